@@ -1,0 +1,15 @@
+# Writes OUTPUT, a header holding each file of INPUTS as a string constant
+# named after the file (bj.rul -> kEmbedded_bj_rul), byte for byte.
+set(content "#pragma once\n// Generated from the data folder; do not edit.\n#include <string_view>\nnamespace kelvane::embedded {\n")
+string(REPLACE "|" ";" INPUTS "${INPUTS}")
+foreach(input IN LISTS INPUTS)
+  get_filename_component(name ${input} NAME)
+  string(MAKE_C_IDENTIFIER ${name} id)
+  file(READ ${input} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" escaped "${hex}")
+  string(LENGTH "${hex}" hexLength)
+  math(EXPR size "${hexLength} / 2")
+  string(APPEND content "inline constexpr std::string_view kEmbedded_${id}{\"${escaped}\", ${size}};\n")
+endforeach()
+string(APPEND content "} // namespace kelvane::embedded\n")
+file(WRITE ${OUTPUT} "${content}")

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/GameState.h"
+#include "table/Presenter.h"
+#include "table/TableLayout.h"
+
+namespace kelvane {
+
+// Where the round stands. The engine runs ahead on its own and stops only
+// where a human seat must answer.
+enum class Phase : uint8_t {
+    Idle,           // no game (or a drill owns the table)
+    RoundOver,      // a round has ended; Continue() plays the next
+    AwaitBet,       // curSeat's bet: ConfirmBet()
+    AwaitInsurance, // curSeat's insurance answer: AnswerInsurance()
+    AwaitAction,    // curSeat's next action: Act()
+};
+
+// The round engine. Every player action has one way in: ConfirmBet,
+// AnswerInsurance and Act, called alike by the window, the keys, the
+// computer seats' play and the tests.
+class Engine {
+public:
+    explicit Engine(GameState& state);
+
+    GameState& state() { return gs_; }
+    const GameState& state() const { return gs_; }
+    Presenter& presenter() { return presenter_; }
+    const Presenter& presenter() const { return presenter_; }
+    Phase phase() const { return phase_; }
+    bool WaitingForHuman() const
+    {
+        return phase_ == Phase::AwaitBet || phase_ == Phase::AwaitInsurance || phase_ == Phase::AwaitAction;
+    }
+
+    // Start Game: abandons any round in progress, sets up the game and plays
+    // until the first decision point or the end of the first round.
+    void StartGame();
+    // Plays the next round after RoundOver, up to a decision point or its end.
+    void Continue();
+    // Ends a round in progress; nothing more of it is played or paid.
+    void AbandonRound();
+
+    // Human answers. Each returns false and changes nothing when the engine is
+    // not waiting for it (or, for Act, when the action's button is disabled).
+    bool ConfirmBet(int wager);
+    bool AnswerInsurance(bool take);
+    bool Act(char letter); // 'H', 'S', 'D', 'P'
+    bool ActionAllowed(char letter) const;
+
+    // The C key: toggles the count in the caption.
+    void ToggleCount();
+    void UpdateCaption();
+    std::string CaptionText() const;
+    // The Recommendation command.
+    void ShowRecommendation(bool betDialogShown);
+
+    // Shoe and count.
+    void ShuffleShoe();
+    void CountCard(int value);
+    // The card at nextCard, reshuffling first when the shoe holds no built
+    // card there. Callers show the card, then advance nextCard.
+    ShoeCard NextShoeCard();
+
+    // Table operations.
+    void BindCardSlots();
+    void ClearTable();
+
+    // Lookups of the play table for the current hand.
+    int PlayRow() const;
+    char PlayAdvice() const;
+
+    // Emits the bankroll labels of the occupied seats.
+    void ShowBankrolls();
+    void ShowTutorMessage(const std::string& text, int sound, double tenths);
+
+private:
+    // Round cycle.
+    void RunUntilDecision();
+    void StartRound();
+    void TakeBets(int fromSeat);
+    void DealInitialHands();
+    void DealerCheck();
+    void OfferInsurance();
+    void AfterInsurance();
+    void PlaySeats();
+    void FinishRound();
+    void SettleDealerBlackjack();
+
+    // Player actions.
+    void Hit();
+    void Stand();
+    void DoubleDown();
+    void Split();
+    void ReduceSoftAces();
+    bool CheckBust();
+    void OfferActions();
+    void PlayComputerSeat();
+    void Perform(char letter);
+
+    // Settlement.
+    void SettleHands();
+    void PayHand();
+    void GrowDiscardTray(int cards);
+    void RecordHandStatistics();
+
+    // Dealer.
+    void DealDealerCard(const ShoeCard& card);
+    void RevealHoleCard();
+    void RaisePeekDevice();
+    void FlashPeekDevice(uint32_t rgb);
+    void PlayDealer();
+    void AddDealerCard(int value);
+
+    // Table presentation.
+    void DealCardToSlot(int hand, int cardNo, const ShoeCard& card);
+    void RevealFaceDownCards();
+    void MoveHandPointer();
+    void MoveHandPointerToSeat();
+    void MoveChips(int direction, int spotKind, int amount);
+
+    // Tutors.
+    void CheckPlay(char letter);
+    void RecordPlayingError(char advice, char letter, int row);
+    void CheckBet();
+    void RecordBettingError(int advisedUnits);
+    void LogError(const std::string& line);
+
+    void PlaySound(int id, double tenths) { presenter_.PlaySound(id, tenths, gs_.settings); }
+    void Delay(double tenths) { presenter_.Delay(tenths); }
+    bool ui() const { return presenter_.on(); }
+
+    Seat& seat() { return gs_.seats[gs_.curSeat]; }
+    Hand& hand() { return gs_.seats[gs_.curSeat].hands[gs_.curHand]; }
+    const Seat& seat() const { return gs_.seats[gs_.curSeat]; }
+    const Hand& hand() const { return gs_.seats[gs_.curSeat].hands[gs_.curHand]; }
+    bool IsHuman(int s) const { return gs_.settings.seatType[s] == 1; }
+    bool IsOccupied(int s) const { return gs_.settings.seatType[s] != 0; }
+
+    GameState& gs_;
+    Presenter presenter_;
+    Phase phase_ = Phase::Idle;
+    // Where the round resumes after a decision: the seat loop's position.
+    int resumeSeat_ = 0;
+    // Human seats answer actions only through buttons that OfferActions enabled.
+    bool doubleEnabled_ = false;
+    bool splitEnabled_ = false;
+    bool actionBarShown_ = false;
+};
+
+// "$" followed by the amount, with a fraction only when there is one
+// ("$1022.5", "$-15").
+std::string FormatMoney(double amount);
+// Shortest decimal form of a real (3, 1.5, 0.4, -37.5).
+std::string FormatReal(double value);
+
+} // namespace kelvane

@@ -1,0 +1,327 @@
+#include "engine/Engine.h"
+
+namespace kelvane {
+
+bool Engine::ActionAllowed(char letter) const
+{
+    if (phase_ != Phase::AwaitAction || !actionBarShown_) {
+        return false;
+    }
+    switch (letter) {
+    case 'H':
+    case 'S':
+        return true;
+    case 'D':
+        return doubleEnabled_;
+    case 'P':
+        return splitEnabled_;
+    default:
+        return false;
+    }
+}
+
+bool Engine::Act(char letter)
+{
+    if (!ActionAllowed(letter)) {
+        return false;
+    }
+    if (gs_.settings.recordErrors != 0) {
+        CheckPlay(letter);
+    }
+    Perform(letter);
+    if (seat().seatDone != 0) {
+        PlaySeats();
+    }
+    return true;
+}
+
+void Engine::Perform(char letter)
+{
+    switch (letter) {
+    case 'H':
+        Hit();
+        break;
+    case 'S':
+        Stand();
+        break;
+    case 'D':
+        DoubleDown();
+        break;
+    case 'P':
+        Split();
+        break;
+    default:
+        break;
+    }
+}
+
+void Engine::Hit()
+{
+    if (gs_.curCardNo >= kMaxHandCards) {
+        // No hand can hold more cards than this; there is nothing left to draw for.
+        Stand();
+        return;
+    }
+    ++gs_.curCardNo;
+    const ShoeCard card = NextShoeCard();
+    Hand& h = hand();
+    h.handCards[gs_.curCardNo] = card.value;
+    h.cardCount = gs_.curCardNo;
+    if (card.value == 11) {
+        ++seat().softAces;
+    }
+    h.handTotal = static_cast<int16_t>(h.handTotal + card.value);
+    DealCardToSlot(gs_.curHand, gs_.curCardNo, card);
+    ++gs_.nextCard;
+    ReduceSoftAces();
+    if (CheckBust()) {
+        Stand();
+    }
+}
+
+void Engine::Stand()
+{
+    ReduceSoftAces();
+    Seat& s = seat();
+    if (s.hasSplit != 0 && gs_.curHand < s.handCount) {
+        gs_.curCardNo = 1;
+        ++gs_.curHand;
+        s.softAces = 0;
+        ++s.handsPlayed;
+        OfferActions();
+        MoveHandPointer();
+    } else {
+        s.seatDone = 1;
+    }
+}
+
+void Engine::DoubleDown()
+{
+    Seat& s = seat();
+    MoveChips(0, 1, s.bet);
+    Hand& h = hand();
+    h.doubled = 1;
+    ++gs_.curCardNo;
+    const ShoeCard card = NextShoeCard();
+    h.handCards[gs_.curCardNo] = card.value;
+    h.cardCount = gs_.curCardNo;
+    if (card.value == 11) {
+        ++s.softAces;
+    }
+    h.doubleCardId = card.cardId;
+    ++gs_.nextCard;
+    h.handTotal = static_cast<int16_t>(h.handTotal + card.value);
+    MoveHandPointer();
+    PlaySound(203, 1);
+    if (ui()) {
+        presenter_.Emit(SetCard{gs_.cardImage[gs_.curSeat][gs_.curHand][3], kCardBack, true});
+    }
+    ReduceSoftAces();
+    CheckBust();
+    Stand();
+}
+
+void Engine::Split()
+{
+    Seat& s = seat();
+    s.hasSplit = -1;
+    if (gs_.settings.seatType[gs_.curSeat] == 2 && s.handCount == 1 && gs_.settings.handsDown != 0) {
+        RevealFaceDownCards();
+    }
+    ++s.handCount;
+    if (s.handCount > kHandsPerSeat) {
+        s.handCount = kHandsPerSeat;
+        Hit();
+        return;
+    }
+    MoveChips(0, 0, s.bet);
+    Hand& current = hand();
+    Hand& added = s.hands[s.handCount];
+    current.handTotal = current.handCards[1];
+    current.cardCount = 1;
+    added = Hand{};
+    added.handCards[1] = current.handCards[2];
+    added.handTotal = current.handCards[2];
+    added.cardCount = 1;
+    if (ui()) {
+        const SlotRef moved = gs_.cardImage[gs_.curSeat][gs_.curHand][2];
+        const int16_t picture = presenter_.screen().cards[moved.seat][moved.hand][moved.card].picture;
+        presenter_.Emit(SetCard{moved, picture, false});
+        presenter_.Emit(SetCard{gs_.cardImage[gs_.curSeat][s.handCount][1], picture, true});
+    }
+    gs_.curCardNo = 1;
+    MoveHandPointer();
+    OfferActions();
+
+    if (s.softAces == 2 && s.handCount == 2) {
+        // Split Aces take one card each and the turn ends.
+        for (int h = 1; h <= 2; ++h) {
+            gs_.curHand = static_cast<int16_t>(h);
+            gs_.curCardNo = 2;
+            const ShoeCard card = NextShoeCard();
+            Hand& aceHand = s.hands[h];
+            aceHand.handCards[2] = card.value;
+            aceHand.cardCount = 2;
+            DealCardToSlot(h, 2, card);
+            ++gs_.nextCard;
+        }
+        for (int h = 1; h <= 2; ++h) {
+            Hand& aceHand = s.hands[h];
+            aceHand.handTotal = static_cast<int16_t>(aceHand.handCards[1] + aceHand.handCards[2]);
+            if (aceHand.handTotal > 21) {
+                aceHand.handTotal = static_cast<int16_t>(aceHand.handTotal - 10);
+            }
+        }
+        splitEnabled_ = false;
+        if (ui()) {
+            SetActionBar bar = presenter_.screen().actionBar;
+            bar.split = false;
+            presenter_.Emit(bar);
+        }
+        Stand();
+    }
+}
+
+void Engine::ReduceSoftAces()
+{
+    Hand& h = hand();
+    Seat& s = seat();
+    const int total = h.handTotal;
+    if (total <= 21) {
+        return;
+    }
+    const int aces = s.softAces;
+    if (total - 10 * aces > 21) {
+        h.handTotal = static_cast<int16_t>(total - 10 * aces);
+        return;
+    }
+    for (int i = 1; i <= aces; ++i) {
+        if (total - 10 * i <= 21) {
+            h.handTotal = static_cast<int16_t>(total - 10 * i);
+            s.softAces = static_cast<int16_t>(aces - i);
+            return;
+        }
+    }
+}
+
+bool Engine::CheckBust()
+{
+    Hand& h = hand();
+    if (h.handTotal < 22) {
+        return false;
+    }
+    ++gs_.bustCount;
+    if (ui()) {
+        const TableScreen& screen = presenter_.screen();
+        presenter_.Emit(MovePointer{screen.pointerX, screen.pointerY, false});
+    }
+    gs_.resultSound = 205;
+    gs_.resultSoundDelay = 10;
+    gs_.resultText = "";
+    gs_.resultFactor = h.doubled != 0 ? -2 : -1;
+    PayHand();
+    if (ui()) {
+        const TableScreen& screen = presenter_.screen();
+        presenter_.Emit(MovePointer{screen.pointerX, screen.pointerY, true});
+    }
+    return true;
+}
+
+void Engine::OfferActions()
+{
+    if (!IsHuman(gs_.curSeat)) {
+        return;
+    }
+    const Seat& s = seat();
+    const Hand& h = hand();
+    const Settings& rules = gs_.settings;
+    const bool twoCards = gs_.curCardNo == 2;
+    splitEnabled_ = twoCards && h.handCards[1] == h.handCards[2] && s.handCount < kHandsPerSeat &&
+                    !(s.handCount == 2 && rules.splitOnce != 0);
+    if ((s.hasSplit != 0 && rules.doubleAfterSplit == 0) || !twoCards) {
+        doubleEnabled_ = false;
+    } else {
+        const int total = h.handTotal;
+        doubleEnabled_ = rules.doubleAny2 != 0 || (rules.double9to11 != 0 && total > 8 && total < 12) ||
+                         (rules.double10to11 != 0 && total >= 10 && total <= 11);
+    }
+    actionBarShown_ = true;
+    if (ui()) {
+        int left = kActionBarLeft;
+        if (gs_.largeScreen != 0) {
+            constexpr int kLeftBySeat[4] = {0, 457, 350, 0};
+            left = kLeftBySeat[gs_.curSeat];
+        }
+        presenter_.Emit(SetActionBar{true, left, ActionBarTop(gs_.largeScreen != 0), true, true, doubleEnabled_,
+                                     splitEnabled_});
+    }
+}
+
+void Engine::PlayComputerSeat()
+{
+    Seat& s = seat();
+    s.handCount = 1;
+    gs_.curHand = 1;
+    gs_.curCardNo = 2;
+    while (s.seatDone == 0) {
+        const Hand& h = hand();
+        switch (PlayAdvice()) {
+        case 'H':
+            Hit();
+            break;
+        case 'S':
+            Stand();
+            break;
+        case 'D':
+            DoubleDown();
+            break;
+        case 'P':
+            // Only a true pair can be split; a split cell on any other hand is a hit.
+            if (gs_.curCardNo == 2 && h.handCards[1] == h.handCards[2]) {
+                Split();
+            } else {
+                Hit();
+            }
+            break;
+        default:
+            // A cell the table does not know: stand on 17 or more, else hit.
+            if (h.handTotal >= 17) {
+                Stand();
+            } else {
+                Hit();
+            }
+            break;
+        }
+    }
+}
+
+int Engine::PlayRow() const
+{
+    const Hand& h = hand();
+    if (gs_.curCardNo == 2 && h.handCards[1] == h.handCards[2]) {
+        return h.handCards[1] + 28;
+    }
+    if (seat().softAces != 0 && h.handTotal != 21) {
+        return h.handTotal + 9;
+    }
+    return h.handTotal;
+}
+
+char Engine::PlayAdvice() const
+{
+    const int row = PlayRow();
+    const int up = gs_.dealerUpCard;
+    if (row < kFirstPlayRow || row > kLastPlayRow || up < 2 || up > 11) {
+        return '?';
+    }
+    const std::string& cell = gs_.strategy.playStrategy[up][row];
+    if (cell.size() != 1) {
+        return '?';
+    }
+    if (cell[0] == 'D' && gs_.curCardNo != 2) {
+        return 'H';
+    }
+    return cell[0];
+}
+
+} // namespace kelvane

@@ -1,0 +1,322 @@
+#include <cmath>
+
+#include "engine/Engine.h"
+
+namespace kelvane {
+
+void Engine::StartGame()
+{
+    AbandonRound();
+    for (int s = 1; s <= kSeats; ++s) {
+        gs_.seats[s].bankroll = gs_.settings.startBankroll[s];
+    }
+    ShowBankrolls();
+    gs_.gameMode = GameMode::Game;
+    BindCardSlots();
+    ClearTable();
+    ShuffleShoe();
+    StartRound();
+}
+
+void Engine::Continue()
+{
+    if (phase_ == Phase::RoundOver && gs_.gameMode == GameMode::Game) {
+        StartRound();
+    }
+}
+
+void Engine::AbandonRound()
+{
+    // Money moves only when a hand or a stake is settled, so a round cut off
+    // at a decision point leaves every hand either fully paid or untouched.
+    phase_ = Phase::Idle;
+    actionBarShown_ = false;
+    doubleEnabled_ = false;
+    splitEnabled_ = false;
+    gs_.betConfirmed = 0;
+    presenter_.DropScript();
+    if (!ui()) {
+        return;
+    }
+    // Whoever plays the script drops what was still queued; these steps bring
+    // everything that the dropped part may have left half-way back in line.
+    const TableScreen& screen = presenter_.screen();
+    presenter_.Emit(PlaySoundStep{0});
+    presenter_.Emit(ClearRound{});
+    presenter_.Emit(SetPeek{-40, false});
+    presenter_.Emit(SetLamp{0});
+    presenter_.Emit(SetBalloon{screen.balloonX, "", false, 0});
+    presenter_.Emit(SetTray{screen.trayWidth, screen.trayVisible});
+    presenter_.Emit(SetLabel{LabelId::Banner, screen.banner.text, kBannerPosition.x, kBannerPosition.y,
+                             screen.banner.visible});
+    ShowBankrolls();
+    UpdateCaption();
+}
+
+void Engine::StartRound()
+{
+    phase_ = Phase::RoundOver;
+    ClearTable();
+    for (int s = 1; s <= kSeats; ++s) {
+        gs_.seats[s].insuranceBet = 0;
+    }
+    if (gs_.nextCard >= gs_.cutCardIndex) {
+        ShuffleShoe();
+    }
+    TakeBets(1);
+}
+
+void Engine::TakeBets(int fromSeat)
+{
+    for (int s = fromSeat; s <= kSeats; ++s) {
+        gs_.curSeat = static_cast<int16_t>(s);
+        gs_.betConfirmed = 0;
+        if (IsHuman(s)) {
+            phase_ = Phase::AwaitBet;
+            return;
+        }
+        if (IsOccupied(s)) {
+            Seat& seat = gs_.seats[s];
+            const int unit = gs_.settings.betUnit[s];
+            seat.bet = static_cast<int16_t>(gs_.settings.betStrategy[s] != 0
+                                                ? unit * ComputerBetUnits(gs_.strategy, gs_.runningCount)
+                                                : unit);
+            MoveChips(0, 0, seat.bet);
+            ++seat.handsPlayed;
+        }
+    }
+    DealInitialHands();
+}
+
+bool Engine::ConfirmBet(int wager)
+{
+    if (phase_ != Phase::AwaitBet) {
+        return false;
+    }
+    phase_ = Phase::RoundOver;
+    seat().bet = static_cast<int16_t>(wager);
+    MoveChips(0, 0, seat().bet);
+    if (gs_.settings.recordErrors != 0) {
+        CheckBet();
+    }
+    gs_.betConfirmed = 1;
+    ++seat().handsPlayed;
+    TakeBets(gs_.curSeat + 1);
+    return true;
+}
+
+void Engine::DealInitialHands()
+{
+    doubleEnabled_ = false;
+    splitEnabled_ = false;
+    if (ui()) {
+        presenter_.Emit(SetActionBar{false, presenter_.screen().actionBar.x, presenter_.screen().actionBar.y, true,
+                                     true, false, false});
+    }
+    gs_.curHand = 1;
+    for (int pass = 1; pass <= 2; ++pass) {
+        for (int s = 1; s <= kSeats; ++s) {
+            if (!IsOccupied(s)) {
+                continue;
+            }
+            gs_.curSeat = static_cast<int16_t>(s);
+            const ShoeCard card = NextShoeCard();
+            Hand& first = gs_.seats[s].hands[1];
+            first.handCards[pass] = card.value;
+            first.cardCount = static_cast<int16_t>(pass);
+            gs_.curCardNo = static_cast<int16_t>(pass);
+            DealCardToSlot(1, pass, card);
+            ++gs_.nextCard;
+            Delay(gs_.settings.dealDelay);
+        }
+        const ShoeCard card = NextShoeCard();
+        gs_.dealerCards[pass] = card.value;
+        gs_.dealerCardNo = static_cast<int16_t>(pass);
+        gs_.curSeat = 3;
+        DealDealerCard(card);
+        ++gs_.nextCard;
+        Delay(gs_.settings.dealDelay);
+    }
+    gs_.dealerUpCard = gs_.dealerCards[1];
+    for (int s = 1; s <= kSeats; ++s) {
+        if (!IsOccupied(s)) {
+            continue;
+        }
+        Seat& seat = gs_.seats[s];
+        Hand& first = seat.hands[1];
+        seat.softAces = static_cast<int16_t>((first.handCards[1] == 11) + (first.handCards[2] == 11));
+        first.handTotal = static_cast<int16_t>(first.handCards[1] + first.handCards[2]);
+    }
+    gs_.dealerSoftAces = static_cast<int16_t>((gs_.dealerCards[1] == 11) + (gs_.dealerCards[2] == 11));
+    gs_.dealerTotal = static_cast<int16_t>(gs_.dealerCards[1] + gs_.dealerCards[2]);
+
+    if (gs_.dealerUpCard == 10) {
+        RaisePeekDevice();
+        FlashPeekDevice(gs_.dealerTotal == 21 ? 0xff0000 : 0x00ff00);
+    } else if (gs_.dealerUpCard == 11 && gs_.settings.insuranceOffered != 0) {
+        OfferInsurance();
+        return;
+    }
+    DealerCheck();
+}
+
+void Engine::OfferInsurance()
+{
+    const int fromSeat = phase_ == Phase::AwaitInsurance ? gs_.curSeat + 1 : 1;
+    phase_ = Phase::RoundOver;
+    for (int s = fromSeat; s <= kSeats; ++s) {
+        if (!IsHuman(s)) {
+            continue;
+        }
+        gs_.curSeat = static_cast<int16_t>(s);
+        if (gs_.settings.handsDown != 0) {
+            RevealFaceDownCards();
+        }
+        phase_ = Phase::AwaitInsurance;
+        return;
+    }
+    AfterInsurance();
+}
+
+bool Engine::AnswerInsurance(bool take)
+{
+    if (phase_ != Phase::AwaitInsurance) {
+        return false;
+    }
+    if (take) {
+        seat().insuranceBet = seat().bet / 2.0;
+        MoveChips(0, 1, static_cast<int>(std::floor(seat().insuranceBet)));
+    } else {
+        seat().insuranceBet = 0;
+    }
+    OfferInsurance();
+    return true;
+}
+
+void Engine::AfterInsurance()
+{
+    RaisePeekDevice();
+    if (gs_.dealerTotal == 21) {
+        FlashPeekDevice(0xff0000);
+    } else {
+        FlashPeekDevice(0x00ff00);
+        for (int s = 1; s <= kSeats; ++s) {
+            Seat& seat = gs_.seats[s];
+            if (!IsHuman(s) || seat.insuranceBet == 0) {
+                continue;
+            }
+            gs_.curSeat = static_cast<int16_t>(s);
+            MoveChips(-1, 1, static_cast<int>(std::floor(seat.insuranceBet)));
+            seat.bankroll -= seat.insuranceBet;
+            ShowBankrolls();
+        }
+    }
+    DealerCheck();
+}
+
+void Engine::DealerCheck()
+{
+    if (gs_.dealerTotal != 21) {
+        for (int s = 1; s <= kSeats; ++s) {
+            if (!IsOccupied(s) || gs_.seats[s].hands[1].handTotal != 21) {
+                continue;
+            }
+            gs_.curSeat = static_cast<int16_t>(s);
+            gs_.curHand = 1;
+            gs_.resultText = "BlackJack";
+            gs_.resultSound = 211;
+            gs_.resultSoundDelay = 20;
+            gs_.resultFactor = 1.5;
+            if (gs_.settings.handsDown != 0) {
+                RevealFaceDownCards();
+            }
+            PayHand();
+        }
+        PlaySeats();
+        return;
+    }
+
+    gs_.dealerHandText = "BlackJack";
+    RevealHoleCard();
+    for (int s = 1; s <= kSeats; ++s) {
+        Seat& seat = gs_.seats[s];
+        if (!IsHuman(s) || seat.insuranceBet == 0) {
+            continue;
+        }
+        gs_.curSeat = static_cast<int16_t>(s);
+        gs_.curHand = 1;
+        MoveChips(1, 2, static_cast<int>(std::floor(2 * seat.insuranceBet)));
+        seat.bankroll += 2 * seat.insuranceBet;
+        ShowBankrolls();
+        Delay(gs_.settings.playDelay);
+        if (ui()) {
+            presenter_.Emit(SetChipSpot{4 * s, 0, "", false});
+            presenter_.Emit(SetPayoutSpot{s, 0, "", false});
+        }
+    }
+    Delay(gs_.settings.collectDelay);
+    SettleDealerBlackjack();
+}
+
+void Engine::SettleDealerBlackjack()
+{
+    gs_.curHand = 1;
+    for (int s = 1; s <= kSeats; ++s) {
+        if (IsOccupied(s)) {
+            gs_.curSeat = static_cast<int16_t>(s);
+            RevealFaceDownCards();
+        }
+    }
+    SettleHands();
+    GrowDiscardTray(gs_.dealerCardNo);
+    FinishRound();
+}
+
+void Engine::PlaySeats()
+{
+    int fromSeat = 1;
+    if (phase_ == Phase::AwaitAction) {
+        // A human seat's turn has just ended.
+        fromSeat = gs_.curSeat + 1;
+        actionBarShown_ = false;
+        if (ui()) {
+            SetActionBar bar = presenter_.screen().actionBar;
+            bar.visible = false;
+            presenter_.Emit(bar);
+        }
+        gs_.seats[gs_.curSeat].seatDone = 1;
+        phase_ = Phase::RoundOver;
+    } else if (ui()) {
+        presenter_.Emit(MovePointer{kPointerHome.x, kPointerHome.y, presenter_.screen().pointerVisible});
+    }
+
+    for (int s = fromSeat; s <= kSeats; ++s) {
+        Seat& seat = gs_.seats[s];
+        if (seat.seatDone != 1) {
+            gs_.curSeat = static_cast<int16_t>(s);
+            gs_.curCardNo = 2;
+            gs_.curHand = 1;
+            if (IsHuman(s)) {
+                OfferActions();
+                MoveHandPointerToSeat();
+                if (gs_.settings.handsDown != 0) {
+                    RevealFaceDownCards();
+                }
+                phase_ = Phase::AwaitAction;
+                return;
+            }
+            if (IsOccupied(s) && seat.seatDone == 0) {
+                MoveHandPointerToSeat();
+                PlayComputerSeat();
+            }
+        }
+        seat.seatDone = 1;
+    }
+    PlayDealer();
+    GrowDiscardTray(gs_.dealerCardNo);
+    FinishRound();
+}
+
+void Engine::FinishRound() { phase_ = Phase::RoundOver; }
+
+} // namespace kelvane

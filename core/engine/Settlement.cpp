@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+
+namespace kelvane {
+
+void Engine::SettleHands()
+{
+    if (gs_.dealerTotal > 21) {
+        gs_.dealerHandText = "Busted";
+    }
+    if (ui()) {
+        const std::string text = std::to_string(gs_.dealerTotal) + " " + std::string(gs_.dealerHandText);
+        presenter_.Emit(SetLabel{LabelId::DealerHand, text, 308 + 16 * gs_.dealerCardNo, kDealerLabelHome.y, true});
+    }
+    const int dealer = gs_.dealerTotal;
+    for (int s = 1; s <= kSeats; ++s) {
+        gs_.curSeat = static_cast<int16_t>(s);
+        if (IsOccupied(s)) {
+            Seat& seat = gs_.seats[s];
+            const int hands = seat.handCount;
+            for (int h = 1; h <= hands; ++h) {
+                gs_.curHand = static_cast<int16_t>(h);
+                Hand& current = seat.hands[h];
+                if (current.handTotal == 0) {
+                    continue;
+                }
+                // A dealt pair of Aces that was never played still holds 22: it is a 12.
+                if (current.handTotal == 22 && current.cardCount == 2 && current.handCards[1] == 11 &&
+                    current.handCards[2] == 11) {
+                    current.handTotal = 12;
+                }
+                const int total = current.handTotal;
+                const bool doubled = current.doubled != 0;
+                if (total >= 22) {
+                    gs_.resultText = "Bust";
+                    gs_.resultFactor = -1;
+                    gs_.resultSound = 205;
+                    gs_.resultSoundDelay = 10;
+                } else if (dealer <= 21 && total < dealer) {
+                    gs_.resultText = doubled ? "DD Loss" : "Lose";
+                    gs_.resultFactor = doubled ? -2 : -1;
+                    gs_.resultSound = doubled ? 207 : 206;
+                    gs_.resultSoundDelay = doubled ? 15 : 5;
+                } else if (dealer <= 21 && total == dealer) {
+                    gs_.resultText = "Push";
+                    gs_.resultFactor = 0;
+                    gs_.resultSound = 208;
+                    gs_.resultSoundDelay = 15;
+                } else {
+                    gs_.resultText = doubled ? "DD Win" : "Win";
+                    gs_.resultFactor = doubled ? 2 : 1;
+                    gs_.resultSound = doubled ? 210 : 209;
+                    gs_.resultSoundDelay = doubled ? 20 : 5;
+                }
+                PayHand();
+            }
+        }
+        Delay(gs_.settings.collectDelay);
+    }
+}
+
+void Engine::PayHand()
+{
+    Seat& seat = gs_.seats[gs_.curSeat];
+    Hand& current = seat.hands[gs_.curHand];
+    const int visibleCards = std::min<int>(current.cardCount, kCardSlots);
+    if (ui()) {
+        const TableScreen& screen = presenter_.screen();
+        presenter_.Emit(MovePointer{screen.pointerX, screen.pointerY, false});
+        SetActionBar bar = screen.actionBar;
+        bar.visible = false;
+        presenter_.Emit(bar);
+    }
+    actionBarShown_ = false;
+    if (gs_.curHand == 1 && gs_.settings.seatType[gs_.curSeat] == 2 && gs_.settings.handsDown != 0 &&
+        seat.hasSplit == 0) {
+        RevealFaceDownCards();
+    }
+    if (current.doubled != 0) {
+        if (ui()) {
+            presenter_.Emit(
+                SetCard{gs_.cardImage[gs_.curSeat][gs_.curHand][3], static_cast<int16_t>(CardPicture(current.doubleCardId)), true});
+        }
+        CountCard(current.handCards[3]);
+    }
+
+    const double factor = gs_.resultFactor;
+    const int bet = seat.bet;
+    seat.bankroll += factor * bet;
+
+    if (ui()) {
+        constexpr int kX[4] = {0, 560, 358, 156};
+        constexpr int kY[4] = {0, 165, 215, 165};
+        const std::string text = std::to_string(current.handTotal) + " " + std::string(gs_.resultText);
+        const int left = kX[gs_.curSeat] - 43 * gs_.curHand;
+        const int top = kY[gs_.curSeat] - 18 * visibleCards;
+        presenter_.Emit(SetLabel{LabelId::PlayerHand, text, left, top, true});
+        Delay(gs_.settings.collectDelay);
+        PlaySound(gs_.resultSound, gs_.resultSoundDelay);
+        if (factor == -2) {
+            MoveChips(-1, 1, bet);
+            MoveChips(-1, 0, bet);
+        } else if (factor == -1) {
+            MoveChips(-1, 0, bet);
+        } else if (factor > 0) {
+            MoveChips(1, 2, static_cast<int>(std::floor(factor * bet)));
+        }
+        for (int c = 1; c <= std::max<int>(current.cardCount, kCardSlots); ++c) {
+            const SlotRef slot = c <= kCardSlots ? gs_.cardImage[gs_.curSeat][gs_.curHand][c]
+                                                 : SlotRef{static_cast<int8_t>(gs_.curSeat),
+                                                           static_cast<int8_t>(gs_.curHand), static_cast<int8_t>(c)};
+            const CardView& view = presenter_.screen().cards[slot.seat][slot.hand][slot.card];
+            if (view.visible) {
+                presenter_.Emit(SetCard{slot, view.picture, false});
+            }
+        }
+        GrowDiscardTray(visibleCards);
+        presenter_.Emit(SetLabel{LabelId::PlayerHand, text, left, top, false});
+        const Point at = BankrollLabelPosition(gs_.curSeat, gs_.largeScreen != 0);
+        presenter_.Emit(SetLabel{BankrollLabel(gs_.curSeat), FormatMoney(seat.bankroll), at.x, at.y, true});
+    }
+    RecordHandStatistics();
+    if (gs_.curHand == seat.handCount) {
+        seat.seatDone = 1;
+    }
+    current.handTotal = 0;
+}
+
+void Engine::GrowDiscardTray(int cards)
+{
+    if (!ui()) {
+        return;
+    }
+    const TableScreen& screen = presenter_.screen();
+    const double width = screen.trayWidth + static_cast<double>(cards) / (gs_.settings.decks * 52) * 100;
+    presenter_.Emit(SetTray{width, screen.trayVisible});
+}
+
+} // namespace kelvane

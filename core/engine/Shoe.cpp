@@ -1,0 +1,119 @@
+#include <cctype>
+#include <utility>
+
+#include "engine/Engine.h"
+
+namespace kelvane {
+
+namespace {
+
+// The first two characters of a penetration such as "75%" as a whole number;
+// anything else counts as 75.
+int PenetrationPercent(const std::string& penetration)
+{
+    int percent = 0;
+    int digits = 0;
+    for (size_t i = 0; i < penetration.size() && i < 2; ++i) {
+        const char c = penetration[i];
+        if (std::isdigit(static_cast<unsigned char>(c)) == 0) {
+            break;
+        }
+        percent = percent * 10 + (c - '0');
+        ++digits;
+    }
+    return digits == 0 ? 75 : percent;
+}
+
+// p% of the shoe, rounded to the nearest whole card with halves to even.
+int CutCardIndex(int percent, int cards)
+{
+    const int scaled = percent * cards;
+    int quotient = scaled / 100;
+    const int remainder = scaled % 100;
+    if (remainder > 50 || (remainder == 50 && quotient % 2 == 1)) {
+        ++quotient;
+    }
+    return quotient;
+}
+
+} // namespace
+
+void Engine::ShuffleShoe()
+{
+    int decks = gs_.settings.decks;
+    if (decks < 1) {
+        decks = 1;
+    } else if (decks > 8) {
+        decks = 8;
+    }
+    const int cards = decks * 52;
+    gs_.cutCardIndex = static_cast<int16_t>(CutCardIndex(PenetrationPercent(gs_.settings.penetration), cards));
+    if (ui()) {
+        presenter_.Emit(SetTray{2, false});
+    }
+
+    // Ordered deck after deck, then a Fisher-Yates shuffle filling from the back.
+    for (int i = 0; i < cards; ++i) {
+        const int id = i % 52 + 1;
+        gs_.shoe[i + 1] = ShoeCard{static_cast<int16_t>(id), static_cast<int16_t>(CardValue(id))};
+    }
+    if (!gs_.fixedSeed) {
+        gs_.random.SeedFromClock();
+    }
+    for (int i = cards; i > 1; --i) {
+        const int j = 1 + static_cast<int>(gs_.random.Below(static_cast<uint32_t>(i)));
+        std::swap(gs_.shoe[i], gs_.shoe[j]);
+    }
+    // A prepared order goes to the front; each of its cards is swapped in from
+    // further back so the shoe still holds every card `decks` times.
+    for (size_t p = 0; p < gs_.preparedShoe.size() && static_cast<int>(p) < cards; ++p) {
+        const int position = static_cast<int>(p) + 1;
+        const int16_t id = gs_.preparedShoe[p];
+        int from = position;
+        while (from <= cards && gs_.shoe[from].cardId != id) {
+            ++from;
+        }
+        if (from <= cards) {
+            std::swap(gs_.shoe[position], gs_.shoe[from]);
+        } else {
+            gs_.shoe[position] = ShoeCard{id, static_cast<int16_t>(CardValue(id))};
+        }
+    }
+    gs_.preparedShoe.clear();
+    gs_.shoeSize = static_cast<int16_t>(cards);
+    ++gs_.shuffles;
+    gs_.nextCard = 1;
+    gs_.runningCount = gs_.strategy.initialRunningCount;
+    UpdateCaption();
+
+    if (!ui()) {
+        return;
+    }
+    PlaySound(201, 1);
+    for (int blink = 0; blink < 3; ++blink) {
+        presenter_.Emit(SetLabel{LabelId::Banner, "Shuffling", kBannerPosition.x, kBannerPosition.y, true});
+        Delay(gs_.settings.shuffleDelay);
+        presenter_.Emit(SetLabel{LabelId::Banner, " ", kBannerPosition.x, kBannerPosition.y, true});
+        Delay(gs_.settings.shuffleDelay);
+    }
+    presenter_.Emit(SetTray{2, true});
+}
+
+void Engine::CountCard(int value)
+{
+    gs_.runningCount = static_cast<int16_t>(gs_.runningCount + gs_.strategy.countValues[value]);
+    UpdateCaption();
+    if (gs_.nextCard + 1 == gs_.settings.decks * 52 && gs_.gameMode == GameMode::Game) {
+        ShuffleShoe();
+    }
+}
+
+ShoeCard Engine::NextShoeCard()
+{
+    if (gs_.nextCard < 1 || gs_.nextCard > gs_.shoeSize) {
+        ShuffleShoe();
+    }
+    return gs_.shoe[gs_.nextCard];
+}
+
+} // namespace kelvane

@@ -1,0 +1,51 @@
+#include <cmath>
+
+#include "engine/Engine.h"
+
+namespace kelvane {
+
+void Engine::RecordHandStatistics()
+{
+    const int s = gs_.curSeat;
+    const int bet = gs_.seats[s].bet;
+    auto& outcomes = gs_.statistics.outcomeCounts[s];
+    const double factor = gs_.resultFactor;
+    if (factor == 1) {
+        ++outcomes[kHandsWon];
+        ++outcomes[kSingleWon];
+        gs_.handWager = bet;
+        gs_.handWon = bet;
+    } else if (factor == 1.5) {
+        ++outcomes[kHandsWon];
+        ++outcomes[kBlackJack];
+        gs_.handWager = bet;
+        gs_.handWon = static_cast<int32_t>(std::nearbyint(bet * 1.5));
+    } else if (factor == 2) {
+        ++outcomes[kHandsWon];
+        ++outcomes[kDoubleWon];
+        gs_.handWager = 2 * bet;
+        gs_.handWon = 2 * bet;
+    } else if (factor == -1) {
+        ++outcomes[kHandsLost];
+        ++outcomes[kSingleLost];
+        gs_.handWager = bet;
+        gs_.handWon = -bet;
+    } else if (factor == -2) {
+        ++outcomes[kHandsLost];
+        ++outcomes[kDoubleLost];
+        gs_.handWager = 2 * bet;
+        gs_.handWon = -2 * bet;
+    } else {
+        ++outcomes[kHandsPushed];
+        gs_.handWager = 0;
+        gs_.handWon = 0;
+    }
+    gs_.seats[s].totalWagered += gs_.handWager;
+    const int bucket = CountBucket(gs_.roundStartCount);
+    auto& stats = gs_.statistics.countStats[s];
+    stats[1][bucket] += 1;
+    stats[2][bucket] += gs_.handWager;
+    stats[3][bucket] += gs_.handWon;
+}
+
+} // namespace kelvane

@@ -1,0 +1,193 @@
+#include <cmath>
+
+#include "engine/Engine.h"
+
+namespace kelvane {
+
+namespace {
+
+int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+} // namespace
+
+void Engine::BindCardSlots()
+{
+    for (int s = 1; s <= kSeats; ++s) {
+        for (int h = 1; h <= kHandsPerSeat; ++h) {
+            for (int c = 1; c <= kCardSlots; ++c) {
+                gs_.cardImage[s][h][c] = SlotRef{static_cast<int8_t>(s), static_cast<int8_t>(h), static_cast<int8_t>(c)};
+            }
+        }
+    }
+    if (gs_.gameMode != GameMode::Game) {
+        actionBarShown_ = false;
+        if (ui()) {
+            SetActionBar bar = presenter_.screen().actionBar;
+            bar.visible = false;
+            presenter_.Emit(bar);
+            presenter_.Emit(SetTray{presenter_.screen().trayWidth, false});
+        }
+        return;
+    }
+    gs_.errorLog.clear();
+    gs_.bettingErrors = 0;
+    gs_.playingErrors = 0;
+    gs_.statistics = Statistics{};
+    for (int s = 1; s <= kSeats; ++s) {
+        Seat& seat = gs_.seats[s];
+        for (auto& hand : seat.hands) {
+            hand.handTotal = 0;
+        }
+        seat.handsPlayed = 0;
+        seat.totalWagered = 0;
+    }
+}
+
+void Engine::ClearTable()
+{
+    actionBarShown_ = false;
+    if (ui()) {
+        presenter_.Emit(ClearRound{});
+    }
+    if (gs_.gameMode != GameMode::Game) {
+        return;
+    }
+    gs_.curHand = 1;
+    gs_.resultFactor = 0;
+    for (int s = 1; s <= kSeats; ++s) {
+        Seat& seat = gs_.seats[s];
+        seat.softAces = 0;
+        seat.handCount = IsOccupied(s) ? 1 : 0;
+        seat.seatDone = 0;
+        seat.hasSplit = 0;
+        for (auto& hand : seat.hands) {
+            hand.doubled = 0;
+        }
+        seat.faceDownCardId = {};
+    }
+    gs_.dealerSoftAces = 0;
+    gs_.bustCount = 0;
+    gs_.dealerHandText = "";
+    gs_.resultText = "";
+    gs_.roundStartCount = gs_.runningCount;
+}
+
+void Engine::DealCardToSlot(int handNo, int cardNo, const ShoeCard& card)
+{
+    MoveHandPointer();
+    PlaySound(203, 1);
+    Seat& s = seat();
+    const SlotRef slot = cardNo <= kCardSlots
+                             ? gs_.cardImage[gs_.curSeat][handNo][cardNo]
+                             : SlotRef{static_cast<int8_t>(gs_.curSeat), static_cast<int8_t>(handNo),
+                                       static_cast<int8_t>(cardNo)};
+    if (handNo == 1 && gs_.curCardNo < 3 && s.hasSplit == 0 && gs_.settings.handsDown != 0) {
+        s.faceDownCardId[gs_.curCardNo] = card.cardId;
+        if (ui()) {
+            presenter_.Emit(SetCard{slot, kCardBack, true});
+        }
+        return;
+    }
+    if (ui()) {
+        presenter_.Emit(SetCard{slot, static_cast<int16_t>(CardPicture(card.cardId)), true});
+    }
+    CountCard(s.hands[handNo].handCards[cardNo]);
+    if (gs_.curCardNo > 2 || s.handCount > 1) {
+        OfferActions();
+        Delay(gs_.settings.playDelay);
+    }
+}
+
+void Engine::RevealFaceDownCards()
+{
+    Seat& s = seat();
+    if (s.faceDownCardId[1] == 0) {
+        return;
+    }
+    if (ui()) {
+        for (int c = 1; c <= 2; ++c) {
+            presenter_.Emit(SetCard{gs_.cardImage[gs_.curSeat][1][c], static_cast<int16_t>(CardPicture(s.faceDownCardId[c])), true});
+        }
+    }
+    PlaySound(204, 1);
+    CountCard(CardValue(s.faceDownCardId[1]));
+    CountCard(CardValue(s.faceDownCardId[2]));
+    s.faceDownCardId[1] = 0;
+    Delay(gs_.settings.playDelay);
+}
+
+void Engine::MoveHandPointer()
+{
+    if (!ui() || (gs_.curCardNo < 3 && seat().handCount < 2)) {
+        return;
+    }
+    constexpr int kX[4] = {0, 593, 393, 193};
+    constexpr int kY[4] = {0, 102, 154, 102};
+    const int h = gs_.curHand;
+    const int c = gs_.curCardNo <= kCardSlots ? gs_.curCardNo : kCardSlots;
+    presenter_.Emit(MovePointer{kX[gs_.curSeat] - 43 * h, kY[gs_.curSeat] - 18 * c, true});
+}
+
+void Engine::MoveHandPointerToSeat()
+{
+    if (!ui()) {
+        return;
+    }
+    const int s = gs_.curSeat;
+    if (s >= 1 && s <= kSeats) {
+        constexpr Point kEnd[4] = {{0, 0}, {550, 66}, {350, 118}, {150, 66}};
+        const Point end = kEnd[s];
+        int x = 0;
+        int y = 0;
+        int dx = 0;
+        int dy = 0;
+        if (s == 1) {
+            x = kPointerHome.x;
+            y = kPointerHome.y;
+            dx = RoundHalfEven((end.x - x) / 5.0);
+            dy = RoundHalfEven((end.y - y) / 5.0);
+        } else {
+            x = presenter_.screen().pointerX;
+            y = presenter_.screen().pointerY;
+            dx = -RoundHalfEven((x - end.x) / 5.0);
+            dy = -RoundHalfEven((y - end.y) / 5.0);
+        }
+        for (int i = 0; i < 5; ++i) {
+            Delay(0.1);
+            x += dx;
+            y += dy;
+            presenter_.Emit(MovePointer{x, y, true});
+        }
+        presenter_.Emit(MovePointer{end.x, end.y, true});
+    }
+    Delay(gs_.settings.playDelay);
+}
+
+void Engine::MoveChips(int direction, int spotKind, int amount)
+{
+    if (!ui() || direction < -1 || direction > 1) {
+        return;
+    }
+    const int seatNo = gs_.curSeat;
+    const int kind = ChipKind(amount);
+    const int handNo = direction != 0 ? gs_.curHand : seat().handCount;
+    const int spot = spotKind == 1 ? 4 * seatNo : handNo + 4 * (seatNo - 1);
+    const std::string text = std::to_string(amount);
+    if (direction == 0) {
+        presenter_.Emit(SetChipSpot{spot, kind, text, true});
+        PlaySound(202, 2);
+    } else if (direction == 1) {
+        const Point payout = PayoutSpotPosition(seatNo);
+        presenter_.Emit(ChipFlight{kind, kHouse.x, kHouse.y, payout.x, payout.y - 48, 10, 50});
+        presenter_.Emit(SetPayoutSpot{seatNo, kind, text, true});
+        PlaySound(202, 2);
+        presenter_.Emit(ChipFlight{0, payout.x, payout.y - 48, kHouse.x, kHouse.y, 10, 50});
+    } else {
+        const Point at = BetSpotPosition(spot);
+        presenter_.Emit(ChipFlight{0, kHouse.x, kHouse.y, at.x, at.y - 48, 10, 50});
+        presenter_.Emit(SetChipSpot{spot, kind, text, false});
+        presenter_.Emit(ChipFlight{kind, at.x, at.y - 48, kHouse.x, kHouse.y, 10, 50});
+    }
+}
+
+} // namespace kelvane

@@ -1,0 +1,138 @@
+#include <cmath>
+
+#include "engine/Engine.h"
+
+namespace kelvane {
+
+namespace {
+
+std::string AdviceText(char advice)
+{
+    switch (advice) {
+    case 'H':
+        return "Should have HIT";
+    case 'S':
+        return "Should have STOOD";
+    case 'D':
+        return "Should have DOUBLED";
+    case 'P':
+        return "Should have SPLIT";
+    default:
+        return "Should have played otherwise";
+    }
+}
+
+std::string RecommendationText(char advice)
+{
+    switch (advice) {
+    case 'H':
+        return "You should HIT";
+    case 'S':
+        return "You should STAND";
+    case 'D':
+        return "You should DOUBLE";
+    case 'P':
+        return "You should SPLIT";
+    default:
+        return "The table has no advice here";
+    }
+}
+
+std::string ActionEnding(char letter)
+{
+    switch (letter) {
+    case 'H':
+        return " , not HIT";
+    case 'S':
+        return " , not STAND";
+    case 'D':
+        return " , not DOUBLE";
+    default:
+        return " , not SPLIT";
+    }
+}
+
+std::string UnitsText(int units) { return units == 1 ? " 1 Unit" : std::to_string(units) + " Units"; }
+
+} // namespace
+
+void Engine::CheckPlay(char letter)
+{
+    const int row = PlayRow();
+    const char advice = PlayAdvice();
+    if (advice != letter) {
+        RecordPlayingError(advice, letter, row);
+    }
+}
+
+void Engine::RecordPlayingError(char advice, char letter, int row)
+{
+    ++gs_.playingErrors;
+    const int up = gs_.dealerUpCard;
+    const std::string line = "Hand " + std::to_string(seat().handsPlayed) + ": " + AdviceText(advice) + " on " +
+                             PlayRowLabel(row) + ", with dealer showing " + (up == 11 ? "Ace" : std::to_string(up)) +
+                             ActionEnding(letter);
+    LogError(line);
+    if (gs_.settings.playingTutor != 0) {
+        ShowTutorMessage(AdviceText(advice), 213, 4);
+    }
+}
+
+void Engine::LogError(const std::string& line) { gs_.errorLog += "\r\n" + line; }
+
+void Engine::CheckBet()
+{
+    const Seat& s = seat();
+    const int unit = gs_.settings.betUnit[gs_.curSeat];
+    const int unitsBet = unit != 0 ? static_cast<int>(std::nearbyint(static_cast<double>(s.bet) / unit)) : s.bet;
+    const int advised = ComputerBetUnits(gs_.strategy, gs_.runningCount);
+    if (unitsBet != advised) {
+        RecordBettingError(advised);
+    }
+}
+
+void Engine::RecordBettingError(int advisedUnits)
+{
+    ++gs_.bettingErrors;
+    const Seat& s = seat();
+    const int unit = gs_.settings.betUnit[gs_.curSeat];
+    const std::string message =
+        "Should have bet " + std::to_string(advisedUnits) + (advisedUnits > 1 ? " units" : " unit");
+    const double units = unit != 0 ? static_cast<double>(s.bet) / unit : s.bet;
+    LogError("Hand " + std::to_string(s.handsPlayed + 1) + ": " + message + " not " + FormatReal(units) +
+             ", on count of " + std::to_string(gs_.runningCount));
+    if (gs_.settings.bettingTutor != 0) {
+        ShowTutorMessage(message, 213, 3);
+    }
+}
+
+void Engine::ShowTutorMessage(const std::string& text, int sound, double tenths)
+{
+    if (!ui()) {
+        return;
+    }
+    PlaySound(sound, tenths);
+    constexpr int kLeft[4] = {274, 474, 274, 74};
+    const int seatNo = gs_.curSeat >= 1 && gs_.curSeat <= kSeats ? gs_.curSeat : 0;
+    const int x = kLeft[seatNo];
+    presenter_.Emit(SetBalloon{x, "", true, 0.75});
+    presenter_.Emit(SetBalloon{x, text, true, 0});
+    Delay(10);
+    presenter_.Emit(SetBalloon{x, text, false, 0});
+}
+
+void Engine::ShowRecommendation(bool betDialogShown)
+{
+    std::string message;
+    if (betDialogShown) {
+        const auto units = TutorBetUnits(gs_.strategy, gs_.runningCount);
+        message = units ? "You should bet " + UnitsText(*units) : "The ladder has no bet for this count";
+    } else if (phase_ == Phase::AwaitAction) {
+        message = RecommendationText(PlayAdvice());
+    } else {
+        message = "No hand to advise on yet";
+    }
+    ShowTutorMessage(message, 214, 2);
+}
+
+} // namespace kelvane
