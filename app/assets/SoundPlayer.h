@@ -1,0 +1,44 @@
+#pragma once
+
+#include "assets/SoundBank.h"
+
+#include <QAudioFormat>
+#include <QBuffer>
+#include <QByteArray>
+#include <QObject>
+
+#include <memory>
+
+class QAudioSink;
+
+namespace kelvane {
+
+// Plays the built-in sounds from memory, one at a time: a new sound cuts off the
+// one playing. Playback runs beside the program; no call ever waits for it. With
+// no audio output device the player stays silent.
+class SoundPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SoundPlayer(QObject* parent = nullptr);
+    ~SoundPlayer() override;
+
+    // Starts sound id (200..214); 0 stops the sound playing; other ids do nothing.
+    void Play(int id);
+    void Stop();
+
+    // False when there is no audio output: Play then does nothing.
+    bool available() const;
+
+private:
+    void OnStateChanged();
+
+    SoundBank m_bank;
+    QAudioFormat m_format;
+    QByteArray m_pcm;  // samples of the sound playing, alive until replaced
+    QBuffer m_buffer;  // reads m_pcm while the sink plays it
+    std::unique_ptr<QAudioSink> m_sink;  // declared last: destroyed before the data it reads
+    bool m_available = false;
+};
+
+}  // namespace kelvane
