@@ -16,7 +16,10 @@
 namespace kelvane {
 namespace {
 
-constexpr QPointF kCentre(kCardWidth / 2.0, kCardHeight / 2.0);
+// Logical size the artwork is designed at.
+constexpr double kDesignWidth = 74.0;
+constexpr double kDesignHeight = 110.0;
+constexpr QPointF kCentre(kDesignWidth / 2.0, kDesignHeight / 2.0);
 
 QFont IndexFont()
 {
@@ -71,8 +74,8 @@ QPainterPath RotatedAboutCentre(const QPainterPath& path)
 
 void PaintBlank(QPainter& p)
 {
-    const QRectF outline(0.5, 0.5, kCardWidth - 1.0, kCardHeight - 1.0);
-    QLinearGradient paper(0, 0, kCardWidth, kCardHeight);
+    const QRectF outline(0.5, 0.5, kDesignWidth - 1.0, kDesignHeight - 1.0);
+    QLinearGradient paper(0, 0, kDesignWidth, kDesignHeight);
     paper.setColorAt(0.0, QColor(255, 255, 253));
     paper.setColorAt(1.0, QColor(244, 243, 236));
     p.setBrush(paper);
@@ -282,7 +285,7 @@ void PaintCourt(QPainter& p, int rank, Suit suit)
 void PaintBack(QPainter& p)
 {
     PaintBlank(p);
-    const QRectF field(4.5, 4.5, kCardWidth - 9.0, kCardHeight - 9.0);
+    const QRectF field(4.5, 4.5, kDesignWidth - 9.0, kDesignHeight - 9.0);
     QPainterPath fieldPath;
     fieldPath.addRoundedRect(field, 3.0, 3.0);
 
@@ -298,15 +301,15 @@ void PaintBack(QPainter& p)
     p.setClipPath(fieldPath);
     p.setPen(QPen(QColor(255, 222, 200, 90), 0.55));
     const double step = 5.0;
-    for (double d = -kCardHeight; d < kCardWidth + kCardHeight; d += step) {
-        p.drawLine(QPointF(d, 0), QPointF(d + kCardHeight, kCardHeight));
-        p.drawLine(QPointF(d, 0), QPointF(d - kCardHeight, kCardHeight));
+    for (double d = -kDesignHeight; d < kDesignWidth + kDesignHeight; d += step) {
+        p.drawLine(QPointF(d, 0), QPointF(d + kDesignHeight, kDesignHeight));
+        p.drawLine(QPointF(d, 0), QPointF(d - kDesignHeight, kDesignHeight));
     }
     // Small dots in the lattice cells.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 230, 200, 70));
-    for (double y = 0; y <= kCardHeight; y += step) {
-        for (double x = std::fmod(y / step, 2.0) < 1.0 ? 0.0 : step / 2; x <= kCardWidth; x += step) {
+    for (double y = 0; y <= kDesignHeight; y += step) {
+        for (double x = std::fmod(y / step, 2.0) < 1.0 ? 0.0 : step / 2; x <= kDesignWidth; x += step) {
             p.drawEllipse(QPointF(x + step / 2, y), 0.45, 0.45);
         }
     }
@@ -352,7 +355,7 @@ void PaintCard(QPainter& painter, const QRectF& rect, int picture)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.translate(rect.topLeft());
-    painter.scale(rect.width() / kCardWidth, rect.height() / kCardHeight);
+    painter.scale(rect.width() / kDesignWidth, rect.height() / kDesignHeight);
 
     if (picture == 100) {
         PaintBack(painter);

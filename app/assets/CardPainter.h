@@ -14,8 +14,4 @@ namespace kelvane {
 // nothing. The painter's state is left as it was found.
 void PaintCard(QPainter& painter, const QRectF& rect, int picture);
 
-// Logical size the card artwork is designed at.
-inline constexpr double kCardWidth = 74.0;
-inline constexpr double kCardHeight = 110.0;
-
 }  // namespace kelvane
