@@ -1,0 +1,82 @@
+#include "drills/DrillDeck.h"
+
+#include <stdexcept>
+
+#include "EmbeddedDefaults.h"
+#include "settings/LineRecordReader.h"
+#include "settings/LineRecordWriter.h"
+
+namespace kelvane {
+
+namespace {
+
+constexpr int kFirstCardId = 1;
+constexpr int kLastCardId = 52;
+
+} // namespace
+
+std::optional<FileError> ParseDrillDeck(std::string_view text, std::string_view fileName,
+                                        std::vector<DrillHand>& hands, std::string* title)
+{
+    LineRecordReader reader(text, std::string(fileName));
+    std::string readTitle;
+    reader.ReadString(readTitle, "the title");
+    std::vector<DrillHand> read(kDrillHands);
+    for (DrillHand& hand : read) {
+        reader.ReadString(hand.message, "a hand's message");
+        reader.ReadString(hand.answer, "a hand's answer");
+        reader.ReadInt16(hand.playerCard1, kFirstCardId, kLastCardId);
+        reader.ReadInt16(hand.playerCard2, kFirstCardId, kLastCardId);
+        reader.ReadInt16(hand.dealerCard, kFirstCardId, kLastCardId);
+        if (reader.Failed()) {
+            break;
+        }
+    }
+    reader.ExpectEnd();
+    if (reader.Error()) {
+        return reader.Error();
+    }
+    hands = std::move(read);
+    if (title != nullptr) {
+        *title = std::move(readTitle);
+    }
+    return std::nullopt;
+}
+
+std::string FormatDrillDeck(std::string_view title, const std::vector<DrillHand>& hands)
+{
+    LineRecordWriter w;
+    w.String(title).EndLine();
+    for (const DrillHand& hand : hands) {
+        w.String(hand.message)
+            .String(hand.answer)
+            .Integer(hand.playerCard1)
+            .Integer(hand.playerCard2)
+            .Integer(hand.dealerCard)
+            .EndLine();
+    }
+    return w.Text();
+}
+
+std::vector<DrillHand> DefaultDrillDeck()
+{
+    std::vector<DrillHand> hands;
+    if (auto error = ParseDrillDeck(embedded::kEmbedded_borderline_dck, kDrillDeckFileName, hands)) {
+        // The shipped file is checked by the tests; this cannot happen in a
+        // released build.
+        throw std::logic_error("built-in " + error->Text());
+    }
+    return hands;
+}
+
+std::optional<FileError> LoadDrillDeck(const std::filesystem::path& folder,
+                                       std::vector<DrillHand>& hands)
+{
+    std::string text;
+    if (auto error = ReadFileText(folder / std::string(kDrillDeckFileName), text)) {
+        return error;
+    }
+    return ParseDrillDeck(text, kDrillDeckFileName, hands);
+}
+
+} // namespace kelvane

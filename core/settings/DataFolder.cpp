@@ -1,0 +1,142 @@
+#include "settings/DataFolder.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include <unistd.h>
+
+#include "EmbeddedDefaults.h"
+#include "settings/AtomicFile.h"
+
+namespace kelvane {
+
+namespace {
+
+constexpr std::string_view kUserFolderName = "kelvane-blackjack";
+
+struct ShippedFile {
+    std::string_view name;
+    std::string_view bytes;
+};
+
+constexpr std::array<ShippedFile, 3> kShippedFiles{{
+    {"bj.rul", embedded::kEmbedded_bj_rul},
+    {"basic.stg", embedded::kEmbedded_basic_stg},
+    {"borderline.dck", embedded::kEmbedded_borderline_dck},
+}};
+
+bool IsWritableFolder(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), W_OK) == 0;
+}
+
+bool HoldsSettings(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(folder / "bj.rul", ec);
+}
+
+DataFolder Prepare(std::filesystem::path folder, bool portable)
+{
+    DataFolder result;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !IsWritableFolder(folder)) {
+        result.problems.push_back(FileError{folder.string(), 0,
+                                            "the data folder cannot be created or written" +
+                                                (ec ? " (" + ec.message() + ")" : std::string())});
+        return result;
+    }
+    result.path = std::move(folder);
+    result.portable = portable;
+    result.problems = SeedDefaultFiles(result.path);
+    return result;
+}
+
+} // namespace
+
+bool IsSafeFileName(std::string_view name)
+{
+    if (name.empty() || name == "." || name.find("..") != std::string_view::npos) {
+        return false;
+    }
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || c == '"' || byte < 0x20 || byte == 0x7f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> PathInFolder(const std::filesystem::path& folder,
+                                                  std::string_view name)
+{
+    if (!IsSafeFileName(name)) {
+        return std::nullopt;
+    }
+    return folder / std::filesystem::path(std::string(name));
+}
+
+std::vector<FileError> SeedDefaultFiles(const std::filesystem::path& folder)
+{
+    std::vector<FileError> problems;
+    for (const ShippedFile& file : kShippedFiles) {
+        const std::filesystem::path target = folder / std::string(file.name);
+        std::error_code ec;
+        if (std::filesystem::exists(target, ec) || ec) {
+            continue;
+        }
+        if (auto error = WriteFileAtomically(target, file.bytes)) {
+            problems.push_back(std::move(*error));
+        }
+    }
+    return problems;
+}
+
+DataFolder LocateDataFolder(const std::filesystem::path& executableFolder,
+                            std::string_view xdgDataHome, std::string_view home)
+{
+    if (!executableFolder.empty()) {
+        const std::array<std::filesystem::path, 3> candidates{
+            executableFolder,
+            executableFolder / "data",
+            executableFolder.parent_path() / "data",
+        };
+        for (const auto& candidate : candidates) {
+            if (HoldsSettings(candidate) && IsWritableFolder(candidate)) {
+                return Prepare(candidate, true);
+            }
+        }
+        if (IsWritableFolder(executableFolder / "data")) {
+            return Prepare(executableFolder / "data", true);
+        }
+    }
+
+    std::filesystem::path userFolder;
+    if (!xdgDataHome.empty() && std::filesystem::path(xdgDataHome).is_absolute()) {
+        userFolder = std::filesystem::path(xdgDataHome) / kUserFolderName;
+    } else if (!home.empty() && std::filesystem::path(home).is_absolute()) {
+        userFolder = std::filesystem::path(home) / ".local" / "share" / kUserFolderName;
+    } else {
+        DataFolder result;
+        result.problems.push_back(
+            FileError{std::string(kUserFolderName), 0,
+                      "no data folder: neither XDG_DATA_HOME nor HOME names a folder"});
+        return result;
+    }
+    return Prepare(userFolder, false);
+}
+
+DataFolder LocateDataFolder(const std::filesystem::path& executableFolder)
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return LocateDataFolder(executableFolder, xdg != nullptr ? xdg : "",
+                            home != nullptr ? home : "");
+}
+
+} // namespace kelvane

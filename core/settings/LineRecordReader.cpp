@@ -1,0 +1,265 @@
+#include "settings/LineRecordReader.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace kelvane {
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The value as shown in an error message: quoted, shortened, control
+// characters replaced.
+std::string Shown(std::string_view text)
+{
+    constexpr std::size_t kMaxShown = 40;
+    std::string shown = "\"";
+    for (std::size_t i = 0; i < text.size() && i < kMaxShown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        shown += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
+    }
+    if (text.size() > kMaxShown) {
+        shown += "...";
+    }
+    shown += '"';
+    return shown;
+}
+
+std::string ShortestText(double value)
+{
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+} // namespace
+
+std::string LineRecordReader::Found(const RawValue& value)
+{
+    if (value.quoted) {
+        return "the quoted text " + Shown(value.text);
+    }
+    if (value.text.empty()) {
+        return "an empty value";
+    }
+    return Shown(value.text);
+}
+
+LineRecordReader::LineRecordReader(std::string_view text, std::string fileName)
+    : text_(text), fileName_(std::move(fileName))
+{
+}
+
+bool LineRecordReader::AtLineEnd() const
+{
+    return pos_ < text_.size() && (text_[pos_] == '\r' || text_[pos_] == '\n');
+}
+
+void LineRecordReader::SkipLineEnd()
+{
+    if (pos_ < text_.size() && text_[pos_] == '\r') {
+        ++pos_;
+    }
+    if (pos_ < text_.size() && text_[pos_] == '\n') {
+        ++pos_;
+    }
+    ++line_;
+    atLineStart_ = true;
+}
+
+void LineRecordReader::SkipBlanks()
+{
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) {
+        ++pos_;
+    }
+}
+
+void LineRecordReader::Fail(int line, std::string message)
+{
+    if (!error_) {
+        error_ = FileError{fileName_, line, std::move(message)};
+    }
+}
+
+std::optional<LineRecordReader::RawValue> LineRecordReader::ReadRaw(std::string_view what)
+{
+    if (error_) {
+        return std::nullopt;
+    }
+    if (pos_ >= text_.size()) {
+        Fail(line_, "expected " + std::string(what) + ", found the end of the file");
+        return std::nullopt;
+    }
+    RawValue value;
+    value.line = line_;
+    SkipBlanks();
+    if (pos_ < text_.size() && text_[pos_] == '"') {
+        value.quoted = true;
+        const std::size_t start = pos_ + 1;
+        std::size_t end = start;
+        while (end < text_.size() && text_[end] != '"' && text_[end] != '\r' && text_[end] != '\n') {
+            ++end;
+        }
+        if (end >= text_.size() || text_[end] != '"') {
+            Fail(value.line, "the quoted text " + Shown(text_.substr(pos_, end - pos_)) +
+                                 " has no closing quote");
+            return std::nullopt;
+        }
+        value.text = std::string(text_.substr(start, end - start));
+        pos_ = end + 1;
+        SkipBlanks();
+        if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
+            std::size_t stop = pos_;
+            while (stop < text_.size() && text_[stop] != ',' && text_[stop] != '\r' &&
+                   text_[stop] != '\n') {
+                ++stop;
+            }
+            Fail(value.line, "unexpected text " + Shown(text_.substr(pos_, stop - pos_)) +
+                                 " after the quoted text " + Shown(value.text));
+            return std::nullopt;
+        }
+    } else {
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
+            ++pos_;
+        }
+        std::size_t end = pos_;
+        while (end > start && IsBlank(text_[end - 1])) {
+            --end;
+        }
+        value.text = std::string(text_.substr(start, end - start));
+    }
+    // The delimiter belongs to the value that it ends.
+    atLineStart_ = false;
+    if (pos_ < text_.size()) {
+        if (text_[pos_] == ',') {
+            ++pos_;
+        } else {
+            SkipLineEnd();
+        }
+    }
+    return value;
+}
+
+bool LineRecordReader::ReadString(std::string& value, std::string_view what)
+{
+    auto raw = ReadRaw(what);
+    if (!raw) {
+        return false;
+    }
+    value = std::move(raw->text);
+    return true;
+}
+
+bool LineRecordReader::ReadInt16(int16_t& value, int min, int max)
+{
+    auto raw = ReadRaw("a whole number");
+    if (!raw) {
+        return false;
+    }
+    const std::string& text = raw->text;
+    long parsed = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(first, last, parsed);
+    const bool whole = !raw->quoted && first != last && ptr == last &&
+                       (ec == std::errc() || ec == std::errc::result_out_of_range);
+    if (!whole) {
+        Fail(raw->line, "expected a whole number, found " + Found(*raw));
+        return false;
+    }
+    if (ec == std::errc::result_out_of_range || parsed < INT16_MIN || parsed > INT16_MAX) {
+        Fail(raw->line, "the number " + text + " is out of range (" + std::to_string(INT16_MIN) +
+                            " to " + std::to_string(INT16_MAX) + ")");
+        return false;
+    }
+    if (parsed < min || parsed > max) {
+        Fail(raw->line, "expected a whole number from " + std::to_string(min) + " to " +
+                            std::to_string(max) + ", found " + text);
+        return false;
+    }
+    value = static_cast<int16_t>(parsed);
+    return true;
+}
+
+bool LineRecordReader::ReadReal(double& value, double min)
+{
+    auto raw = ReadRaw("a number");
+    if (!raw) {
+        return false;
+    }
+    const std::string& text = raw->text;
+    double parsed = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(first, last, parsed, std::chars_format::general);
+    if (raw->quoted || first == last || ptr != last || ec != std::errc() || !std::isfinite(parsed)) {
+        Fail(raw->line, "expected a number, found " + Found(*raw));
+        return false;
+    }
+    if (parsed < min) {
+        Fail(raw->line, "expected a number not below " + ShortestText(min) + ", found " + text);
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+bool LineRecordReader::ReadWholeLine(std::string& line)
+{
+    if (error_) {
+        return false;
+    }
+    if (!atLineStart_) {
+        // The previous value ended at a comma: the rest of its line is not a
+        // line of its own.
+        Fail(line_, "expected the line to end before the next header");
+        return false;
+    }
+    if (pos_ >= text_.size()) {
+        Fail(line_, "expected a header line, found the end of the file");
+        return false;
+    }
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && !AtLineEnd()) {
+        ++pos_;
+    }
+    line = std::string(text_.substr(start, pos_ - start));
+    if (pos_ < text_.size()) {
+        SkipLineEnd();
+    } else {
+        atLineStart_ = false;
+    }
+    return true;
+}
+
+bool LineRecordReader::ExpectEnd()
+{
+    if (error_) {
+        return false;
+    }
+    while (pos_ < text_.size()) {
+        if (AtLineEnd()) {
+            SkipLineEnd();
+        } else if (IsBlank(text_[pos_])) {
+            ++pos_;
+        } else {
+            std::size_t stop = pos_;
+            while (stop < text_.size() && text_[stop] != '\r' && text_[stop] != '\n') {
+                ++stop;
+            }
+            Fail(line_, "unexpected text " + Shown(text_.substr(pos_, stop - pos_)) +
+                            " after the last value");
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace kelvane

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/FileError.h"
+
+namespace kelvane {
+
+// Reads a line-record text file value by value. A value ends at a comma or
+// at the end of its line; a value in double quotes runs to its closing quote
+// (and may hold commas) and loses the quotes; blanks around a value are
+// dropped. Lines may end in CR LF, LF or CR.
+//
+// The first problem met is kept as error(); after it every read fails, so a
+// parser can read a whole record and check once. The reader never reads
+// past its buffer, whatever the text holds.
+class LineRecordReader {
+public:
+    // fileName is used only in error messages. The text must outlive the
+    // reader.
+    LineRecordReader(std::string_view text, std::string fileName);
+
+    // Any value, quoted or not. `what` names the value in the error message
+    // when it is missing.
+    bool ReadString(std::string& value, std::string_view what = "a value");
+
+    // An unquoted whole number within [min, max] (within the 16-bit range).
+    bool ReadInt16(int16_t& value, int min = INT16_MIN, int max = INT16_MAX);
+
+    // An unquoted finite decimal number, not below min.
+    bool ReadReal(double& value, double min = std::numeric_limits<double>::lowest());
+
+    // The rest of the current line, which must be a line of its own: the
+    // value before it must have ended its line. The line end is consumed.
+    bool ReadWholeLine(std::string& line);
+
+    // Succeeds when only blanks and line ends remain.
+    bool ExpectEnd();
+
+    // 1-based line of the read position.
+    [[nodiscard]] int Line() const { return line_; }
+    [[nodiscard]] bool Failed() const { return error_.has_value(); }
+    [[nodiscard]] const std::optional<FileError>& Error() const { return error_; }
+
+private:
+    struct RawValue {
+        std::string text;
+        bool quoted = false;
+        int line = 0;
+    };
+
+    static std::string Found(const RawValue& value);
+    std::optional<RawValue> ReadRaw(std::string_view what);
+    void Fail(int line, std::string message);
+    [[nodiscard]] bool AtLineEnd() const;
+    void SkipLineEnd();
+    void SkipBlanks();
+
+    std::string_view text_;
+    std::string fileName_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    bool atLineStart_ = true;
+    std::optional<FileError> error_;
+};
+
+} // namespace kelvane

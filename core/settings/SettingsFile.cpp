@@ -1,0 +1,159 @@
+#include "settings/SettingsFile.h"
+
+#include <stdexcept>
+
+#include "EmbeddedDefaults.h"
+#include "settings/AtomicFile.h"
+#include "settings/DataFolder.h"
+#include "settings/LineRecordReader.h"
+#include "settings/LineRecordWriter.h"
+#include "strategy/StrategyFile.h"
+
+namespace kelvane {
+
+namespace {
+
+constexpr int kMaxDecks = 8;
+constexpr int kSeats = 3;
+
+bool ReadSwitch(LineRecordReader& reader, int16_t& value)
+{
+    return reader.ReadInt16(value, 0, 1);
+}
+
+} // namespace
+
+std::optional<FileError> ParseSettings(std::string_view text, std::string_view fileName,
+                                       Settings& settings)
+{
+    LineRecordReader reader(text, std::string(fileName));
+    Settings read;
+    reader.ReadInt16(read.decks, 1, kMaxDecks);
+    reader.ReadString(read.penetration, "the penetration");
+    ReadSwitch(reader, read.doubleAny2);
+    ReadSwitch(reader, read.double9to11);
+    ReadSwitch(reader, read.double10to11);
+    ReadSwitch(reader, read.splitOnce);
+    ReadSwitch(reader, read.splitMultiple);
+    ReadSwitch(reader, read.doubleAfterSplit);
+    ReadSwitch(reader, read.dealerHitsSoft17);
+    ReadSwitch(reader, read.insuranceOffered);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        reader.ReadInt16(read.seatType[seat], 0, 2);
+    }
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        reader.ReadInt16(read.betStrategy[seat], 0, 1);
+    }
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        reader.ReadReal(read.startBankroll[seat]);
+    }
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        reader.ReadInt16(read.betUnit[seat], 1, INT16_MAX);
+    }
+    ReadSwitch(reader, read.casinoSounds);
+    ReadSwitch(reader, read.actionSounds);
+    ReadSwitch(reader, read.peekDevice);
+    ReadSwitch(reader, read.recordErrors);
+    ReadSwitch(reader, read.bettingTutor);
+    ReadSwitch(reader, read.playingTutor);
+    ReadSwitch(reader, read.handsDown);
+    reader.ReadReal(read.shuffleDelay, 0);
+    reader.ReadReal(read.dealDelay, 0);
+    reader.ReadReal(read.playDelay, 0);
+    reader.ReadReal(read.collectDelay, 0);
+    const int nameLine = reader.Line();
+    if (reader.ReadString(read.strategyFileName, "the strategy file name") &&
+        !IsSafeFileName(read.strategyFileName)) {
+        return FileError{std::string(fileName), nameLine,
+                         "the strategy file name \"" + read.strategyFileName +
+                             "\" is not a plain file name"};
+    }
+    reader.ExpectEnd();
+    if (reader.Error()) {
+        return reader.Error();
+    }
+    settings = std::move(read);
+    return std::nullopt;
+}
+
+std::string FormatSettings(const Settings& s)
+{
+    LineRecordWriter w;
+    w.Integer(s.decks).EndLine();
+    w.String(s.penetration).EndLine();
+    w.Integer(s.doubleAny2).Integer(s.double9to11).Integer(s.double10to11).EndLine();
+    w.Integer(s.splitOnce).Integer(s.splitMultiple).EndLine();
+    w.Integer(s.doubleAfterSplit).EndLine();
+    w.Integer(s.dealerHitsSoft17).EndLine();
+    w.Integer(s.insuranceOffered).EndLine();
+    w.Integer(s.seatType[1]).Integer(s.seatType[2]).Integer(s.seatType[3]).EndLine();
+    w.Integer(s.betStrategy[1]).Integer(s.betStrategy[2]).Integer(s.betStrategy[3]).EndLine();
+    w.Real(s.startBankroll[1]).Real(s.startBankroll[2]).Real(s.startBankroll[3]).EndLine();
+    w.Integer(s.betUnit[1]).Integer(s.betUnit[2]).Integer(s.betUnit[3]).EndLine();
+    w.Integer(s.casinoSounds).EndLine();
+    w.Integer(s.actionSounds).EndLine();
+    w.Integer(s.peekDevice).EndLine();
+    w.Integer(s.recordErrors).EndLine();
+    w.Integer(s.bettingTutor).EndLine();
+    w.Integer(s.playingTutor).EndLine();
+    w.Integer(s.handsDown).EndLine();
+    w.Real(s.shuffleDelay).Real(s.dealDelay).Real(s.playDelay).Real(s.collectDelay).EndLine();
+    w.String(s.strategyFileName).EndLine();
+    return w.Text();
+}
+
+Settings DefaultSettings()
+{
+    Settings settings;
+    if (auto error = ParseSettings(embedded::kEmbedded_bj_rul, kSettingsFileName, settings)) {
+        // The shipped file is checked by the tests; this cannot happen in a
+        // released build.
+        throw std::logic_error("built-in " + error->Text());
+    }
+    return settings;
+}
+
+std::optional<FileError> LoadSettingsFile(const std::filesystem::path& folder, Settings& settings)
+{
+    std::string text;
+    if (auto error = ReadFileText(folder / std::string(kSettingsFileName), text)) {
+        return error;
+    }
+    return ParseSettings(text, kSettingsFileName, settings);
+}
+
+std::optional<FileError> SaveSettingsFile(const std::filesystem::path& folder,
+                                          const Settings& settings)
+{
+    return WriteFileAtomically(folder / std::string(kSettingsFileName), FormatSettings(settings));
+}
+
+std::optional<FileError> LoadSettings(const std::filesystem::path& folder, Settings& settings,
+                                      StrategyTables& tables)
+{
+    Settings readSettings;
+    if (auto error = LoadSettingsFile(folder, readSettings)) {
+        return error;
+    }
+    StrategyTables readTables;
+    if (auto error = LoadStrategyFile(folder, readSettings.strategyFileName, readTables)) {
+        return error;
+    }
+    settings = std::move(readSettings);
+    tables = std::move(readTables);
+    return std::nullopt;
+}
+
+std::optional<FileError> SaveSettings(const std::filesystem::path& folder,
+                                      const Settings& settings, const StrategyTables& tables)
+{
+    if (!IsSafeFileName(settings.strategyFileName)) {
+        return FileError{settings.strategyFileName, 0, "is not a plain file name; nothing written"};
+    }
+    if (auto error = SaveSettingsFile(folder, settings)) {
+        return error;
+    }
+    return SaveStrategyFile(folder, settings.strategyFileName, tables);
+}
+
+} // namespace kelvane

@@ -1,0 +1,193 @@
+// Where the data files live, which names may be used there, and how they
+// are written.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EmbeddedDefaults.h"
+#include "TempFolder.h"
+#include "settings/AtomicFile.h"
+#include "settings/DataFolder.h"
+#include "settings/SettingsFile.h"
+
+namespace kelvane {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
+
+TEST(DataFolder, SafeFileNames)
+{
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"basic.stg", true},
+        {"my strategy, v2.stg", true},
+        {"bj.rul", true},
+        {".hidden.stg", true},
+        {"a.b.c", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../basic.stg", false},
+        {"..basic.stg", false},
+        {"basic..stg", false},
+        {"basic.stg..", false},
+        {"sub/basic.stg", false},
+        {"/etc/passwd", false},
+        {"sub\\basic.stg", false},
+        {"C:\\x.stg", false},
+        {std::string("ba\0sic.stg", 10), false},
+        {"tab\there.stg", false},
+        {"line\nbreak.stg", false},
+        {"quote\".stg", false},
+        {"del\x7f.stg", false},
+    };
+    for (const auto& [name, safe] : cases) {
+        EXPECT_EQ(IsSafeFileName(name), safe) << '"' << name << '"';
+        EXPECT_EQ(PathInFolder("/data", name).has_value(), safe) << '"' << name << '"';
+    }
+    EXPECT_EQ(PathInFolder("/data", "basic.stg"), fs::path("/data/basic.stg"));
+}
+
+TEST(AtomicFile, WritesNewFileAndReplacesOldOneWithoutLeftovers)
+{
+    TempFolder folder;
+    const fs::path target = folder.Path() / "bj.rul";
+    ASSERT_FALSE(WriteFileAtomically(target, "first\r\n"));
+    EXPECT_EQ(ReadBytes(target), "first\r\n");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_FALSE(WriteFileAtomically(target, "second"));
+    EXPECT_EQ(ReadBytes(target), "second");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(TemporaryPathFor(target)));
+    EXPECT_EQ(TemporaryPathFor(target).parent_path(), folder.Path());
+}
+
+TEST(AtomicFile, FailedWriteKeepsTheOldFile)
+{
+    TempFolder folder;
+    const fs::path target = folder.Path() / "basic.stg";
+    WriteBytes(target, "old contents");
+
+    // The temporary file cannot be created: its name is taken by a folder.
+    fs::create_directory(TemporaryPathFor(target));
+    auto error = WriteFileAtomically(target, "new contents");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->file, "basic.stg");
+    EXPECT_NE(error->message.find("the old file is kept"), std::string::npos) << error->Text();
+    EXPECT_EQ(ReadBytes(target), "old contents");
+    fs::remove(TemporaryPathFor(target));
+
+    // The rename fails: the target is a folder that is not empty.
+    const fs::path blocked = folder.Path() / "blocked.stg";
+    fs::create_directory(blocked);
+    WriteBytes(blocked / "inside", "x");
+    error = WriteFileAtomically(blocked, "new contents");
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(fs::is_directory(blocked));
+    EXPECT_EQ(ReadBytes(blocked / "inside"), "x");
+    EXPECT_FALSE(fs::exists(TemporaryPathFor(blocked)));
+
+    // The folder does not exist.
+    error = WriteFileAtomically(folder.Path() / "missing" / "bj.rul", "new contents");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->file, "bj.rul");
+}
+
+TEST(DataFolder, PortableWhenTheExecutableFolderHoldsTheSettings)
+{
+    TempFolder exe;
+    TempFolder user;
+    WriteBytes(exe.Path() / "bj.rul", "mine");
+    const DataFolder found = LocateDataFolder(exe.Path(), user.Path().string(), "/nonexistent");
+    EXPECT_EQ(found.path, exe.Path());
+    EXPECT_TRUE(found.portable);
+    EXPECT_TRUE(found.problems.empty());
+    EXPECT_EQ(ReadBytes(exe.Path() / "bj.rul"), "mine"); // never replaced
+    EXPECT_EQ(ReadBytes(exe.Path() / "basic.stg"), embedded::kEmbedded_basic_stg);
+    EXPECT_TRUE(fs::is_empty(user.Path()));
+}
+
+TEST(DataFolder, PortableDataFolderBesideTheExecutableOrInTheBuildTree)
+{
+    {
+        TempFolder exe;
+        TempFolder user;
+        fs::create_directory(exe.Path() / "data");
+        const DataFolder found = LocateDataFolder(exe.Path(), user.Path().string(), "");
+        EXPECT_EQ(found.path, exe.Path() / "data");
+        EXPECT_TRUE(found.portable);
+        EXPECT_EQ(ReadBytes(exe.Path() / "data" / "bj.rul"), embedded::kEmbedded_bj_rul);
+    }
+    {
+        TempFolder build;
+        TempFolder user;
+        fs::create_directories(build.Path() / "app");
+        fs::create_directories(build.Path() / "data");
+        WriteBytes(build.Path() / "data" / "bj.rul", embedded::kEmbedded_bj_rul);
+        const DataFolder found = LocateDataFolder(build.Path() / "app", user.Path().string(), "");
+        EXPECT_EQ(found.path, build.Path() / "data");
+        EXPECT_TRUE(found.portable);
+    }
+}
+
+TEST(DataFolder, PerUserFolderIsSeededWithTheShippedFiles)
+{
+    TempFolder exe;
+    TempFolder user;
+    const DataFolder found = LocateDataFolder(exe.Path(), user.Path().string(), "/nonexistent");
+    const fs::path expected = user.Path() / "kelvane-blackjack";
+    ASSERT_EQ(found.path, expected);
+    EXPECT_FALSE(found.portable);
+    EXPECT_TRUE(found.problems.empty());
+    EXPECT_EQ(ReadBytes(expected / "bj.rul"), embedded::kEmbedded_bj_rul);
+    EXPECT_EQ(ReadBytes(expected / "basic.stg"), embedded::kEmbedded_basic_stg);
+    EXPECT_EQ(ReadBytes(expected / "borderline.dck"), embedded::kEmbedded_borderline_dck);
+    EXPECT_TRUE(fs::is_empty(exe.Path()));
+
+    Settings settings;
+    StrategyTables tables;
+    const auto error = LoadSettings(found.path, settings, tables);
+    ASSERT_FALSE(error) << error->Text();
+    EXPECT_EQ(settings, DefaultSettings());
+
+    // A second run keeps what the user changed and restores what is missing.
+    WriteBytes(expected / "bj.rul", "changed");
+    fs::remove(expected / "borderline.dck");
+    const DataFolder again = LocateDataFolder(exe.Path(), user.Path().string(), "/nonexistent");
+    EXPECT_EQ(again.path, expected);
+    EXPECT_EQ(ReadBytes(expected / "bj.rul"), "changed");
+    EXPECT_EQ(ReadBytes(expected / "borderline.dck"), embedded::kEmbedded_borderline_dck);
+}
+
+TEST(DataFolder, HomeIsUsedWhenXdgDataHomeIsUnsetOrRelative)
+{
+    TempFolder exe;
+    TempFolder home;
+    for (const std::string xdg : {"", "relative/path"}) {
+        const DataFolder found = LocateDataFolder(exe.Path(), xdg, home.Path().string());
+        EXPECT_EQ(found.path, home.Path() / ".local" / "share" / "kelvane-blackjack") << xdg;
+        EXPECT_TRUE(fs::exists(found.path / "bj.rul"));
+    }
+    const DataFolder none = LocateDataFolder(exe.Path(), "", "");
+    EXPECT_TRUE(none.path.empty());
+    ASSERT_EQ(none.problems.size(), 1U);
+}
+
+TEST(DataFolder, AFolderThatCannotBeMadeIsReported)
+{
+    TempFolder exe;
+    TempFolder user;
+    WriteBytes(user.Path() / "file", "not a folder");
+    const DataFolder found = LocateDataFolder(exe.Path(), (user.Path() / "file").string(), "");
+    EXPECT_TRUE(found.path.empty());
+    ASSERT_FALSE(found.problems.empty());
+    EXPECT_NE(found.problems.front().message.find("cannot be created"), std::string::npos);
+}
+
+} // namespace
+} // namespace kelvane
