@@ -1,0 +1,161 @@
+#include "Simulation.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <future>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace kelvane {
+
+namespace {
+
+// One thread's share: plain sums that merge by addition.
+struct Tally {
+    int64_t rounds = 0;
+    int64_t hands = 0;
+    int64_t initialBets = 0;
+    int64_t wagered = 0;
+    double won = 0;
+    // For the standard error of the ratio won / initial bets, per seat-round.
+    double sumWonSquared = 0;
+    double sumWonBet = 0;
+    double sumBetSquared = 0;
+    std::array<BucketTotals, kCountBuckets> buckets{};
+
+    void Add(const Tally& other)
+    {
+        rounds += other.rounds;
+        hands += other.hands;
+        initialBets += other.initialBets;
+        wagered += other.wagered;
+        won += other.won;
+        sumWonSquared += other.sumWonSquared;
+        sumWonBet += other.sumWonBet;
+        sumBetSquared += other.sumBetSquared;
+        for (int b = 0; b < kCountBuckets; ++b) {
+            buckets[b].hands += other.buckets[b].hands;
+            buckets[b].wagered += other.buckets[b].wagered;
+            buckets[b].won += other.buckets[b].won;
+        }
+    }
+};
+
+uint64_t ThreadSeed(uint64_t seed, int thread)
+{
+    // splitmix64 of the seed and the thread's number
+    uint64_t z = seed + 0x9e3779b97f4a7c15ULL * static_cast<uint64_t>(thread + 1);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::atomic<int64_t>& done)
+{
+    auto gs = std::make_unique<GameState>();
+    gs->settings = config.settings;
+    gs->strategy = config.strategy;
+    for (int s = 1; s <= kSeats; ++s) {
+        if (gs->settings.seatType[s] == static_cast<int16_t>(SeatKind::Human)) {
+            gs->settings.seatType[s] = static_cast<int16_t>(SeatKind::Computer);
+            gs->settings.betStrategy[s] = 0;
+        }
+    }
+    gs->settings.recordErrors = 0;
+    gs->fixedSeed = true;
+    gs->random.Seed(ThreadSeed(config.seed, thread));
+    Engine engine(*gs);
+    engine.presenter().SetOn(false);
+
+    Tally tally;
+    std::array<double, kSeats + 1> before{};
+    constexpr int64_t kReportEvery = 1 << 16;
+    for (int64_t round = 0; round < rounds; ++round) {
+        for (int s = 1; s <= kSeats; ++s) {
+            before[s] = gs->seats[s].bankroll;
+        }
+        if (round == 0) {
+            engine.StartGame();
+        } else {
+            engine.Continue();
+        }
+        for (int s = 1; s <= kSeats; ++s) {
+            if (gs->settings.seatType[s] == 0) {
+                continue;
+            }
+            const Seat& seat = gs->seats[s];
+            const double net = seat.bankroll - (round == 0 ? gs->settings.startBankroll[s] : before[s]);
+            const double bet = seat.bet;
+            tally.initialBets += seat.bet;
+            tally.won += net;
+            tally.sumWonSquared += net * net;
+            tally.sumWonBet += net * bet;
+            tally.sumBetSquared += bet * bet;
+            tally.hands += seat.handCount;
+            for (int h = 1; h <= seat.handCount; ++h) {
+                tally.wagered += static_cast<int64_t>(seat.bet) * (seat.hands[h].doubled != 0 ? 2 : 1);
+            }
+        }
+        if ((round + 1) % kReportEvery == 0) {
+            done.fetch_add(kReportEvery, std::memory_order_relaxed);
+        }
+    }
+    tally.rounds = rounds;
+    for (int s = 1; s <= kSeats; ++s) {
+        const auto& stats = gs->statistics.countStats[s];
+        for (int b = 0; b < kCountBuckets; ++b) {
+            tally.buckets[b].hands += stats[1][b];
+            tally.buckets[b].wagered += stats[2][b];
+            tally.buckets[b].won += stats[3][b];
+        }
+    }
+    return tally;
+}
+
+} // namespace
+
+SimulationResult RunSimulation(const SimulationConfig& config)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const int threads = config.threads < 1 ? 1 : config.threads;
+    std::atomic<int64_t> done{0};
+    std::vector<std::future<Tally>> shares;
+    for (int t = 0; t < threads; ++t) {
+        const int64_t share = config.rounds / threads + (t < config.rounds % threads ? 1 : 0);
+        shares.push_back(std::async(std::launch::async, [&config, t, share, &done] {
+            return RunShare(config, t, share, done);
+        }));
+    }
+    Tally total;
+    for (auto& share : shares) {
+        while (share.wait_for(std::chrono::milliseconds(250)) != std::future_status::ready) {
+            if (config.progress) {
+                config.progress(done.load(std::memory_order_relaxed));
+            }
+        }
+        total.Add(share.get());
+    }
+
+    SimulationResult result;
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.rounds = total.rounds;
+    result.hands = total.hands;
+    result.initialBets = total.initialBets;
+    result.wagered = total.wagered;
+    result.won = total.won;
+    result.buckets = total.buckets;
+    if (total.initialBets > 0) {
+        const double bets = static_cast<double>(total.initialBets);
+        const double ratio = total.won / bets;
+        result.evPercent = 100 * ratio;
+        // Variance of a ratio estimator over independent seat-rounds.
+        const double residual =
+            total.sumWonSquared - 2 * ratio * total.sumWonBet + ratio * ratio * total.sumBetSquared;
+        result.evStderrPercent = 100 * std::sqrt(std::max(residual, 0.0)) / bets;
+    }
+    return result;
+}
+
+} // namespace kelvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "settings/Settings.h"
+#include "stats/Statistics.h"
+#include "strategy/StrategyTables.h"
+
+namespace kelvane {
+
+struct SimulationConfig {
+    int64_t rounds = 1'000'000;
+    uint64_t seed = 1;
+    int threads = 1;
+    // Rules, decks, penetration, units and the ladder come from these; the
+    // seats play as computer seats (a human seat of the settings bets Flat).
+    Settings settings;
+    StrategyTables strategy;
+    // Called now and then from the calling thread with the rounds done so far.
+    std::function<void(int64_t)> progress;
+};
+
+struct BucketTotals {
+    int64_t hands = 0;
+    int64_t wagered = 0;
+    int64_t won = 0;
+};
+
+struct SimulationResult {
+    int64_t rounds = 0;
+    int64_t hands = 0;       // hands settled, split hands included
+    int64_t initialBets = 0; // dollars bet before the cards came
+    int64_t wagered = 0;     // dollars at risk: doubles and splits included, pushes too
+    double won = 0;          // net dollars, exact
+    double evPercent = 0;    // result per initial bet, in percent
+    double evStderrPercent = 0;
+    double seconds = 0;
+    // By the running count at the start of the round, as the count
+    // statistics record hands (a push wagers and wins nothing there).
+    std::array<BucketTotals, kCountBuckets> buckets{};
+};
+
+// Plays config.rounds rounds on config.threads independent shoes with the
+// presentation script off. The same seed and thread count give the same result.
+SimulationResult RunSimulation(const SimulationConfig& config);
+
+} // namespace kelvane
