@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <utility>
 
@@ -53,10 +55,15 @@ void Engine::ShuffleShoe()
     }
 
     // Ordered deck after deck, then a Fisher-Yates shuffle filling from the back.
-    for (int i = 0; i < cards; ++i) {
-        const int id = i % 52 + 1;
-        gs_.shoe[i + 1] = ShoeCard{static_cast<int16_t>(id), static_cast<int16_t>(CardValue(id))};
-    }
+    static constexpr std::array<ShoeCard, kShoeCapacity + 1> kOrdered = [] {
+        std::array<ShoeCard, kShoeCapacity + 1> ordered{};
+        for (int i = 0; i < kShoeCapacity; ++i) {
+            const int id = i % 52 + 1;
+            ordered[i + 1] = ShoeCard{static_cast<int16_t>(id), static_cast<int16_t>(CardValue(id))};
+        }
+        return ordered;
+    }();
+    std::copy(kOrdered.begin() + 1, kOrdered.begin() + 1 + cards, gs_.shoe.begin() + 1);
     if (!gs_.fixedSeed) {
         gs_.random.SeedFromClock();
     }

@@ -21,11 +21,8 @@ void Presenter::Emit(Step step)
     script_.push_back(std::move(step));
 }
 
-void Presenter::PlaySound(int id, double tenths, const Settings& settings)
+void Presenter::PlaySoundOn(int id, double tenths, const Settings& settings)
 {
-    if (!on_) {
-        return;
-    }
     if (id == 0) {
         Emit(PlaySoundStep{0});
         return;
@@ -35,13 +32,6 @@ void Presenter::PlaySound(int id, double tenths, const Settings& settings)
     }
     Emit(PlaySoundStep{id});
     Delay(tenths);
-}
-
-void Presenter::Delay(double tenths)
-{
-    if (on_ && tenths > 0) {
-        Emit(Pause{tenths});
-    }
 }
 
 std::vector<Step> Presenter::TakeScript()

@@ -19,9 +19,19 @@ public:
 
     // Sound `id` (0 stops the sound) and then a pause of `tenths`, both gated
     // by the sound groups: a silenced sound also drops its pause.
-    void PlaySound(int id, double tenths, const Settings& settings);
+    void PlaySound(int id, double tenths, const Settings& settings)
+    {
+        if (on_) {
+            PlaySoundOn(id, tenths, settings);
+        }
+    }
     // A pause; 0 or less is no pause.
-    void Delay(double tenths);
+    void Delay(double tenths)
+    {
+        if (on_ && tenths > 0) {
+            Emit(Pause{tenths});
+        }
+    }
 
     const TableScreen& screen() const { return screen_; }
     // Hands the steps emitted so far to the caller and forgets them.
@@ -30,6 +40,8 @@ public:
     void DropScript() { script_.clear(); }
 
 private:
+    void PlaySoundOn(int id, double tenths, const Settings& settings);
+
     bool on_ = true;
     std::vector<Step> script_;
     TableScreen screen_;
