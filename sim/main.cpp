@@ -143,7 +143,7 @@ int main(int argc, char** argv)
     std::string strategyPath;
     std::string seats;
     bool json = false;
-    app.add_option("--rounds", rounds, "rounds to play")->check(CLI::PositiveNumber);
+    app.add_option("--rounds", rounds, "rounds to play")->check(CLI::Range(int64_t{1}, int64_t{1} << 50));
     app.add_option("--seed", seed, "random seed; the same seed and thread count give the same result");
     app.add_option("--threads", threads, "threads, each with its own shoe (default: all cores)")
         ->check(CLI::Range(1, 256));

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "Simulation.h"
+#include "settings/SettingsFile.h"
+#include "strategy/StrategyFile.h"
+
+namespace kelvane {
+namespace {
+
+SimulationConfig ShippedConfig(int64_t rounds, int threads)
+{
+    SimulationConfig config;
+    config.settings = DefaultSettings();
+    config.strategy = DefaultStrategy();
+    config.settings.seatType = {0, 2, 0, 0};
+    config.settings.betStrategy = {0, 0, 0, 0};
+    config.rounds = rounds;
+    config.threads = threads;
+    config.seed = 20261213;
+    return config;
+}
+
+TEST(Simulation, BasicStrategyFlatBetsLoseASmallFractionOfAPercent)
+{
+    const SimulationResult r = RunSimulation(ShippedConfig(2'000'000, 2));
+    EXPECT_EQ(r.rounds, 2'000'000);
+    EXPECT_GT(r.hands, r.rounds) << "splits add hands";
+    EXPECT_GT(r.wagered, r.initialBets) << "doubles and splits add action";
+    EXPECT_EQ(r.initialBets, 10 * r.rounds);
+    // Six decks, dealer stands on soft 17, double after split: about -0.4%.
+    EXPECT_GT(r.evPercent, -1.2);
+    EXPECT_LT(r.evPercent, 0.4);
+    EXPECT_GT(r.evStderrPercent, 0.02);
+    EXPECT_LT(r.evStderrPercent, 0.2);
+    int64_t bucketHands = 0;
+    for (const BucketTotals& b : r.buckets) {
+        bucketHands += b.hands;
+    }
+    EXPECT_EQ(bucketHands, r.hands);
+}
+
+TEST(Simulation, SameSeedAndThreadsGiveTheSameResult)
+{
+    SimulationConfig config = ShippedConfig(200'000, 2);
+    config.settings.seatType = {0, 2, 2, 2};
+    config.settings.betStrategy = {0, 0, 1, 1};
+    const SimulationResult a = RunSimulation(config);
+    const SimulationResult b = RunSimulation(config);
+    EXPECT_EQ(a.won, b.won);
+    EXPECT_EQ(a.hands, b.hands);
+    EXPECT_EQ(a.wagered, b.wagered);
+    config.seed += 1;
+    const SimulationResult c = RunSimulation(config);
+    EXPECT_NE(a.won, c.won);
+    EXPECT_GT(a.initialBets, 3 * 10 * a.rounds) << "the count seats bet more than one unit at times";
+}
+
+TEST(Simulation, CountBettingWinsMoreAtHighCounts)
+{
+    SimulationConfig config = ShippedConfig(1'000'000, 2);
+    const SimulationResult r = RunSimulation(config);
+    auto rate = [&r](int bucket) {
+        return static_cast<double>(r.buckets[bucket].won) / static_cast<double>(r.buckets[bucket].wagered);
+    };
+    EXPECT_GT(rate(13), rate(0)) << "the player's edge grows with the running count";
+}
+
+} // namespace
+} // namespace kelvane
