@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "settings/DataFolder.h"
+
+namespace kelvane {
+
+class Engine;
+class MainWindow;
+class SoundPlayer;
+class SplashWindow;
+struct GameState;
+
+// The running program: the one game state, the engine, the sound player and
+// the windows. Start() opens the splash window; a click on it opens the table
+// window, reads the settings and strategy files and shows the caption.
+class App : public QObject {
+    Q_OBJECT
+
+public:
+    // executableFolder is where the program lies; the data folder is chosen
+    // from there.
+    explicit App(std::filesystem::path executableFolder, QObject* parent = nullptr);
+    ~App() override;
+
+    void Start();
+
+    GameState& state() { return *state_; }
+    Engine& engine() { return *engine_; }
+    SoundPlayer& sound() { return *sound_; }
+    SplashWindow* splash() const { return splash_.get(); }
+    MainWindow* mainWindow() const { return main_.get(); }
+    const DataFolder& dataFolder() const { return folder_; }
+
+signals:
+    // The table window is shown and the files are read.
+    void tableReady();
+
+private:
+    void OpenTable();
+    void LoadFiles();
+    std::optional<std::string> SaveFiles();
+
+    std::filesystem::path executableFolder_;
+    DataFolder folder_;
+    std::unique_ptr<GameState> state_;
+    std::unique_ptr<Engine> engine_;
+    SoundPlayer* sound_;
+    std::unique_ptr<SplashWindow> splash_;
+    std::unique_ptr<MainWindow> main_;
+};
+
+} // namespace kelvane

@@ -1,0 +1,74 @@
+#include "table/InsuranceDialog.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "assets/TableArt.h"
+#include "table/TableFonts.h"
+
+namespace kelvane {
+
+namespace {
+
+// Sizes in pixels at 15 twips per pixel.
+constexpr int kWidth = 165;
+constexpr int kHeight = 166;
+constexpr QPoint kOffsetFromTable{333, 43}; // 5000 and 650 twips
+
+} // namespace
+
+InsuranceDialog::InsuranceDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      question_(new QLabel(tr("Insurance?"), this)), yes_(new QPushButton(tr("Yes"), this)),
+      no_(new QPushButton(tr("No"), this))
+{
+    setWindowTitle(tr("Player"));
+    setFixedSize(kWidth, kHeight);
+    setWindowModality(Qt::ApplicationModal);
+    question_->setFont(TableFont(9.75, true));
+    question_->setGeometry(70, 16, 92, 25);
+    for (QPushButton* button : {yes_, no_}) {
+        button->setFont(TableFont(9.75, false));
+        button->setAutoDefault(false);
+    }
+    yes_->setGeometry(104, 76, 55, 33);
+    no_->setGeometry(104, 118, 55, 33);
+    connect(yes_, &QPushButton::clicked, this, [this] { Answer(true); });
+    connect(no_, &QPushButton::clicked, this, [this] { Answer(false); });
+}
+
+void InsuranceDialog::Ask(int seat, const QWidget* table)
+{
+    setWindowTitle(tr("Player %1").arg(seat));
+    if (table != nullptr) {
+        move(table->frameGeometry().topLeft() + kOffsetFromTable);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void InsuranceDialog::Answer(bool take)
+{
+    hide();
+    emit answered(take);
+}
+
+void InsuranceDialog::reject()
+{
+    // Only Yes or No ends the question.
+}
+
+void InsuranceDialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A small stack of chips beside the question.
+    PaintChip(painter, QRectF(14, 92, 48, 48), 3);
+    PaintChip(painter, QRectF(14, 70, 48, 48), 2);
+    PaintChip(painter, QRectF(14, 48, 48, 48), 1);
+}
+
+} // namespace kelvane

@@ -1,0 +1,344 @@
+#include "table/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include "assets/HelpPage.h"
+#include "assets/SoundPlayer.h"
+#include "assets/TableArt.h"
+#include "engine/Engine.h"
+#include "table/ActionBar.h"
+#include "table/InsuranceDialog.h"
+#include "table/ScriptPlayer.h"
+#include "table/TableLayout.h"
+#include "table/TableView.h"
+#include "tutor/BetDialog.h"
+
+namespace kelvane {
+
+namespace {
+
+const QString kAppName = QStringLiteral("Kelvane BlackJack");
+const std::string kCountPart = " Count: ";
+
+// Screens higher than 7500 twips (500 pixels at 15 twips per pixel) are large.
+constexpr int kLargeScreenHeight = 500;
+
+} // namespace
+
+MainWindow::MainWindow(Engine& engine, SoundPlayer* sound, SaveFunction save, QWidget* parent)
+    : QMainWindow(parent), engine_(engine), sound_(sound), save_(std::move(save)), view_(new TableView(this)),
+      player_(new ScriptPlayer(engine, *view_, sound, this)),
+      betDialog_(new BetDialog(engine.state(), this)), insuranceDialog_(new InsuranceDialog(this))
+{
+    setWindowTitle(kAppName);
+    setWindowIcon(AppIcon());
+    setCentralWidget(view_);
+    BuildMenus();
+    view_->screen() = engine_.presenter().screen();
+
+    connect(player_, &ScriptPlayer::tableChanged, this, &MainWindow::OnTableChanged);
+    connect(player_, &ScriptPlayer::drained, this, &MainWindow::OnDrained);
+    connect(view_->actionBar(), &ActionBar::actionRequested, this, &MainWindow::Act);
+    connect(view_, &TableView::backgroundClicked, this, &MainWindow::SendTableToBack);
+    connect(betDialog_, &BetDialog::confirmed, this, [this](int wager) {
+        engine_.ConfirmBet(wager);
+        PlayScript();
+    });
+    connect(betDialog_, &BetDialog::toggleCountRequested, this, &MainWindow::ToggleCount);
+    connect(betDialog_, &BetDialog::helpRequested, this, &MainWindow::OpenHelp);
+    connect(insuranceDialog_, &InsuranceDialog::answered, this, [this](bool take) {
+        engine_.AnswerInsurance(take);
+        PlayScript();
+    });
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+void MainWindow::BuildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto named = [](QAction* action, const char* name) {
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    QMenu* file = bar->addMenu(tr("&File"));
+    connect(named(file->addAction(tr("E&xit")), "mnuExit"), &QAction::triggered, this, [this] {
+        if (AskToExit()) {
+            exiting_ = true;
+            close();
+        }
+    });
+
+    QMenu* game = bar->addMenu(tr("&Game"));
+    connect(named(game->addAction(tr("&Start Game")), "mnuStart"), &QAction::triggered, this, &MainWindow::StartGame);
+    const std::pair<const char*, QString> later[] = {{"mnuPlayers", tr("&Players")},
+                                                     {"mnuRules", tr("&Rules")},
+                                                     {"mnuOptions", tr("&Options")},
+                                                     {"mnuPdrill", tr("Playing &Drill")},
+                                                     {"mnuDrill", tr("&Counting Drill")}};
+    for (const auto& [name, caption] : later) {
+        connect(named(game->addAction(caption), name), &QAction::triggered, this, &MainWindow::NotAvailable);
+    }
+    connect(named(bar->addAction(tr("S&trategy")), "mnuStrategy"), &QAction::triggered, this,
+            &MainWindow::NotAvailable);
+    QMenu* stats = bar->addMenu(tr("St&atistics"));
+    connect(named(stats->addAction(tr("&Hand Stats")), "mnuHand"), &QAction::triggered, this,
+            &MainWindow::NotAvailable);
+    connect(named(stats->addAction(tr("&Count Stats")), "mnuCount"), &QAction::triggered, this,
+            &MainWindow::NotAvailable);
+    connect(named(stats->addAction(tr("&Error Stats")), "mnuError"), &QAction::triggered, this,
+            &MainWindow::NotAvailable);
+    connect(named(bar->addAction(tr("&Recommendation")), "mnuRec"), &QAction::triggered, this,
+            &MainWindow::ShowRecommendation);
+    connect(named(bar->addAction(tr("He&lp")), "mnuHelp"), &QAction::triggered, this, &MainWindow::OpenHelp);
+}
+
+QAction* MainWindow::action(const QString& name) const { return findChild<QAction*>(name); }
+
+void MainWindow::NotAvailable()
+{
+    QMessageBox::information(this, kAppName, tr("This window is not available yet."));
+}
+
+void MainWindow::ApplyScreenLayout()
+{
+    QScreen* screen = this->screen();
+    const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+    engine_.state().largeScreen = area.height() > kLargeScreenHeight ? 1 : 0;
+    resize(kTableWidth, kTableHeight + menuBar()->sizeHint().height());
+    const QRect available = screen != nullptr ? screen->availableGeometry() : area;
+    move(available.center() - QPoint(width() / 2, height() / 2));
+}
+
+void MainWindow::PlayScript() { player_->Feed(); }
+
+void MainWindow::OnTableChanged()
+{
+    const QString caption = QString::fromStdString(view_->screen().caption);
+    if (!caption.isEmpty() && caption != windowTitle()) {
+        setWindowTitle(caption);
+    }
+    UpdateActionBar();
+    view_->update();
+}
+
+void MainWindow::UpdateActionBar()
+{
+    view_->SyncActionBar(engine_.phase() == Phase::AwaitAction && player_->idle());
+}
+
+void MainWindow::OnDrained()
+{
+    UpdateActionBar();
+    const GameState& gs = engine_.state();
+    switch (engine_.phase()) {
+    case Phase::AwaitBet:
+        if (!betDialog_->isVisible() || betDialog_->seat() != gs.curSeat) {
+            betDialog_->Open(gs.curSeat);
+        }
+        break;
+    case Phase::AwaitInsurance:
+        if (!insuranceDialog_->isVisible()) {
+            insuranceDialog_->Ask(gs.curSeat, this);
+        }
+        break;
+    case Phase::RoundOver:
+        // The next round starts from the event loop, so that a table of
+        // computer seats keeps the window responsive between rounds.
+        if (!continuePending_) {
+            continuePending_ = true;
+            QTimer::singleShot(0, this, &MainWindow::ContinueRound);
+        }
+        break;
+    case Phase::AwaitAction:
+    case Phase::Idle:
+        break;
+    }
+}
+
+void MainWindow::ContinueRound()
+{
+    continuePending_ = false;
+    if (engine_.phase() != Phase::RoundOver || !player_->idle()) {
+        return;
+    }
+    const auto& seats = engine_.state().settings.seatType;
+    const bool anyone = seats[1] != 0 || seats[2] != 0 || seats[3] != 0;
+    if (!anyone) {
+        return; // an empty table has nothing to play
+    }
+    engine_.Continue();
+    PlayScript();
+}
+
+void MainWindow::HideDialogs()
+{
+    betDialog_->hide();
+    insuranceDialog_->hide();
+}
+
+void MainWindow::StartGame()
+{
+    // Whatever the old round still had to show is dropped; the new game's
+    // script starts from the table as the engine last left it.
+    player_->Clear();
+    engine_.presenter().DropScript();
+    const TableScreen base = engine_.presenter().screen();
+    HideDialogs();
+    engine_.StartGame();
+    view_->screen() = base;
+    continuePending_ = false;
+    PlayScript();
+}
+
+void MainWindow::ShowRecommendation()
+{
+    engine_.ShowRecommendation(betDialog_->isVisible());
+    PlayScript();
+    player_->QueueCallback([this] { SendTableToBack(); });
+}
+
+void MainWindow::OpenHelp() { QDesktopServices::openUrl(HelpPageUrl()); }
+
+void MainWindow::SendTableToBack() { lower(); }
+
+bool MainWindow::ActionReady(char letter) const
+{
+    const SetActionBar& bar = view_->screen().actionBar;
+    if (!bar.visible || engine_.phase() != Phase::AwaitAction || !player_->idle()) {
+        return false;
+    }
+    bool enabled = false;
+    switch (letter) {
+    case 'H':
+        enabled = bar.hit;
+        break;
+    case 'S':
+        enabled = bar.stand;
+        break;
+    case 'D':
+        enabled = bar.doubleDown;
+        break;
+    case 'P':
+        enabled = bar.split;
+        break;
+    default:
+        break;
+    }
+    return enabled && engine_.ActionAllowed(letter);
+}
+
+void MainWindow::Act(char letter)
+{
+    if (!ActionReady(letter)) {
+        return;
+    }
+    if (engine_.Act(letter)) {
+        PlayScript();
+    }
+    UpdateActionBar();
+}
+
+void MainWindow::ToggleCount()
+{
+    engine_.ToggleCount();
+    if (player_->idle()) {
+        PlayScript();
+        return;
+    }
+    // The round is still being shown: the caption changes at once, and the
+    // captions still to come follow the new choice. A count that was hidden
+    // shows the engine's count until the next caption brings the shown one.
+    const bool show = engine_.state().showCount != 0;
+    player_->EditQueuedCaptions([show](std::string& text) {
+        const auto at = text.find(kCountPart);
+        if (!show && at != std::string::npos) {
+            text.erase(at);
+        }
+        return show ? at != std::string::npos : true;
+    });
+    player_->PlayAtOnce(engine_.presenter().TakeScript());
+}
+
+bool MainWindow::AskToExit()
+{
+    if (sound_ != nullptr && engine_.state().settings.actionSounds != 0) {
+        sound_->Play(212);
+    }
+    QMessageBox question(QMessageBox::NoIcon, kAppName, tr("Save Settings?"),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    const int answer = question.exec();
+    if (answer == QMessageBox::Yes && save_) {
+        if (const auto error = save_()) {
+            if (sound_ != nullptr) {
+                sound_->Stop();
+            }
+            QMessageBox::warning(this, kAppName,
+                                 tr("The settings could not be saved:\n%1").arg(QString::fromStdString(*error)));
+            return false;
+        }
+    }
+    if (sound_ != nullptr) {
+        sound_->Stop();
+    }
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No) {
+        return false;
+    }
+    emit exitRequested();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (exiting_ || AskToExit()) {
+        exiting_ = true;
+        HideDialogs();
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this || qobject_cast<QMenuBar*>(widget) != nullptr) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    switch (key->key()) {
+    case Qt::Key_H:
+        Act('H');
+        return true;
+    case Qt::Key_S:
+        Act('S');
+        return true;
+    case Qt::Key_D:
+        Act('D');
+        return true;
+    case Qt::Key_P:
+        Act('P');
+        return true;
+    case Qt::Key_C:
+        ToggleCount();
+        return true;
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
+}
+
+} // namespace kelvane

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kelvane {
+
+class BetDialog;
+class Engine;
+class InsuranceDialog;
+class ScriptPlayer;
+class SoundPlayer;
+class TableView;
+
+// The table window: the menus, the table view with its action buttons, the
+// script player that shows what the engine did, and the dialogs through
+// which the human seats answer. Keys are seen before the controls by an
+// application-wide filter that handles only keys aimed at this window.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Writes the settings and strategy files; answers the error text on failure.
+    using SaveFunction = std::function<std::optional<std::string>()>;
+
+    MainWindow(Engine& engine, SoundPlayer* sound, SaveFunction save, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Sizes the window for the screen and sets largeScreen; run before the
+    // engine is first used.
+    void ApplyScreenLayout();
+    // Plays what the engine has emitted since the last call.
+    void PlayScript();
+
+    TableView* tableView() const { return view_; }
+    ScriptPlayer* scriptPlayer() const { return player_; }
+    BetDialog* betDialog() const { return betDialog_; }
+    InsuranceDialog* insuranceDialog() const { return insuranceDialog_; }
+    QAction* action(const QString& name) const;
+
+    // The commands of the menus and keys.
+    void StartGame();
+    void ShowRecommendation();
+    void OpenHelp();
+    void SendTableToBack();
+    // Hands an action letter to the engine when its button is enabled.
+    void Act(char letter);
+    bool ActionReady(char letter) const;
+    void ToggleCount();
+    // The exit question; answers true when the program is to end.
+    bool AskToExit();
+
+signals:
+    // The user answered Yes (files written) or No to the exit question.
+    void exitRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void NotAvailable();
+    void OnTableChanged();
+    void OnDrained();
+    void ContinueRound();
+    void UpdateActionBar();
+    void HideDialogs();
+
+    Engine& engine_;
+    SoundPlayer* sound_;
+    SaveFunction save_;
+    TableView* view_;
+    ScriptPlayer* player_;
+    BetDialog* betDialog_;
+    InsuranceDialog* insuranceDialog_;
+    bool continuePending_ = false;
+    bool exiting_ = false;
+};
+
+} // namespace kelvane

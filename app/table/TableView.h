@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QWidget>
+
+#include <bitset>
+
+#include "table/TableScreen.h"
+
+namespace kelvane {
+
+class ActionBar;
+
+// The table area of the main window. It paints the window's own copy of the
+// table from a TableScreen, in logical pixels of a 640 x 480 table scaled
+// uniformly into the widget and centred, so everything stays sharp at any
+// size and pixel density. It also shows the running animations: a flying
+// chip sprite and a balloon that is being dissolved in.
+class TableView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kBalloonSize = 150;
+    static constexpr int kBalloonBlock = 3;
+    static constexpr int kBalloonBlocks = kBalloonSize / kBalloonBlock;
+
+    explicit TableView(QWidget* parent = nullptr);
+
+    TableScreen& screen() { return screen_; }
+    const TableScreen& screen() const { return screen_; }
+    ActionBar* actionBar() const { return actionBar_; }
+
+    // The chip flight's sprite (0 empty, 1..3 with a chip) with its top-left corner at (x, y).
+    void SetFlight(bool visible, int sprite, int x, int y);
+    bool flightVisible() const { return flightVisible_; }
+    QPoint flightPosition() const { return {flightX_, flightY_}; }
+
+    // The balloon appears block by block between these calls.
+    void BeginDissolve();
+    void RevealBlock(int bx, int by);
+    void EndDissolve();
+    bool dissolving() const { return dissolving_; }
+
+    // Places and shows the action bar as the table says; its buttons are
+    // enabled only when `ready`.
+    void SyncActionBar(bool ready);
+
+    // Where the 640 x 480 table lies in the widget, and its scale.
+    double scale() const;
+    QPointF origin() const;
+    QPointF ToTable(const QPointF& widgetPoint) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    // A click on the table where nothing lies.
+    void backgroundClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void PaintCards(QPainter& painter) const;
+    void PaintChips(QPainter& painter) const;
+    void PaintLabels(QPainter& painter) const;
+    void PaintPeek(QPainter& painter) const;
+    void PaintBalloonWithText(QPainter& painter) const;
+    bool HitsSomething(const QPointF& tablePoint) const;
+
+    TableScreen screen_;
+    ActionBar* actionBar_;
+    bool flightVisible_ = false;
+    int flightSprite_ = 0;
+    int flightX_ = 0;
+    int flightY_ = 0;
+    bool dissolving_ = false;
+    std::bitset<kBalloonBlocks * kBalloonBlocks> revealed_;
+};
+
+} // namespace kelvane
