@@ -25,13 +25,6 @@ std::string Engine::CaptionText() const
     return text;
 }
 
-void Engine::UpdateCaption()
-{
-    if (ui()) {
-        presenter_.Emit(SetCaption{CaptionText()});
-    }
-}
-
 void Engine::ToggleCount()
 {
     gs_.showCount = gs_.showCount != 0 ? 0 : 1;

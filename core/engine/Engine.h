@@ -54,7 +54,12 @@ public:
 
     // The C key: toggles the count in the caption.
     void ToggleCount();
-    void UpdateCaption();
+    void UpdateCaption()
+    {
+        if (ui()) {
+            presenter_.Emit(SetCaption{CaptionText()});
+        }
+    }
     std::string CaptionText() const;
     // The Recommendation command.
     void ShowRecommendation(bool betDialogShown);
@@ -119,7 +124,13 @@ private:
     // Table presentation.
     void DealCardToSlot(int hand, int cardNo, const ShoeCard& card);
     void RevealFaceDownCards();
-    void MoveHandPointer();
+    void MoveHandPointer()
+    {
+        if (ui()) {
+            PointAtCurrentCard();
+        }
+    }
+    void PointAtCurrentCard();
     void MoveHandPointerToSeat();
     void MoveChips(int direction, int spotKind, int amount);
 

@@ -20,16 +20,18 @@ public:
     }
 
     // Uniform in [0, bound), bound > 0 (Lemire's method with rejection).
-    uint32_t Below(uint32_t bound)
+    uint32_t Below(uint32_t bound) { return BelowFrom(static_cast<uint32_t>(Next()), bound); }
+
+    // Uniform in [0, bound), bound > 0, from 32 random bits (Lemire's method;
+    // more bits are drawn only in the rare case that would bias the result).
+    uint32_t BelowFrom(uint32_t bits, uint32_t bound)
     {
-        uint64_t x = Next() & 0xffffffffULL;
-        uint64_t m = x * bound;
+        uint64_t m = static_cast<uint64_t>(bits) * bound;
         auto low = static_cast<uint32_t>(m);
         if (low < bound) {
             const uint32_t threshold = (0u - bound) % bound;
             while (low < threshold) {
-                x = Next() & 0xffffffffULL;
-                m = x * bound;
+                m = (Next() & 0xffffffffULL) * bound;
                 low = static_cast<uint32_t>(m);
             }
         }

@@ -81,7 +81,9 @@ void Engine::TakeBets(int fromSeat)
             seat.bet = static_cast<int16_t>(gs_.settings.betStrategy[s] != 0
                                                 ? unit * ComputerBetUnits(gs_.strategy, gs_.runningCount)
                                                 : unit);
-            MoveChips(0, 0, seat.bet);
+            if (ui()) {
+                MoveChips(0, 0, seat.bet);
+            }
             ++seat.handsPlayed;
         }
     }
@@ -151,8 +153,10 @@ void Engine::DealInitialHands()
     gs_.dealerTotal = static_cast<int16_t>(gs_.dealerCards[1] + gs_.dealerCards[2]);
 
     if (gs_.dealerUpCard == 10) {
-        RaisePeekDevice();
-        FlashPeekDevice(gs_.dealerTotal == 21 ? 0xff0000 : 0x00ff00);
+        if (ui()) {
+            RaisePeekDevice();
+            FlashPeekDevice(gs_.dealerTotal == 21 ? 0xff0000 : 0x00ff00);
+        }
     } else if (gs_.dealerUpCard == 11 && gs_.settings.insuranceOffered != 0) {
         OfferInsurance();
         return;
@@ -268,7 +272,9 @@ void Engine::SettleDealerBlackjack()
         }
     }
     SettleHands();
-    GrowDiscardTray(gs_.dealerCardNo);
+    if (ui()) {
+        GrowDiscardTray(gs_.dealerCardNo);
+    }
     FinishRound();
 }
 
@@ -313,7 +319,9 @@ void Engine::PlaySeats()
         seat.seatDone = 1;
     }
     PlayDealer();
-    GrowDiscardTray(gs_.dealerCardNo);
+    if (ui()) {
+        GrowDiscardTray(gs_.dealerCardNo);
+    }
     FinishRound();
 }
 

@@ -67,9 +67,19 @@ void Engine::ShuffleShoe()
     if (!gs_.fixedSeed) {
         gs_.random.SeedFromClock();
     }
-    for (int i = cards; i > 1; --i) {
-        const int j = 1 + static_cast<int>(gs_.random.Below(static_cast<uint32_t>(i)));
+    // Each 64-bit draw serves two positions.
+    Random& random = gs_.random;
+    int i = cards;
+    for (; i > 2; i -= 2) {
+        const uint64_t bits = random.Next();
+        const int j = 1 + static_cast<int>(random.BelowFrom(static_cast<uint32_t>(bits), static_cast<uint32_t>(i)));
         std::swap(gs_.shoe[i], gs_.shoe[j]);
+        const int k = 1 + static_cast<int>(random.BelowFrom(static_cast<uint32_t>(bits >> 32), static_cast<uint32_t>(i - 1)));
+        std::swap(gs_.shoe[i - 1], gs_.shoe[k]);
+    }
+    if (i == 2) {
+        const int j = 1 + static_cast<int>(random.Below(2));
+        std::swap(gs_.shoe[2], gs_.shoe[j]);
     }
     // A prepared order goes to the front; each of its cards is swapped in from
     // further back so the shoe still holds every card `decks` times.

@@ -9,36 +9,43 @@ void Engine::RecordHandStatistics()
     const int s = gs_.curSeat;
     const int bet = gs_.seats[s].bet;
     auto& outcomes = gs_.statistics.outcomeCounts[s];
-    const double factor = gs_.resultFactor;
-    if (factor == 1) {
+    // resultFactor is one of -2, -1, 0, 1, 1.5 and 2: twice it is a whole number.
+    switch (static_cast<int>(gs_.resultFactor * 2)) {
+    case 2:
         ++outcomes[kHandsWon];
         ++outcomes[kSingleWon];
         gs_.handWager = bet;
         gs_.handWon = bet;
-    } else if (factor == 1.5) {
+        break;
+    case 3:
         ++outcomes[kHandsWon];
         ++outcomes[kBlackJack];
         gs_.handWager = bet;
         gs_.handWon = static_cast<int32_t>(std::nearbyint(bet * 1.5));
-    } else if (factor == 2) {
+        break;
+    case 4:
         ++outcomes[kHandsWon];
         ++outcomes[kDoubleWon];
         gs_.handWager = 2 * bet;
         gs_.handWon = 2 * bet;
-    } else if (factor == -1) {
+        break;
+    case -2:
         ++outcomes[kHandsLost];
         ++outcomes[kSingleLost];
         gs_.handWager = bet;
         gs_.handWon = -bet;
-    } else if (factor == -2) {
+        break;
+    case -4:
         ++outcomes[kHandsLost];
         ++outcomes[kDoubleLost];
         gs_.handWager = 2 * bet;
         gs_.handWon = -2 * bet;
-    } else {
+        break;
+    default:
         ++outcomes[kHandsPushed];
         gs_.handWager = 0;
         gs_.handWon = 0;
+        break;
     }
     gs_.seats[s].totalWagered += gs_.handWager;
     const int bucket = CountBucket(gs_.roundStartCount);

@@ -116,9 +116,9 @@ void Engine::RevealFaceDownCards()
     Delay(gs_.settings.playDelay);
 }
 
-void Engine::MoveHandPointer()
+void Engine::PointAtCurrentCard()
 {
-    if (!ui() || (gs_.curCardNo < 3 && seat().handCount < 2)) {
+    if (gs_.curCardNo < 3 && seat().handCount < 2) {
         return;
     }
     constexpr int kX[4] = {0, 593, 393, 193};
