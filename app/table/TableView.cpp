@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "table/CardArt.h"
+#include "assets/CardPainter.h"
 #include "assets/TableArt.h"
 #include "table/ActionBar.h"
 #include "table/TableFonts.h"
@@ -220,7 +220,7 @@ void TableView::PaintCards(QPainter& painter) const
     for (int i = 1; i <= kMaxDealerCards; ++i) {
         const CardView& card = screen_.dealerCards[i];
         if (card.visible) {
-            DrawCardPicture(painter, CardRect(DealerSlotPosition(i)), card.picture);
+            PaintCard(painter, CardRect(DealerSlotPosition(i)), card.picture);
         }
     }
     for (int s = 1; s <= kSeats; ++s) {
@@ -229,7 +229,7 @@ void TableView::PaintCards(QPainter& painter) const
                 const CardView& card = screen_.cards[s][h][c];
                 if (card.visible) {
                     const SlotRef slot{static_cast<int8_t>(s), static_cast<int8_t>(h), static_cast<int8_t>(c)};
-                    DrawCardPicture(painter, CardRect(CardSlotPosition(slot)), card.picture);
+                    PaintCard(painter, CardRect(CardSlotPosition(slot)), card.picture);
                 }
             }
         }

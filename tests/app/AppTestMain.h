@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+// A test main for the window tests: Qt wants a private runtime folder, so it
+// is made (mode 0700) before the application starts.
+#define KELVANE_APP_TEST_MAIN(TestClass)                                                                            \
+    int main(int argc, char* argv[])                                                                               \
+    {                                                                                                              \
+        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {                                                \
+            ::mkdir(runtime, 0700);                                                                                \
+            ::chmod(runtime, 0700);                                                                                \
+        }                                                                                                          \
+        QApplication application(argc, argv);                                                                      \
+        TestClass test;                                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                                    \
+    }

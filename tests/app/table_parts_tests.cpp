@@ -1,0 +1,253 @@
+// The table's parts on their own: the script player's timing, the bet dialog
+// and the insurance question.
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+#include "AppTestMain.h"
+#include "engine/Engine.h"
+#include "settings/SettingsFile.h"
+#include "strategy/StrategyFile.h"
+#include "table/InsuranceDialog.h"
+#include "table/ScriptPlayer.h"
+#include "table/TableView.h"
+#include "tutor/BetDialog.h"
+
+using namespace kelvane;
+
+class TablePartsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chipFlightFramesAndNothingLeftBehind();
+    void pauseLastsItsTimeAndModalDialogHolds();
+    void betDialogKeysAndUnits();
+    void betDialogProposalAndWagerBox();
+    void insuranceQuestion();
+};
+
+void TablePartsTest::chipFlightFramesAndNothingLeftBehind()
+{
+    GameState gs;
+    Engine engine(gs);
+    TableView view;
+    ScriptPlayer player(engine, view, nullptr);
+    player.SetTimeScale(0.2);
+    std::vector<QPoint> frames;
+    connect(&player, &ScriptPlayer::tableChanged, [&] {
+        if (view.flightVisible() && (frames.empty() || frames.back() != view.flightPosition())) {
+            frames.push_back(view.flightPosition());
+        }
+    });
+    // A payout to seat 1: from the house to its payout spot.
+    engine.presenter().Emit(ChipFlight{1, 320, -90, 450, 236, 10, 50});
+    QSignalSpy drained(&player, &ScriptPlayer::drained);
+    player.Feed();
+    QVERIFY(!player.idle());
+    QTRY_COMPARE(drained.count(), 1);
+    QCOMPARE(frames.size(), std::size_t{10});
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(frames[i], QPoint(320 + 13 * i, -90 + 33 * i)); // steps 13 and 33 (32.6 rounded)
+    }
+    QVERIFY(!view.flightVisible());
+
+    // An interrupted flight leaves nothing on the table either.
+    engine.presenter().Emit(ChipFlight{0, 100, 100, 320, -90, 10, 50});
+    player.Feed();
+    QVERIFY(view.flightVisible());
+    player.Clear();
+    QVERIFY(!view.flightVisible());
+    QVERIFY(player.idle());
+}
+
+void TablePartsTest::pauseLastsItsTimeAndModalDialogHolds()
+{
+    GameState gs;
+    Engine engine(gs);
+    TableView view;
+    ScriptPlayer player(engine, view, nullptr);
+    engine.presenter().Emit(Pause{3});
+    engine.presenter().Emit(SetLabel{LabelId::Banner, "after", 256, 84, true});
+    QSignalSpy drained(&player, &ScriptPlayer::drained);
+    QElapsedTimer clock;
+    clock.start();
+    player.Feed();
+    QVERIFY(!view.screen().banner.visible);
+    QTRY_COMPARE_WITH_TIMEOUT(drained.count(), 1, 2000);
+    const qint64 took = clock.elapsed();
+    QVERIFY2(took >= 300 && took < 600, qPrintable(QString::number(took)));
+    QCOMPARE(view.screen().banner.text, std::string("after"));
+
+    // While a modal dialog is up the script waits; it goes on when the dialog closes.
+    engine.presenter().Emit(Pause{1});
+    engine.presenter().Emit(SetLabel{LabelId::Banner, "held", 256, 84, true});
+    player.Feed();
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    QTest::qWait(400);
+    QCOMPARE(view.screen().banner.text, std::string("after"));
+    QVERIFY(!player.idle());
+    modal.hide();
+    QTRY_COMPARE(view.screen().banner.text, std::string("held"));
+    QTRY_VERIFY(player.idle());
+}
+
+namespace {
+
+GameState BettingState()
+{
+    GameState gs;
+    gs.settings = DefaultSettings();
+    gs.strategy = DefaultStrategy();
+    return gs;
+}
+
+} // namespace
+
+void TablePartsTest::betDialogKeysAndUnits()
+{
+    GameState gs = BettingState();
+    gs.settings.betUnit[2] = 25;
+    BetDialog dialog(gs);
+    QSignalSpy confirmed(&dialog, &BetDialog::confirmed);
+    QSignalSpy toggles(&dialog, &BetDialog::toggleCountRequested);
+    dialog.Open(2);
+    QCOMPARE(dialog.windowTitle(), QString("Player 2 Bet"));
+    QCOMPARE(dialog.wagerBox()->text(), QString("25"));
+    QVERIFY(dialog.option(0)->isChecked());
+
+    struct KeyCase {
+        char key;
+        const char* wager;
+        int option;
+    };
+    const KeyCase cases[] = {{'4', "100", 3}, {'0', "250", 9}, {'1', "25", 0}, {'9', "225", 8}, {'4', "100", 3}};
+    for (const KeyCase& c : cases) {
+        QTest::keyClick(&dialog, c.key);
+        QCOMPARE(dialog.wagerBox()->text(), QString(c.wager));
+        QVERIFY(dialog.option(c.option)->isChecked());
+        QCOMPARE(dialog.multiplierIndex(), c.option);
+    }
+    // A new unit under 4X.
+    dialog.unitList()->setCurrentIndex(dialog.unitList()->findText("10"));
+    QCOMPARE(dialog.wagerBox()->text(), QString("40"));
+    QCOMPARE(gs.settings.betUnit[2], int16_t{10});
+
+    QTest::keyClick(&dialog, 'c');
+    QCOMPARE(toggles.count(), 1);
+
+    // Enter is OK: the wager goes out and the dialog hides.
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QCOMPARE(confirmed.count(), 1);
+    QCOMPARE(confirmed.at(0).at(0).toInt(), 40);
+    QVERIFY(!dialog.isVisible());
+
+    // The next seat keeps the multiplier; Escape does not close the dialog.
+    gs.settings.betUnit[1] = 5;
+    dialog.Open(1);
+    QCOMPARE(dialog.wagerBox()->text(), QString("20"));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+}
+
+void TablePartsTest::betDialogProposalAndWagerBox()
+{
+    GameState gs = BettingState();
+    gs.settings.betUnit[1] = 10;
+    for (int row = 1; row <= 10; ++row) {
+        gs.strategy.betCountThreshold[row] = static_cast<int16_t>(row - 1);
+        gs.strategy.betUnits[row] = static_cast<int16_t>(row);
+    }
+    BetDialog dialog(gs);
+    QSignalSpy confirmed(&dialog, &BetDialog::confirmed);
+    dialog.Open(1);
+    QVERIFY(!dialog.proposal()->isVisible());
+
+    gs.runningCount = 2; // row 3: three units
+    QTest::keyClick(&dialog, 't');
+    QVERIFY(dialog.proposal()->isVisible());
+    QCOMPARE(dialog.proposal()->text(), QString("3 Units"));
+    QCOMPARE(dialog.wagerBox()->text(), QString("30"));
+    QVERIFY(dialog.option(2)->isChecked());
+    gs.runningCount = -5;
+    QTest::keyClick(&dialog, 'T');
+    QCOMPARE(dialog.proposal()->text(), QString(" 1 Unit"));
+    QCOMPARE(dialog.wagerBox()->text(), QString("10"));
+
+    // No ladder row for the count: the wager stays.
+    gs.strategy.betCountThreshold[10] = 50;
+    gs.runningCount = 20;
+    QTest::keyClick(&dialog, 't');
+    QCOMPARE(dialog.proposal()->text(), QString("No advice"));
+    QCOMPARE(dialog.wagerBox()->text(), QString("10"));
+
+    // A click into the wager box ends the shortcuts for the dialog's life.
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::mouseClick(dialog.wagerBox(), Qt::LeftButton);
+    QTRY_VERIFY(!dialog.keyPreview());
+    dialog.wagerBox()->selectAll();
+    QTest::keyClicks(dialog.wagerBox(), "3");
+    QCOMPARE(dialog.wagerBox()->text(), QString("3"));
+    QVERIFY(dialog.option(0)->isChecked());
+
+    // Wagers that are not whole numbers from 1 to 32767 are refused with a message.
+    for (const char* bad : {"abc", "0", "40000", "", "-5"}) {
+        dialog.wagerBox()->setText(bad);
+        bool warned = false;
+        QTimer::singleShot(50, [&warned] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                warned = true;
+                box->accept();
+            }
+        });
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QVERIFY2(warned, bad);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(confirmed.count(), 0);
+    }
+    // 35.5 rounds to the even 36; 34.5 to 34.
+    const std::pair<const char*, int> rounding[] = {{"35.5", 36}, {"34.5", 34}, {" 35 ", 35}};
+    for (const auto& [typed, wager] : rounding) {
+        dialog.Open(1);
+        dialog.wagerBox()->setText(typed);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QCOMPARE(confirmed.takeLast().at(0).toInt(), wager);
+    }
+}
+
+void TablePartsTest::insuranceQuestion()
+{
+    QWidget table;
+    table.setGeometry(100, 80, 640, 480);
+    table.show();
+    InsuranceDialog dialog(&table);
+    QSignalSpy answered(&dialog, &InsuranceDialog::answered);
+    dialog.Ask(2, &table);
+    QCOMPARE(dialog.windowTitle(), QString("Player 2"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), &dialog);
+    QCOMPARE(dialog.pos(), table.frameGeometry().topLeft() + QPoint(333, 43));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QTest::mouseClick(dialog.noButton(), Qt::LeftButton);
+    QCOMPARE(answered.count(), 1);
+    QCOMPARE(answered.at(0).at(0).toBool(), false);
+    QVERIFY(!dialog.isVisible());
+    dialog.Ask(1, &table);
+    QTest::mouseClick(dialog.yesButton(), Qt::LeftButton);
+    QCOMPARE(answered.at(1).at(0).toBool(), true);
+}
+
+KELVANE_APP_TEST_MAIN(TablePartsTest)
+#include "table_parts_tests.moc"
