@@ -70,21 +70,26 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
     engine.presenter().SetOn(false);
 
     Tally tally;
+    std::array<int, kSeats> occupied{};
+    int seats = 0;
+    for (int s = 1; s <= kSeats; ++s) {
+        if (gs->settings.seatType[s] != 0) {
+            occupied[seats++] = s;
+        }
+    }
     std::array<double, kSeats + 1> before{};
     constexpr int64_t kReportEvery = 1 << 16;
     for (int64_t round = 0; round < rounds; ++round) {
-        for (int s = 1; s <= kSeats; ++s) {
-            before[s] = gs->seats[s].bankroll;
+        for (int i = 0; i < seats; ++i) {
+            before[occupied[i]] = gs->seats[occupied[i]].bankroll;
         }
         if (round == 0) {
             engine.StartGame();
         } else {
             engine.Continue();
         }
-        for (int s = 1; s <= kSeats; ++s) {
-            if (gs->settings.seatType[s] == 0) {
-                continue;
-            }
+        for (int i = 0; i < seats; ++i) {
+            const int s = occupied[i];
             const Seat& seat = gs->seats[s];
             const double net = seat.bankroll - (round == 0 ? gs->settings.startBankroll[s] : before[s]);
             const double bet = seat.bet;

@@ -66,10 +66,24 @@ public:
 
     // Shoe and count.
     void ShuffleShoe();
-    void CountCard(int value);
+    void CountCard(int value)
+    {
+        gs_.runningCount = static_cast<int16_t>(gs_.runningCount + gs_.strategy.countValues[value]);
+        UpdateCaption();
+        // About to run out in the middle of a round: a fresh shoe.
+        if (gs_.nextCard + 1 == gs_.settings.decks * 52 && gs_.gameMode == GameMode::Game) {
+            ShuffleShoe();
+        }
+    }
     // The card at nextCard, reshuffling first when the shoe holds no built
     // card there. Callers show the card, then advance nextCard.
-    ShoeCard NextShoeCard();
+    ShoeCard NextShoeCard()
+    {
+        if (gs_.nextCard < 1 || gs_.nextCard > gs_.shoeSize) {
+            ShuffleShoe();
+        }
+        return gs_.shoe[gs_.nextCard];
+    }
 
     // Table operations.
     void BindCardSlots();
@@ -103,7 +117,15 @@ private:
     void Split();
     void ReduceSoftAces();
     bool CheckBust();
-    void OfferActions();
+    // Shows the action bar with the buttons the house rules allow; computer
+    // seats have none.
+    void OfferActions()
+    {
+        if (IsHuman(gs_.curSeat)) {
+            OfferHumanActions();
+        }
+    }
+    void OfferHumanActions();
     void PlayComputerSeat();
     void Perform(char letter);
 

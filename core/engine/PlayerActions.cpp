@@ -227,11 +227,8 @@ bool Engine::CheckBust()
     return true;
 }
 
-void Engine::OfferActions()
+void Engine::OfferHumanActions()
 {
-    if (!IsHuman(gs_.curSeat)) {
-        return;
-    }
     const Seat& s = seat();
     const Hand& h = hand();
     const Settings& rules = gs_.settings;

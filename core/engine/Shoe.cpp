@@ -116,21 +116,4 @@ void Engine::ShuffleShoe()
     presenter_.Emit(SetTray{2, true});
 }
 
-void Engine::CountCard(int value)
-{
-    gs_.runningCount = static_cast<int16_t>(gs_.runningCount + gs_.strategy.countValues[value]);
-    UpdateCaption();
-    if (gs_.nextCard + 1 == gs_.settings.decks * 52 && gs_.gameMode == GameMode::Game) {
-        ShuffleShoe();
-    }
-}
-
-ShoeCard Engine::NextShoeCard()
-{
-    if (gs_.nextCard < 1 || gs_.nextCard > gs_.shoeSize) {
-        ShuffleShoe();
-    }
-    return gs_.shoe[gs_.nextCard];
-}
-
 } // namespace kelvane

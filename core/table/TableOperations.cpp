@@ -60,10 +60,10 @@ void Engine::ClearTable()
         seat.handCount = IsOccupied(s) ? 1 : 0;
         seat.seatDone = 0;
         seat.hasSplit = 0;
-        for (auto& hand : seat.hands) {
-            hand.doubled = 0;
+        for (int h = 1; h <= kHandsPerSeat; ++h) {
+            seat.hands[h].doubled = 0;
         }
-        seat.faceDownCardId = {};
+        seat.faceDownCardId[1] = 0;
     }
     gs_.dealerSoftAces = 0;
     gs_.bustCount = 0;
@@ -77,19 +77,20 @@ void Engine::DealCardToSlot(int handNo, int cardNo, const ShoeCard& card)
     MoveHandPointer();
     PlaySound(203, 1);
     Seat& s = seat();
-    const SlotRef slot = cardNo <= kCardSlots
-                             ? gs_.cardImage[gs_.curSeat][handNo][cardNo]
-                             : SlotRef{static_cast<int8_t>(gs_.curSeat), static_cast<int8_t>(handNo),
-                                       static_cast<int8_t>(cardNo)};
+    const auto slot = [&] {
+        return cardNo <= kCardSlots ? gs_.cardImage[gs_.curSeat][handNo][cardNo]
+                                    : SlotRef{static_cast<int8_t>(gs_.curSeat), static_cast<int8_t>(handNo),
+                                              static_cast<int8_t>(cardNo)};
+    };
     if (handNo == 1 && gs_.curCardNo < 3 && s.hasSplit == 0 && gs_.settings.handsDown != 0) {
         s.faceDownCardId[gs_.curCardNo] = card.cardId;
         if (ui()) {
-            presenter_.Emit(SetCard{slot, kCardBack, true});
+            presenter_.Emit(SetCard{slot(), kCardBack, true});
         }
         return;
     }
     if (ui()) {
-        presenter_.Emit(SetCard{slot, static_cast<int16_t>(CardPicture(card.cardId)), true});
+        presenter_.Emit(SetCard{slot(), static_cast<int16_t>(CardPicture(card.cardId)), true});
     }
     CountCard(s.hands[handNo].handCards[cardNo]);
     if (gs_.curCardNo > 2 || s.handCount > 1) {
