@@ -65,10 +65,10 @@ void InsuranceDialog::paintEvent(QPaintEvent* event)
     QDialog::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // A small stack of chips beside the question.
-    PaintChip(painter, QRectF(14, 92, 48, 48), 3);
-    PaintChip(painter, QRectF(14, 70, 48, 48), 2);
-    PaintChip(painter, QRectF(14, 48, 48, 48), 1);
+    // A column of the three chips beside the question.
+    for (int kind = 1; kind <= 3; ++kind) {
+        PaintChip(painter, QRectF(18, 22 + 44 * (kind - 1), 40, 40), kind);
+    }
 }
 
 } // namespace kelvane

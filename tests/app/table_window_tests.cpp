@@ -127,6 +127,26 @@ void TableWindowTest::BetWithKeys(char key)
 void TableWindowTest::humanHandPlayedWithKeys()
 {
     StartHumanGame();
+    // Recommendation while the bet dialog asks: the balloon dissolves in,
+    // gives the ladder's bet for a while, and goes.
+    QStringList balloon;
+    auto seen = connect(window()->scriptPlayer(), &ScriptPlayer::tableChanged, this, [&] {
+        const TableScreen& screen = window()->tableView()->screen();
+        const QString state = screen.balloonVisible ? QString::fromStdString(screen.balloonText) : "-";
+        if (balloon.isEmpty() || balloon.back() != state) {
+            balloon << state;
+        }
+    });
+    window()->action("mnuRec")->trigger();
+    QTRY_VERIFY(window()->scriptPlayer()->idle());
+    disconnect(seen);
+    QCOMPARE(balloon.size(), 4);
+    QCOMPARE(balloon[0], QString("-"));
+    QCOMPARE(balloon[1], QString("")); // the picture dissolves in before the words come
+    QVERIFY2(balloon[2].startsWith("You should bet") && balloon[2].endsWith("1 Unit"), qPrintable(balloon[2]));
+    QCOMPARE(balloon[3], QString("-"));
+    QVERIFY(!window()->tableView()->dissolving());
+    QVERIFY(window()->betDialog()->isVisible());
     BetWithKeys('2');
     QCOMPARE(gs().seats[1].bet, int16_t{20});
     QTRY_VERIFY(window()->ActionReady('H'));
