@@ -85,6 +85,7 @@ void ScriptPlayer::Clear()
         view_.SetFlight(false, 0, 0, 0);
     } else if (running_ == Running::Dissolve) {
         view_.EndDissolve();
+        view_.UpdateBalloon();
     }
     running_ = Running::Nothing;
     if (holdOn_) {
@@ -221,7 +222,7 @@ void ScriptPlayer::StartFlight(const ChipFlight& flight)
     stepY_ = RoundEven(static_cast<double>(flight.fromY - flight.toY) / flight.steps);
     frame_ = 0;
     view_.SetFlight(true, flight.sprite, flight.fromX, flight.fromY);
-    emit tableChanged();
+    emit animationFrame();
     timer_.start(Scaled(flight.frameMs));
 }
 
@@ -263,12 +264,12 @@ void ScriptPlayer::FlightFrame()
     ++frame_;
     if (frame_ >= flight_.steps) {
         view_.SetFlight(false, 0, 0, 0);
-        emit tableChanged();
+        emit animationFrame();
         Finish();
         return;
     }
     view_.SetFlight(true, flight_.sprite, flight_.fromX - frame_ * stepX_, flight_.fromY - frame_ * stepY_);
-    emit tableChanged();
+    emit animationFrame();
     timer_.start(Scaled(flight_.frameMs));
 }
 
@@ -284,11 +285,13 @@ void ScriptPlayer::DissolveTick()
     }
     if (elapsed >= durationMs_) {
         view_.EndDissolve();
-        emit tableChanged();
+        view_.UpdateBalloon();
+        emit animationFrame();
         Finish();
         return;
     }
-    emit tableChanged();
+    view_.UpdateBalloon();
+    emit animationFrame();
     timer_.start(kDissolveTickMs);
 }
 

@@ -60,8 +60,11 @@ public:
 signals:
     // The queue has run dry (after the last step has been shown).
     void drained();
-    // The table changed (any step applied, an animation frame drawn).
+    // The table changed: steps were applied.
     void tableChanged();
+    // A chip flight moved or a dissolve went a step further (the view has
+    // already asked to repaint the part that changed).
+    void animationFrame();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

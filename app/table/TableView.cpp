@@ -83,20 +83,34 @@ QPointF TableView::origin() const
 
 QPointF TableView::ToTable(const QPointF& widgetPoint) const { return (widgetPoint - origin()) / scale(); }
 
+QRect TableView::WidgetRect(const QRectF& tableRect) const
+{
+    const QRectF mapped(origin() + tableRect.topLeft() * scale(), tableRect.size() * scale());
+    return mapped.toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
 void TableView::SetFlight(bool visible, int sprite, int x, int y)
 {
+    // Only the sprite's old and new places are drawn again.
+    if (flightVisible_) {
+        update(WidgetRect(QRectF(flightX_, flightY_, kSpriteWidth, kSpriteHeight)));
+    }
     flightVisible_ = visible;
     flightSprite_ = sprite;
     flightX_ = x;
     flightY_ = y;
-    update();
+    if (flightVisible_) {
+        update(WidgetRect(QRectF(flightX_, flightY_, kSpriteWidth, kSpriteHeight)));
+    }
 }
+
+void TableView::UpdateBalloon() { update(WidgetRect(QRectF(screen_.balloonX, kBalloonY, kBalloonSize, kBalloonSize))); }
 
 void TableView::BeginDissolve()
 {
     dissolving_ = true;
     revealed_.reset();
-    update();
+    UpdateBalloon();
 }
 
 void TableView::RevealBlock(int bx, int by)
@@ -110,7 +124,7 @@ void TableView::EndDissolve()
 {
     dissolving_ = false;
     revealed_.set();
-    update();
+    UpdateBalloon();
 }
 
 void TableView::SyncActionBar(bool ready)
@@ -186,15 +200,27 @@ bool TableView::HitsSomething(const QPointF& p) const
 
 void TableView::paintEvent(QPaintEvent*)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (background_.size() != size() * ratio || background_.devicePixelRatio() != ratio) {
+        background_ = QPixmap(size() * ratio);
+        background_.setDevicePixelRatio(ratio);
+        background_.fill(kFelt.darker(160));
+        QPainter art(&background_);
+        art.setRenderHint(QPainter::Antialiasing);
+        art.setRenderHint(QPainter::TextAntialiasing);
+        art.translate(origin());
+        art.scale(scale(), scale());
+        art.setClipRect(QRectF(0, 0, kTableWidth, kTableHeight));
+        PaintTableBackground(art, QRectF(0, 0, kTableWidth, kTableHeight));
+    }
     QPainter painter(this);
-    painter.fillRect(rect(), kFelt.darker(160));
+    painter.drawPixmap(0, 0, background_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(origin());
     painter.scale(scale(), scale());
     painter.setClipRect(QRectF(0, 0, kTableWidth, kTableHeight));
 
-    PaintTableBackground(painter, QRectF(0, 0, kTableWidth, kTableHeight));
     if (screen_.trayVisible && screen_.trayWidth > 0) {
         PaintTray(painter, QRectF(kTrayX, kTrayY, screen_.trayWidth, kTrayHeight));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <bitset>
@@ -39,6 +40,8 @@ public:
     void RevealBlock(int bx, int by);
     void EndDissolve();
     bool dissolving() const { return dissolving_; }
+    // Repaints the balloon's area (a dissolve step).
+    void UpdateBalloon();
 
     // Places and shows the action bar as the table says; its buttons are
     // enabled only when `ready`.
@@ -67,6 +70,11 @@ private:
     void PaintPeek(QPainter& painter) const;
     void PaintBalloonWithText(QPainter& painter) const;
     bool HitsSomething(const QPointF& tablePoint) const;
+    // The widget area covering a rectangle of the table.
+    QRect WidgetRect(const QRectF& tableRect) const;
+
+    // The felt and its printing, drawn once per size at the device's resolution.
+    QPixmap background_;
 
     TableScreen screen_;
     ActionBar* actionBar_;

@@ -44,7 +44,7 @@ void TablePartsTest::chipFlightFramesAndNothingLeftBehind()
     ScriptPlayer player(engine, view, nullptr);
     player.SetTimeScale(0.2);
     std::vector<QPoint> frames;
-    connect(&player, &ScriptPlayer::tableChanged, [&] {
+    connect(&player, &ScriptPlayer::animationFrame, [&] {
         if (view.flightVisible() && (frames.empty() || frames.back() != view.flightPosition())) {
             frames.push_back(view.flightPosition());
         }
