@@ -11,7 +11,8 @@
 
 namespace kelvane {
 
-class Engine;
+template <bool kScripted> class BasicEngine;
+using Engine = BasicEngine<true>;
 class MainWindow;
 class SoundPlayer;
 class SplashWindow;

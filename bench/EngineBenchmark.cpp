@@ -7,9 +7,10 @@
 namespace kelvane {
 namespace {
 
-// Rounds per second of the engine with the presentation script off, as the
-// simulator runs it: one flat seat, then a full table of three seats.
-void RunRounds(benchmark::State& state, std::array<int16_t, 4> seats)
+// Rounds per second of the engine without the presentation script, as the
+// simulator runs it: one flat seat, then a full table of three seats. The
+// scripted engine with its script switched off is measured too.
+template <class EngineType> void RunRounds(benchmark::State& state, std::array<int16_t, 4> seats)
 {
     GameState gs;
     gs.settings = DefaultSettings();
@@ -18,7 +19,7 @@ void RunRounds(benchmark::State& state, std::array<int16_t, 4> seats)
     gs.settings.betStrategy = {0, 0, 0, 1};
     gs.fixedSeed = true;
     gs.random.Seed(42);
-    Engine engine(gs);
+    EngineType engine(gs);
     engine.presenter().SetOn(false);
     engine.StartGame();
     for (auto _ : state) {
@@ -28,16 +29,16 @@ void RunRounds(benchmark::State& state, std::array<int16_t, 4> seats)
     benchmark::DoNotOptimize(gs.seats[1].bankroll);
 }
 
-void OneFlatSeat(benchmark::State& state) { RunRounds(state, {0, 2, 0, 0}); }
-void ThreeSeats(benchmark::State& state) { RunRounds(state, {0, 2, 2, 2}); }
+void OneFlatSeat(benchmark::State& state) { RunRounds<SilentEngine>(state, {0, 2, 0, 0}); }
+void ThreeSeats(benchmark::State& state) { RunRounds<SilentEngine>(state, {0, 2, 2, 2}); }
+void OneFlatSeatScriptSwitchedOff(benchmark::State& state) { RunRounds<Engine>(state, {0, 2, 0, 0}); }
 
 void Shuffle(benchmark::State& state)
 {
     GameState gs;
     gs.settings = DefaultSettings();
     gs.fixedSeed = true;
-    Engine engine(gs);
-    engine.presenter().SetOn(false);
+    SilentEngine engine(gs);
     for (auto _ : state) {
         engine.ShuffleShoe();
         benchmark::DoNotOptimize(gs.shoe[1]);
@@ -46,6 +47,7 @@ void Shuffle(benchmark::State& state)
 
 BENCHMARK(OneFlatSeat);
 BENCHMARK(ThreeSeats);
+BENCHMARK(OneFlatSeatScriptSwitchedOff);
 BENCHMARK(Shuffle);
 
 } // namespace

@@ -66,8 +66,7 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
     gs->settings.recordErrors = 0;
     gs->fixedSeed = true;
     gs->random.Seed(ThreadSeed(config.seed, thread));
-    Engine engine(*gs);
-    engine.presenter().SetOn(false);
+    SilentEngine engine(*gs);
 
     Tally tally;
     std::array<int, kSeats> occupied{};

@@ -9,7 +9,8 @@
 namespace kelvane {
 
 class BetDialog;
-class Engine;
+template <bool kScripted> class BasicEngine;
+using Engine = BasicEngine<true>;
 class InsuranceDialog;
 class ScriptPlayer;
 class SoundPlayer;

@@ -16,7 +16,8 @@
 
 namespace kelvane {
 
-class Engine;
+template <bool kScripted> class BasicEngine;
+using Engine = BasicEngine<true>;
 class SoundPlayer;
 class TableView;
 

@@ -14,9 +14,14 @@ std::string FormatReal(double value)
 
 std::string FormatMoney(double amount) { return "$" + FormatReal(amount); }
 
-Engine::Engine(GameState& state) : gs_(state) {}
+template <bool kScripted>
+BasicEngine<kScripted>::BasicEngine(GameState& state) : gs_(state)
+{
+    presenter_.SetOn(kScripted);
+}
 
-std::string Engine::CaptionText() const
+template <bool kScripted>
+std::string BasicEngine<kScripted>::CaptionText() const
 {
     std::string text = "Kelvane BlackJack   Decks: " + std::to_string(gs_.settings.decks);
     if (gs_.showCount != 0) {
@@ -25,13 +30,15 @@ std::string Engine::CaptionText() const
     return text;
 }
 
-void Engine::ToggleCount()
+template <bool kScripted>
+void BasicEngine<kScripted>::ToggleCount()
 {
     gs_.showCount = gs_.showCount != 0 ? 0 : 1;
     UpdateCaption();
 }
 
-void Engine::ShowBankrolls()
+template <bool kScripted>
+void BasicEngine<kScripted>::ShowBankrolls()
 {
     if (!ui()) {
         return;
@@ -43,5 +50,21 @@ void Engine::ShowBankrolls()
         }
     }
 }
+
+} // namespace kelvane
+
+#include "engine/DealerPlay.inl"
+#include "engine/PlayerActions.inl"
+#include "engine/RoundCycle.inl"
+#include "engine/Settlement.inl"
+#include "engine/Shoe.inl"
+#include "stats/RecordHandStatistics.inl"
+#include "table/TableOperations.inl"
+#include "tutor/Tutors.inl"
+
+namespace kelvane {
+
+template class BasicEngine<true>;
+template class BasicEngine<false>;
 
 } // namespace kelvane

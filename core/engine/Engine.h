@@ -23,9 +23,14 @@ enum class Phase : uint8_t {
 // The round engine. Every player action has one way in: ConfirmBet,
 // AnswerInsurance and Act, called alike by the window, the keys, the
 // computer seats' play and the tests.
-class Engine {
+//
+// kScripted: whether the engine writes the presentation script at all. The
+// table and the tests use the scripted engine (whose script can still be
+// switched off at run time); the simulator uses the silent one, in which
+// every presentation step is compiled away.
+template <bool kScripted> class BasicEngine {
 public:
-    explicit Engine(GameState& state);
+    explicit BasicEngine(GameState& state);
 
     GameState& state() { return gs_; }
     const GameState& state() const { return gs_; }
@@ -163,9 +168,26 @@ private:
     void RecordBettingError(int advisedUnits);
     void LogError(const std::string& line);
 
-    void PlaySound(int id, double tenths) { presenter_.PlaySound(id, tenths, gs_.settings); }
-    void Delay(double tenths) { presenter_.Delay(tenths); }
-    bool ui() const { return presenter_.on(); }
+    void PlaySound(int id, double tenths)
+    {
+        if constexpr (kScripted) {
+            presenter_.PlaySound(id, tenths, gs_.settings);
+        }
+    }
+    void Delay(double tenths)
+    {
+        if constexpr (kScripted) {
+            presenter_.Delay(tenths);
+        }
+    }
+    bool ui() const
+    {
+        if constexpr (kScripted) {
+            return presenter_.on();
+        } else {
+            return false;
+        }
+    }
 
     Seat& seat() { return gs_.seats[gs_.curSeat]; }
     Hand& hand() { return gs_.seats[gs_.curSeat].hands[gs_.curHand]; }
@@ -184,6 +206,11 @@ private:
     bool splitEnabled_ = false;
     bool actionBarShown_ = false;
 };
+
+using Engine = BasicEngine<true>;
+using SilentEngine = BasicEngine<false>;
+extern template class BasicEngine<true>;
+extern template class BasicEngine<false>;
 
 // "$" followed by the amount, with a fraction only when there is one
 // ("$1022.5", "$-15").

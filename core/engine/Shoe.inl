@@ -1,9 +1,12 @@
+#pragma once
+
+// Member definitions of the round engine; engine/Engine.cpp compiles them once
+// for the scripted and the silent engine.
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <utility>
-
-#include "engine/Engine.h"
 
 namespace kelvane {
 
@@ -40,7 +43,8 @@ int CutCardIndex(int percent, int cards)
 
 } // namespace
 
-void Engine::ShuffleShoe()
+template <bool kScripted>
+void BasicEngine<kScripted>::ShuffleShoe()
 {
     int decks = gs_.settings.decks;
     if (decks < 1) {

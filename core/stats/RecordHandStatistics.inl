@@ -1,10 +1,14 @@
-#include <cmath>
+#pragma once
 
-#include "engine/Engine.h"
+// Member definitions of the round engine; engine/Engine.cpp compiles them once
+// for the scripted and the silent engine.
+
+#include <cmath>
 
 namespace kelvane {
 
-void Engine::RecordHandStatistics()
+template <bool kScripted>
+void BasicEngine<kScripted>::RecordHandStatistics()
 {
     const int s = gs_.curSeat;
     const int bet = gs_.seats[s].bet;

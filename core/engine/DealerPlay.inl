@@ -1,10 +1,14 @@
-#include <cmath>
+#pragma once
 
-#include "engine/Engine.h"
+// Member definitions of the round engine; engine/Engine.cpp compiles them once
+// for the scripted and the silent engine.
+
+#include <cmath>
 
 namespace kelvane {
 
-void Engine::AddDealerCard(int value)
+template <bool kScripted>
+void BasicEngine<kScripted>::AddDealerCard(int value)
 {
     gs_.dealerTotal = static_cast<int16_t>(gs_.dealerTotal + value);
     if (value == 11) {
@@ -18,7 +22,8 @@ void Engine::AddDealerCard(int value)
     }
 }
 
-void Engine::DealDealerCard(const ShoeCard& card)
+template <bool kScripted>
+void BasicEngine<kScripted>::DealDealerCard(const ShoeCard& card)
 {
     PlaySound(204, 1);
     const int index = gs_.dealerCardNo;
@@ -38,7 +43,8 @@ void Engine::DealDealerCard(const ShoeCard& card)
     }
 }
 
-void Engine::RevealHoleCard()
+template <bool kScripted>
+void BasicEngine<kScripted>::RevealHoleCard()
 {
     PlaySound(204, 1);
     if (ui()) {
@@ -52,7 +58,8 @@ void Engine::RevealHoleCard()
     Delay(gs_.settings.playDelay);
 }
 
-void Engine::RaisePeekDevice()
+template <bool kScripted>
+void BasicEngine<kScripted>::RaisePeekDevice()
 {
     if (gs_.settings.peekDevice == 0 || !ui()) {
         return;
@@ -63,7 +70,8 @@ void Engine::RaisePeekDevice()
     }
 }
 
-void Engine::FlashPeekDevice(uint32_t rgb)
+template <bool kScripted>
+void BasicEngine<kScripted>::FlashPeekDevice(uint32_t rgb)
 {
     if (gs_.settings.peekDevice == 0 || !ui()) {
         return;
@@ -81,7 +89,8 @@ void Engine::FlashPeekDevice(uint32_t rgb)
     presenter_.Emit(SetPeek{-40, false});
 }
 
-void Engine::PlayDealer()
+template <bool kScripted>
+void BasicEngine<kScripted>::PlayDealer()
 {
     if (ui()) {
         const TableScreen& screen = presenter_.screen();

@@ -1,8 +1,12 @@
-#include "engine/Engine.h"
+#pragma once
+
+// Member definitions of the round engine; engine/Engine.cpp compiles them once
+// for the scripted and the silent engine.
 
 namespace kelvane {
 
-bool Engine::ActionAllowed(char letter) const
+template <bool kScripted>
+bool BasicEngine<kScripted>::ActionAllowed(char letter) const
 {
     if (phase_ != Phase::AwaitAction || !actionBarShown_) {
         return false;
@@ -20,7 +24,8 @@ bool Engine::ActionAllowed(char letter) const
     }
 }
 
-bool Engine::Act(char letter)
+template <bool kScripted>
+bool BasicEngine<kScripted>::Act(char letter)
 {
     if (!ActionAllowed(letter)) {
         return false;
@@ -35,7 +40,8 @@ bool Engine::Act(char letter)
     return true;
 }
 
-void Engine::Perform(char letter)
+template <bool kScripted>
+void BasicEngine<kScripted>::Perform(char letter)
 {
     switch (letter) {
     case 'H':
@@ -55,7 +61,8 @@ void Engine::Perform(char letter)
     }
 }
 
-void Engine::Hit()
+template <bool kScripted>
+void BasicEngine<kScripted>::Hit()
 {
     if (gs_.curCardNo >= kMaxHandCards) {
         // No hand can hold more cards than this; there is nothing left to draw for.
@@ -79,7 +86,8 @@ void Engine::Hit()
     }
 }
 
-void Engine::Stand()
+template <bool kScripted>
+void BasicEngine<kScripted>::Stand()
 {
     ReduceSoftAces();
     Seat& s = seat();
@@ -95,7 +103,8 @@ void Engine::Stand()
     }
 }
 
-void Engine::DoubleDown()
+template <bool kScripted>
+void BasicEngine<kScripted>::DoubleDown()
 {
     Seat& s = seat();
     MoveChips(0, 1, s.bet);
@@ -121,7 +130,8 @@ void Engine::DoubleDown()
     Stand();
 }
 
-void Engine::Split()
+template <bool kScripted>
+void BasicEngine<kScripted>::Split()
 {
     Seat& s = seat();
     s.hasSplit = -1;
@@ -182,7 +192,8 @@ void Engine::Split()
     }
 }
 
-void Engine::ReduceSoftAces()
+template <bool kScripted>
+void BasicEngine<kScripted>::ReduceSoftAces()
 {
     Hand& h = hand();
     Seat& s = seat();
@@ -204,7 +215,8 @@ void Engine::ReduceSoftAces()
     }
 }
 
-bool Engine::CheckBust()
+template <bool kScripted>
+bool BasicEngine<kScripted>::CheckBust()
 {
     Hand& h = hand();
     if (h.handTotal < 22) {
@@ -227,7 +239,8 @@ bool Engine::CheckBust()
     return true;
 }
 
-void Engine::OfferHumanActions()
+template <bool kScripted>
+void BasicEngine<kScripted>::OfferHumanActions()
 {
     const Seat& s = seat();
     const Hand& h = hand();
@@ -254,7 +267,8 @@ void Engine::OfferHumanActions()
     }
 }
 
-void Engine::PlayComputerSeat()
+template <bool kScripted>
+void BasicEngine<kScripted>::PlayComputerSeat()
 {
     Seat& s = seat();
     s.handCount = 1;
@@ -292,7 +306,8 @@ void Engine::PlayComputerSeat()
     }
 }
 
-int Engine::PlayRow() const
+template <bool kScripted>
+int BasicEngine<kScripted>::PlayRow() const
 {
     const Hand& h = hand();
     if (gs_.curCardNo == 2 && h.handCards[1] == h.handCards[2]) {
@@ -304,7 +319,8 @@ int Engine::PlayRow() const
     return h.handTotal;
 }
 
-char Engine::PlayAdvice() const
+template <bool kScripted>
+char BasicEngine<kScripted>::PlayAdvice() const
 {
     const int row = PlayRow();
     const int up = gs_.dealerUpCard;

@@ -1,11 +1,15 @@
+#pragma once
+
+// Member definitions of the round engine; engine/Engine.cpp compiles them once
+// for the scripted and the silent engine.
+
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
-
 namespace kelvane {
 
-void Engine::SettleHands()
+template <bool kScripted>
+void BasicEngine<kScripted>::SettleHands()
 {
     if (gs_.dealerTotal > 21) {
         gs_.dealerHandText = "Busted";
@@ -61,7 +65,8 @@ void Engine::SettleHands()
     }
 }
 
-void Engine::PayHand()
+template <bool kScripted>
+void BasicEngine<kScripted>::PayHand()
 {
     Seat& seat = gs_.seats[gs_.curSeat];
     Hand& current = seat.hands[gs_.curHand];
@@ -128,7 +133,8 @@ void Engine::PayHand()
     current.handTotal = 0;
 }
 
-void Engine::GrowDiscardTray(int cards)
+template <bool kScripted>
+void BasicEngine<kScripted>::GrowDiscardTray(int cards)
 {
     if (!ui()) {
         return;

@@ -1,6 +1,9 @@
-#include <cmath>
+#pragma once
 
-#include "engine/Engine.h"
+// Member definitions of the round engine; engine/Engine.cpp compiles them once
+// for the scripted and the silent engine.
+
+#include <cmath>
 
 namespace kelvane {
 
@@ -10,7 +13,8 @@ int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value))
 
 } // namespace
 
-void Engine::BindCardSlots()
+template <bool kScripted>
+void BasicEngine<kScripted>::BindCardSlots()
 {
     for (int s = 1; s <= kSeats; ++s) {
         for (int h = 1; h <= kHandsPerSeat; ++h) {
@@ -43,7 +47,8 @@ void Engine::BindCardSlots()
     }
 }
 
-void Engine::ClearTable()
+template <bool kScripted>
+void BasicEngine<kScripted>::ClearTable()
 {
     actionBarShown_ = false;
     if (ui()) {
@@ -72,7 +77,8 @@ void Engine::ClearTable()
     gs_.roundStartCount = gs_.runningCount;
 }
 
-void Engine::DealCardToSlot(int handNo, int cardNo, const ShoeCard& card)
+template <bool kScripted>
+void BasicEngine<kScripted>::DealCardToSlot(int handNo, int cardNo, const ShoeCard& card)
 {
     MoveHandPointer();
     PlaySound(203, 1);
@@ -99,7 +105,8 @@ void Engine::DealCardToSlot(int handNo, int cardNo, const ShoeCard& card)
     }
 }
 
-void Engine::RevealFaceDownCards()
+template <bool kScripted>
+void BasicEngine<kScripted>::RevealFaceDownCards()
 {
     Seat& s = seat();
     if (s.faceDownCardId[1] == 0) {
@@ -117,7 +124,8 @@ void Engine::RevealFaceDownCards()
     Delay(gs_.settings.playDelay);
 }
 
-void Engine::PointAtCurrentCard()
+template <bool kScripted>
+void BasicEngine<kScripted>::PointAtCurrentCard()
 {
     if (gs_.curCardNo < 3 && seat().handCount < 2) {
         return;
@@ -129,7 +137,8 @@ void Engine::PointAtCurrentCard()
     presenter_.Emit(MovePointer{kX[gs_.curSeat] - 43 * h, kY[gs_.curSeat] - 18 * c, true});
 }
 
-void Engine::MoveHandPointerToSeat()
+template <bool kScripted>
+void BasicEngine<kScripted>::MoveHandPointerToSeat()
 {
     if (!ui()) {
         return;
@@ -164,7 +173,8 @@ void Engine::MoveHandPointerToSeat()
     Delay(gs_.settings.playDelay);
 }
 
-void Engine::MoveChips(int direction, int spotKind, int amount)
+template <bool kScripted>
+void BasicEngine<kScripted>::MoveChips(int direction, int spotKind, int amount)
 {
     if (!ui() || direction < -1 || direction > 1) {
         return;

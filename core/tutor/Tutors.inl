@@ -1,6 +1,9 @@
-#include <cmath>
+#pragma once
 
-#include "engine/Engine.h"
+// Member definitions of the round engine; engine/Engine.cpp compiles them once
+// for the scripted and the silent engine.
+
+#include <cmath>
 
 namespace kelvane {
 
@@ -56,7 +59,8 @@ std::string UnitsText(int units) { return units == 1 ? " 1 Unit" : std::to_strin
 
 } // namespace
 
-void Engine::CheckPlay(char letter)
+template <bool kScripted>
+void BasicEngine<kScripted>::CheckPlay(char letter)
 {
     const int row = PlayRow();
     const char advice = PlayAdvice();
@@ -65,7 +69,8 @@ void Engine::CheckPlay(char letter)
     }
 }
 
-void Engine::RecordPlayingError(char advice, char letter, int row)
+template <bool kScripted>
+void BasicEngine<kScripted>::RecordPlayingError(char advice, char letter, int row)
 {
     ++gs_.playingErrors;
     const int up = gs_.dealerUpCard;
@@ -78,9 +83,11 @@ void Engine::RecordPlayingError(char advice, char letter, int row)
     }
 }
 
-void Engine::LogError(const std::string& line) { gs_.errorLog += "\r\n" + line; }
+template <bool kScripted>
+void BasicEngine<kScripted>::LogError(const std::string& line) { gs_.errorLog += "\r\n" + line; }
 
-void Engine::CheckBet()
+template <bool kScripted>
+void BasicEngine<kScripted>::CheckBet()
 {
     const Seat& s = seat();
     const int unit = gs_.settings.betUnit[gs_.curSeat];
@@ -91,7 +98,8 @@ void Engine::CheckBet()
     }
 }
 
-void Engine::RecordBettingError(int advisedUnits)
+template <bool kScripted>
+void BasicEngine<kScripted>::RecordBettingError(int advisedUnits)
 {
     ++gs_.bettingErrors;
     const Seat& s = seat();
@@ -106,7 +114,8 @@ void Engine::RecordBettingError(int advisedUnits)
     }
 }
 
-void Engine::ShowTutorMessage(const std::string& text, int sound, double tenths)
+template <bool kScripted>
+void BasicEngine<kScripted>::ShowTutorMessage(const std::string& text, int sound, double tenths)
 {
     if (!ui()) {
         return;
@@ -121,7 +130,8 @@ void Engine::ShowTutorMessage(const std::string& text, int sound, double tenths)
     presenter_.Emit(SetBalloon{x, text, false, 0});
 }
 
-void Engine::ShowRecommendation(bool betDialogShown)
+template <bool kScripted>
+void BasicEngine<kScripted>::ShowRecommendation(bool betDialogShown)
 {
     std::string message;
     if (betDialogShown) {

@@ -1,10 +1,14 @@
-#include <cmath>
+#pragma once
 
-#include "engine/Engine.h"
+// Member definitions of the round engine; engine/Engine.cpp compiles them once
+// for the scripted and the silent engine.
+
+#include <cmath>
 
 namespace kelvane {
 
-void Engine::StartGame()
+template <bool kScripted>
+void BasicEngine<kScripted>::StartGame()
 {
     AbandonRound();
     for (int s = 1; s <= kSeats; ++s) {
@@ -18,14 +22,16 @@ void Engine::StartGame()
     StartRound();
 }
 
-void Engine::Continue()
+template <bool kScripted>
+void BasicEngine<kScripted>::Continue()
 {
     if (phase_ == Phase::RoundOver && gs_.gameMode == GameMode::Game) {
         StartRound();
     }
 }
 
-void Engine::AbandonRound()
+template <bool kScripted>
+void BasicEngine<kScripted>::AbandonRound()
 {
     // Money moves only when a hand or a stake is settled, so a round cut off
     // at a decision point leaves every hand either fully paid or untouched.
@@ -53,7 +59,8 @@ void Engine::AbandonRound()
     UpdateCaption();
 }
 
-void Engine::StartRound()
+template <bool kScripted>
+void BasicEngine<kScripted>::StartRound()
 {
     phase_ = Phase::RoundOver;
     ClearTable();
@@ -66,7 +73,8 @@ void Engine::StartRound()
     TakeBets(1);
 }
 
-void Engine::TakeBets(int fromSeat)
+template <bool kScripted>
+void BasicEngine<kScripted>::TakeBets(int fromSeat)
 {
     for (int s = fromSeat; s <= kSeats; ++s) {
         gs_.curSeat = static_cast<int16_t>(s);
@@ -90,7 +98,8 @@ void Engine::TakeBets(int fromSeat)
     DealInitialHands();
 }
 
-bool Engine::ConfirmBet(int wager)
+template <bool kScripted>
+bool BasicEngine<kScripted>::ConfirmBet(int wager)
 {
     if (phase_ != Phase::AwaitBet) {
         return false;
@@ -107,7 +116,8 @@ bool Engine::ConfirmBet(int wager)
     return true;
 }
 
-void Engine::DealInitialHands()
+template <bool kScripted>
+void BasicEngine<kScripted>::DealInitialHands()
 {
     doubleEnabled_ = false;
     splitEnabled_ = false;
@@ -164,7 +174,8 @@ void Engine::DealInitialHands()
     DealerCheck();
 }
 
-void Engine::OfferInsurance()
+template <bool kScripted>
+void BasicEngine<kScripted>::OfferInsurance()
 {
     const int fromSeat = phase_ == Phase::AwaitInsurance ? gs_.curSeat + 1 : 1;
     phase_ = Phase::RoundOver;
@@ -182,7 +193,8 @@ void Engine::OfferInsurance()
     AfterInsurance();
 }
 
-bool Engine::AnswerInsurance(bool take)
+template <bool kScripted>
+bool BasicEngine<kScripted>::AnswerInsurance(bool take)
 {
     if (phase_ != Phase::AwaitInsurance) {
         return false;
@@ -197,7 +209,8 @@ bool Engine::AnswerInsurance(bool take)
     return true;
 }
 
-void Engine::AfterInsurance()
+template <bool kScripted>
+void BasicEngine<kScripted>::AfterInsurance()
 {
     RaisePeekDevice();
     if (gs_.dealerTotal == 21) {
@@ -218,7 +231,8 @@ void Engine::AfterInsurance()
     DealerCheck();
 }
 
-void Engine::DealerCheck()
+template <bool kScripted>
+void BasicEngine<kScripted>::DealerCheck()
 {
     if (gs_.dealerTotal != 21) {
         for (int s = 1; s <= kSeats; ++s) {
@@ -262,7 +276,8 @@ void Engine::DealerCheck()
     SettleDealerBlackjack();
 }
 
-void Engine::SettleDealerBlackjack()
+template <bool kScripted>
+void BasicEngine<kScripted>::SettleDealerBlackjack()
 {
     gs_.curHand = 1;
     for (int s = 1; s <= kSeats; ++s) {
@@ -278,7 +293,8 @@ void Engine::SettleDealerBlackjack()
     FinishRound();
 }
 
-void Engine::PlaySeats()
+template <bool kScripted>
+void BasicEngine<kScripted>::PlaySeats()
 {
     int fromSeat = 1;
     if (phase_ == Phase::AwaitAction) {
@@ -325,6 +341,7 @@ void Engine::PlaySeats()
     FinishRound();
 }
 
-void Engine::FinishRound() { phase_ = Phase::RoundOver; }
+template <bool kScripted>
+void BasicEngine<kScripted>::FinishRound() { phase_ = Phase::RoundOver; }
 
 } // namespace kelvane
