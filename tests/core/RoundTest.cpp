@@ -374,3 +374,34 @@ TEST(Round, InvariantsHoldOverManyRounds)
 
 } // namespace
 } // namespace kelvane::testing
+
+namespace kelvane::testing {
+namespace {
+
+// The simulator's engine has no script at all; it must play the very same game.
+TEST(Round, SilentEnginePlaysTheSameGameAsTheScriptedOne)
+{
+    Table scripted({2, 2, 2});
+    scripted.gs.settings.betStrategy = {0, 0, 1, 1};
+    scripted.gs.settings.handsDown = 1;
+    GameState silentState = scripted.gs;
+    SilentEngine silent(silentState);
+    scripted.engine.StartGame();
+    silent.StartGame();
+    for (int round = 0; round < 20000; ++round) {
+        scripted.engine.presenter().DropScript();
+        scripted.engine.Continue();
+        silent.Continue();
+    }
+    EXPECT_TRUE(silent.presenter().script().empty());
+    EXPECT_EQ(silentState.nextCard, scripted.gs.nextCard);
+    EXPECT_EQ(silentState.runningCount, scripted.gs.runningCount);
+    EXPECT_EQ(silentState.shuffles, scripted.gs.shuffles);
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(silentState.seats[s].bankroll, scripted.gs.seats[s].bankroll);
+        EXPECT_EQ(silentState.statistics.countStats[s], scripted.gs.statistics.countStats[s]);
+    }
+}
+
+} // namespace
+} // namespace kelvane::testing
