@@ -25,7 +25,6 @@ namespace kelvane {
 namespace {
 
 const QString kAppName = QStringLiteral("Kelvane BlackJack");
-const std::string kCountPart = " Count: ";
 
 // Screens higher than 7500 twips (500 pixels at 15 twips per pixel) are large.
 constexpr int kLargeScreenHeight = 500;
@@ -122,10 +121,7 @@ void MainWindow::PlayScript() { player_->Feed(); }
 
 void MainWindow::OnTableChanged()
 {
-    const QString caption = QString::fromStdString(view_->screen().caption);
-    if (!caption.isEmpty() && caption != windowTitle()) {
-        setWindowTitle(caption);
-    }
+    ShowCaption();
     UpdateActionBar();
     view_->update();
 }
@@ -249,23 +245,22 @@ void MainWindow::Act(char letter)
 
 void MainWindow::ToggleCount()
 {
+    // The caption is written again at once from the count the table shows,
+    // which may be behind the engine while a round is still being shown.
     engine_.ToggleCount();
-    if (player_->idle()) {
-        PlayScript();
+    ShowCaption();
+}
+
+void MainWindow::ShowCaption()
+{
+    const TableScreen& screen = view_->screen();
+    if (screen.captionDecks == 0) {
         return;
     }
-    // The round is still being shown: the caption changes at once, and the
-    // captions still to come follow the new choice. A count that was hidden
-    // shows the engine's count until the next caption brings the shown one.
-    const bool show = engine_.state().showCount != 0;
-    player_->EditQueuedCaptions([show](std::string& text) {
-        const auto at = text.find(kCountPart);
-        if (!show && at != std::string::npos) {
-            text.erase(at);
-        }
-        return show ? at != std::string::npos : true;
-    });
-    player_->PlayAtOnce(engine_.presenter().TakeScript());
+    const QString caption = QString::fromStdString(CaptionText(screen, engine_.state().showCount != 0));
+    if (caption != windowTitle()) {
+        setWindowTitle(caption);
+    }
 }
 
 bool MainWindow::AskToExit()

@@ -51,6 +51,8 @@ public:
     void Act(char letter);
     bool ActionReady(char letter) const;
     void ToggleCount();
+    // Writes the caption from the decks and count the table shows.
+    void ShowCaption();
     // The exit question; answers true when the program is to end.
     bool AskToExit();
 

@@ -53,30 +53,6 @@ void ScriptPlayer::QueueCallback(std::function<void()> callback)
     Pump();
 }
 
-void ScriptPlayer::PlayAtOnce(const std::vector<Step>& steps)
-{
-    for (const Step& step : steps) {
-        if (!std::holds_alternative<PlaySoundStep>(step) && !std::holds_alternative<Pause>(step) &&
-            !std::holds_alternative<ChipFlight>(step)) {
-            ApplyStepInPlace(view_.screen(), step);
-        }
-    }
-    emit tableChanged();
-}
-
-void ScriptPlayer::EditQueuedCaptions(const std::function<bool(std::string&)>& edit)
-{
-    for (auto it = queue_.begin(); it != queue_.end();) {
-        auto* step = std::get_if<Step>(&*it);
-        auto* caption = step != nullptr ? std::get_if<SetCaption>(step) : nullptr;
-        if (caption != nullptr && !edit(caption->text)) {
-            it = queue_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 void ScriptPlayer::Clear()
 {
     queue_.clear();

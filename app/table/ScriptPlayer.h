@@ -43,12 +43,6 @@ public:
     void Feed();
     // Runs `callback` once every step queued before it has been played.
     void QueueCallback(std::function<void()> callback);
-    // Applies steps that change the table at once, ahead of the queue
-    // (sounds, pauses and animations among them are skipped).
-    void PlayAtOnce(const std::vector<Step>& steps);
-    // Lets `edit` rewrite the text of every queued caption; a caption for
-    // which it answers false is dropped.
-    void EditQueuedCaptions(const std::function<bool(std::string&)>& edit);
     // Drops everything still queued and ends a running pause or animation,
     // leaving the table as the interrupted animation would have left it.
     void Clear();

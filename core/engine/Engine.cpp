@@ -23,18 +23,7 @@ BasicEngine<kScripted>::BasicEngine(GameState& state) : gs_(state)
 template <bool kScripted>
 std::string BasicEngine<kScripted>::CaptionText() const
 {
-    std::string text = "Kelvane BlackJack   Decks: " + std::to_string(gs_.settings.decks);
-    if (gs_.showCount != 0) {
-        text += " Count: " + std::to_string(gs_.runningCount);
-    }
-    return text;
-}
-
-template <bool kScripted>
-void BasicEngine<kScripted>::ToggleCount()
-{
-    gs_.showCount = gs_.showCount != 0 ? 0 : 1;
-    UpdateCaption();
+    return kelvane::CaptionText(gs_.settings.decks, gs_.runningCount, gs_.showCount != 0);
 }
 
 template <bool kScripted>

@@ -57,12 +57,13 @@ public:
     bool Act(char letter); // 'H', 'S', 'D', 'P'
     bool ActionAllowed(char letter) const;
 
-    // The C key: toggles the count in the caption.
-    void ToggleCount();
+    // The C key: toggles whether the caption shows the count. Whoever shows the
+    // caption writes it again from the count the table shows (CaptionText).
+    void ToggleCount() { gs_.showCount = gs_.showCount != 0 ? 0 : 1; }
     void UpdateCaption()
     {
         if (ui()) {
-            presenter_.Emit(SetCaption{CaptionText()});
+            presenter_.Emit(SetCaption{gs_.settings.decks, gs_.runningCount});
         }
     }
     std::string CaptionText() const;

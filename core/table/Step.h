@@ -109,8 +109,12 @@ struct SetActionBar {
     bool operator==(const SetActionBar&) const = default;
 };
 
+// The window's title: the decks and the running count as the table shows
+// them. Whether the count is written is the viewer's choice at that moment
+// (the C key), so it is not part of the step.
 struct SetCaption {
-    std::string text;
+    int decks = 0;
+    int count = 0;
     bool operator==(const SetCaption&) const = default;
 };
 

@@ -88,7 +88,8 @@ void ApplyStepInPlace(TableScreen& screen, const Step& step)
             } else if constexpr (std::is_same_v<T, SetActionBar>) {
                 screen.actionBar = s;
             } else if constexpr (std::is_same_v<T, SetCaption>) {
-                screen.caption = s.text;
+                screen.captionDecks = s.decks;
+                screen.captionCount = s.count;
             } else if constexpr (std::is_same_v<T, ClearRound>) {
                 ClearRoundFrom(screen);
             } else {
@@ -98,6 +99,15 @@ void ApplyStepInPlace(TableScreen& screen, const Step& step)
             }
         },
         step);
+}
+
+std::string CaptionText(int decks, int count, bool showCount)
+{
+    std::string text = "Kelvane BlackJack   Decks: " + std::to_string(decks);
+    if (showCount) {
+        text += " Count: " + std::to_string(count);
+    }
+    return text;
 }
 
 TableScreen ApplyStep(TableScreen screen, const Step& step)

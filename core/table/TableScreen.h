@@ -31,7 +31,8 @@ struct ChipView {
 // Everything that is on the table at one moment. Applying a step is a pure
 // function; the window paints from this and nothing else.
 struct TableScreen {
-    std::string caption;
+    int captionDecks = 0;
+    int captionCount = 0;
     // cards[seat][hand][card]: the physical card slots; rows past 7 overlap the seventh.
     std::array<std::array<std::array<CardView, kMaxHandCards + 1>, kHandsPerSeat + 1>, kSeats + 1> cards{};
     std::array<CardView, kMaxDealerCards + 1> dealerCards{};
@@ -58,6 +59,13 @@ struct TableScreen {
 };
 
 TableScreen ApplyStep(TableScreen screen, const Step& step);
+
+// "Kelvane BlackJack   Decks: 6 Count: -3", or without the count.
+std::string CaptionText(int decks, int count, bool showCount);
+inline std::string CaptionText(const TableScreen& screen, bool showCount)
+{
+    return CaptionText(screen.captionDecks, screen.captionCount, showCount);
+}
 void ApplyStepInPlace(TableScreen& screen, const Step& step);
 
 LabelView& LabelOf(TableScreen& screen, LabelId id);

@@ -101,15 +101,17 @@ TEST(Count, CaptionFollowsEveryCountedCard)
     t.gs.showCount = 1;
     t.engine.ShuffleShoe();
     t.engine.presenter().DropScript();
+    const auto caption = [&t] { return CaptionText(t.screen(), t.gs.showCount != 0); };
     t.engine.CountCard(10);
-    EXPECT_EQ(t.screen().caption, "Kelvane BlackJack   Decks: 6 Count: -1");
+    EXPECT_EQ(caption(), "Kelvane BlackJack   Decks: 6 Count: -1");
     t.engine.CountCard(5);
-    EXPECT_EQ(t.screen().caption, "Kelvane BlackJack   Decks: 6 Count: 0");
+    EXPECT_EQ(caption(), "Kelvane BlackJack   Decks: 6 Count: 0");
     t.engine.CountCard(11);
     EXPECT_EQ(t.gs.runningCount, -1);
-    EXPECT_EQ(t.screen().caption, "Kelvane BlackJack   Decks: 6 Count: -1");
+    EXPECT_EQ(caption(), "Kelvane BlackJack   Decks: 6 Count: -1");
+    EXPECT_EQ(t.engine.CaptionText(), caption());
     t.engine.ToggleCount();
-    EXPECT_EQ(t.screen().caption, "Kelvane BlackJack   Decks: 6");
+    EXPECT_EQ(caption(), "Kelvane BlackJack   Decks: 6");
     t.engine.CountCard(2);
     EXPECT_EQ(t.gs.runningCount, 0) << "a hidden count still counts";
 }
