@@ -49,13 +49,13 @@ std::optional<FileError> ReadStrategy(const std::filesystem::path& path, kelvane
 }
 
 // One letter per position 1..3: F flat, C count, - empty.
-bool ApplySeats(const std::string& spec, kelvane::Settings& settings)
+bool ApplySeats(const std::string& letters, kelvane::Settings& settings)
 {
-    if (spec.size() != 3) {
+    if (letters.size() != 3) {
         return false;
     }
     for (int s = 1; s <= 3; ++s) {
-        switch (spec[s - 1]) {
+        switch (letters[s - 1]) {
         case 'F':
         case 'f':
             settings.seatType[s] = 2;
