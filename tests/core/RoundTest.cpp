@@ -139,6 +139,21 @@ TEST(Round, SplitEightsOfferDoubleOnlyUnderDoubleAfterSplit)
     }
 }
 
+TEST(Round, CardsShownAfterStandingOnASingleSplitCardAreCounted)
+{
+    Table t;
+    t.Start({8, 9, Diamonds(8), 7, kTen});
+    t.engine.ConfirmBet(10);
+    ASSERT_TRUE(t.engine.Act('P'));
+    ASSERT_TRUE(t.engine.Act('S')); // hand 1 stands on its single 8
+    ASSERT_TRUE(t.engine.Act('S')); // so does hand 2
+    ASSERT_EQ(t.engine.phase(), Phase::RoundOver);
+    // 8, 9, 8 and the hole 7 count 0; the dealer's drawn ten -1. The moved 8
+    // is not counted twice.
+    EXPECT_EQ(t.gs.dealerTotal, 26);
+    EXPECT_EQ(t.gs.runningCount, -1);
+}
+
 TEST(Round, DoubledLossCollectsTheSideSpotFirst)
 {
     Table t({2, 0, 0});

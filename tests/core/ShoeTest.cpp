@@ -140,17 +140,33 @@ TEST(Count, MidRoundReshuffleOnlyInTheGame)
 
 TEST(Shoe, NeverReadsPastTheBuiltCards)
 {
-    // Decks raised since the shuffle: the mid-round test never fires, the
-    // shoe must still not be read past its 52 built cards.
-    Table t({2, 0, 0});
+    // A cut card the shoe never reaches: face-down cards (hole cards,
+    // hands-down pairs, doubles) dealt at the last positions trigger no
+    // reshuffle, yet no read may pass the 52 built cards.
+    Table t({2, 2, 2});
     t.gs.settings.decks = 1;
-    t.gs.settings.penetration = "80%";
+    t.gs.settings.handsDown = 1;
     t.engine.StartGame();
+    const int64_t first = t.gs.shuffles;
+    for (int round = 0; round < 400; ++round) {
+        t.gs.cutCardIndex = 500;
+        t.engine.presenter().DropScript();
+        t.engine.Continue();
+        ASSERT_EQ(t.gs.shoeSize, 52);
+        ASSERT_LE(t.gs.nextCard, 53);
+    }
+    EXPECT_GT(t.gs.shuffles - first, 20) << "the shoe ran out again and again and was rebuilt each time";
+
+    // Decks raised since the shuffle: the mid-round test looks for the end of
+    // an eight-deck shoe, but only 52 cards were built.
     t.gs.settings.decks = 8;
-    for (int round = 0; round < 200; ++round) {
+    const int64_t before = t.gs.shuffles;
+    while (t.gs.shuffles == before) {
+        t.gs.cutCardIndex = 500;
         t.engine.Continue();
         ASSERT_LE(t.gs.nextCard, t.gs.shoeSize + 1);
     }
+    EXPECT_EQ(t.gs.shoeSize, 416) << "the new shoe has the new deck count";
 }
 
 TEST(Sound, GroupsGateTheSoundAndItsPause)
