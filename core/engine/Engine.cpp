@@ -34,9 +34,37 @@ void BasicEngine<kScripted>::ShowBankrolls()
     }
     for (int s = 1; s <= kSeats; ++s) {
         if (IsOccupied(s)) {
-            const Point at = BankrollLabelPosition(s, gs_.largeScreen != 0);
-            presenter_.Emit(SetLabel{BankrollLabel(s), FormatMoney(gs_.seats[s].bankroll), at.x, at.y, true});
+            ShowBankroll(s);
         }
+    }
+}
+
+template <bool kScripted>
+void BasicEngine<kScripted>::ShowBankroll(int seat)
+{
+    if (ui()) {
+        const Point at = BankrollLabelPosition(seat, gs_.largeScreen != 0);
+        presenter_.Emit(SetLabel{BankrollLabel(seat), FormatMoney(gs_.seats[seat].bankroll), at.x, at.y, true});
+    }
+}
+
+template <bool kScripted>
+void BasicEngine<kScripted>::ShowPointer(bool visible)
+{
+    if (ui()) {
+        const TableScreen& screen = presenter_.screen();
+        presenter_.Emit(MovePointer{screen.pointerX, screen.pointerY, visible});
+    }
+}
+
+template <bool kScripted>
+void BasicEngine<kScripted>::HideActionBar()
+{
+    actionBarShown_ = false;
+    if (ui()) {
+        SetActionBar bar = presenter_.screen().actionBar;
+        bar.visible = false;
+        presenter_.Emit(bar);
     }
 }
 

@@ -101,6 +101,8 @@ public:
 
     // Emits the bankroll labels of the occupied seats.
     void ShowBankrolls();
+    // Emits one seat's bankroll label.
+    void ShowBankroll(int seat);
     void ShowTutorMessage(const std::string& text, int sound, double tenths);
 
 private:
@@ -160,6 +162,10 @@ private:
     }
     void PointAtCurrentCard();
     void MoveHandPointerToSeat();
+    // Shows or hides the pointer where it stands.
+    void ShowPointer(bool visible);
+    // Hides the action bar; no human action is taken until it is offered again.
+    void HideActionBar();
     void MoveChips(int direction, int spotKind, int amount);
 
     // Tutors.

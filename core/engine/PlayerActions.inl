@@ -223,19 +223,13 @@ bool BasicEngine<kScripted>::CheckBust()
         return false;
     }
     ++gs_.bustCount;
-    if (ui()) {
-        const TableScreen& screen = presenter_.screen();
-        presenter_.Emit(MovePointer{screen.pointerX, screen.pointerY, false});
-    }
+    ShowPointer(false);
     gs_.resultSound = 205;
     gs_.resultSoundDelay = 10;
     gs_.resultText = "";
     gs_.resultFactor = h.doubled != 0 ? -2 : -1;
     PayHand();
-    if (ui()) {
-        const TableScreen& screen = presenter_.screen();
-        presenter_.Emit(MovePointer{screen.pointerX, screen.pointerY, true});
-    }
+    ShowPointer(true);
     return true;
 }
 
@@ -257,11 +251,7 @@ void BasicEngine<kScripted>::OfferHumanActions()
     }
     actionBarShown_ = true;
     if (ui()) {
-        int left = kActionBarLeft;
-        if (gs_.largeScreen != 0) {
-            constexpr int kLeftBySeat[4] = {0, 457, 350, 0};
-            left = kLeftBySeat[gs_.curSeat];
-        }
+        const int left = ActionBarLeft(gs_.curSeat, gs_.largeScreen != 0);
         presenter_.Emit(SetActionBar{true, left, ActionBarTop(gs_.largeScreen != 0), true, true, doubleEnabled_,
                                      splitEnabled_});
     }

@@ -225,7 +225,7 @@ void BasicEngine<kScripted>::AfterInsurance()
             gs_.curSeat = static_cast<int16_t>(s);
             MoveChips(-1, 1, static_cast<int>(std::floor(seat.insuranceBet)));
             seat.bankroll -= seat.insuranceBet;
-            ShowBankrolls();
+            ShowBankroll(s);
         }
     }
     DealerCheck();
@@ -265,7 +265,7 @@ void BasicEngine<kScripted>::DealerCheck()
         gs_.curHand = 1;
         MoveChips(1, 2, static_cast<int>(std::floor(2 * seat.insuranceBet)));
         seat.bankroll += 2 * seat.insuranceBet;
-        ShowBankrolls();
+        ShowBankroll(s);
         Delay(gs_.settings.playDelay);
         if (ui()) {
             presenter_.Emit(SetChipSpot{4 * s, 0, "", false});
@@ -300,12 +300,7 @@ void BasicEngine<kScripted>::PlaySeats()
     if (phase_ == Phase::AwaitAction) {
         // A human seat's turn has just ended.
         fromSeat = gs_.curSeat + 1;
-        actionBarShown_ = false;
-        if (ui()) {
-            SetActionBar bar = presenter_.screen().actionBar;
-            bar.visible = false;
-            presenter_.Emit(bar);
-        }
+        HideActionBar();
         gs_.seats[gs_.curSeat].seatDone = 1;
         phase_ = Phase::RoundOver;
     } else if (ui()) {

@@ -71,14 +71,8 @@ void BasicEngine<kScripted>::PayHand()
     Seat& seat = gs_.seats[gs_.curSeat];
     Hand& current = seat.hands[gs_.curHand];
     const int visibleCards = std::min<int>(current.cardCount, kCardSlots);
-    if (ui()) {
-        const TableScreen& screen = presenter_.screen();
-        presenter_.Emit(MovePointer{screen.pointerX, screen.pointerY, false});
-        SetActionBar bar = screen.actionBar;
-        bar.visible = false;
-        presenter_.Emit(bar);
-    }
-    actionBarShown_ = false;
+    ShowPointer(false);
+    HideActionBar();
     if (gs_.curHand == 1 && gs_.settings.seatType[gs_.curSeat] == 2 && gs_.settings.handsDown != 0 &&
         seat.hasSplit == 0) {
         RevealFaceDownCards();
@@ -96,12 +90,9 @@ void BasicEngine<kScripted>::PayHand()
     seat.bankroll += factor * bet;
 
     if (ui()) {
-        constexpr int kX[4] = {0, 560, 358, 156};
-        constexpr int kY[4] = {0, 165, 215, 165};
         const std::string text = std::to_string(current.handTotal) + " " + std::string(gs_.resultText);
-        const int left = kX[gs_.curSeat] - 43 * gs_.curHand;
-        const int top = kY[gs_.curSeat] - 18 * visibleCards;
-        presenter_.Emit(SetLabel{LabelId::PlayerHand, text, left, top, true});
+        const Point at = ResultLabelPosition(gs_.curSeat, gs_.curHand, visibleCards);
+        presenter_.Emit(SetLabel{LabelId::PlayerHand, text, at.x, at.y, true});
         Delay(gs_.settings.collectDelay);
         PlaySound(gs_.resultSound, gs_.resultSoundDelay);
         if (factor == -2) {
@@ -122,9 +113,8 @@ void BasicEngine<kScripted>::PayHand()
             }
         }
         GrowDiscardTray(visibleCards);
-        presenter_.Emit(SetLabel{LabelId::PlayerHand, text, left, top, false});
-        const Point at = BankrollLabelPosition(gs_.curSeat, gs_.largeScreen != 0);
-        presenter_.Emit(SetLabel{BankrollLabel(gs_.curSeat), FormatMoney(seat.bankroll), at.x, at.y, true});
+        presenter_.Emit(SetLabel{LabelId::PlayerHand, text, at.x, at.y, false});
+        ShowBankroll(gs_.curSeat);
     }
     RecordHandStatistics();
     if (gs_.curHand == seat.handCount) {

@@ -86,11 +86,42 @@ constexpr Point ChipSourcePosition(int kind)
     return kChips[kind];
 }
 
+// Where the hand pointer points at card `card` of hand `hand` of a seat; rows
+// past the seventh point at the seventh.
+constexpr Point PointerTarget(int seat, int hand, int card)
+{
+    constexpr int kX[4] = {0, 593, 393, 193};
+    constexpr int kY[4] = {0, 102, 154, 102};
+    const int row = card <= kCardSlots ? card : kCardSlots;
+    return {kX[seat] - 43 * hand, kY[seat] - 18 * row};
+}
+
+// The result label of a hand being paid, above its top visible card.
+constexpr Point ResultLabelPosition(int seat, int hand, int visibleCards)
+{
+    constexpr int kX[4] = {0, 560, 358, 156};
+    constexpr int kY[4] = {0, 165, 215, 165};
+    return {kX[seat] - 43 * hand, kY[seat] - 18 * visibleCards};
+}
+
+// The tutor balloon's left edge over a seat (over the middle when no seat is current).
+constexpr int BalloonLeft(int seat)
+{
+    constexpr int kLeft[4] = {274, 474, 274, 74};
+    return seat >= 1 && seat <= kSeats ? kLeft[seat] : kLeft[0];
+}
+
 constexpr Point kDealerLabelHome{410, 38};
 constexpr Point kPlayerLabelHome{112, 156};
 constexpr Point kBannerPosition{256, 84};
 constexpr int kActionBarLeft = 457;
 constexpr int ActionBarTop(bool largeScreen) { return largeScreen ? 426 : 407; }
+// On a large screen the action bar moves under the seat whose turn it is.
+constexpr int ActionBarLeft(int seat, bool largeScreen)
+{
+    constexpr int kLeftBySeat[4] = {kActionBarLeft, 457, 350, 0};
+    return largeScreen && seat >= 1 && seat <= kSeats ? kLeftBySeat[seat] : kActionBarLeft;
+}
 
 // Chip kind of an amount: 3 for multiples of 100, 2 for multiples of 25, else 1.
 constexpr int ChipKind(int amount)

@@ -24,11 +24,8 @@ void BasicEngine<kScripted>::BindCardSlots()
         }
     }
     if (gs_.gameMode != GameMode::Game) {
-        actionBarShown_ = false;
+        HideActionBar();
         if (ui()) {
-            SetActionBar bar = presenter_.screen().actionBar;
-            bar.visible = false;
-            presenter_.Emit(bar);
             presenter_.Emit(SetTray{presenter_.screen().trayWidth, false});
         }
         return;
@@ -130,11 +127,8 @@ void BasicEngine<kScripted>::PointAtCurrentCard()
     if (gs_.curCardNo < 3 && seat().handCount < 2) {
         return;
     }
-    constexpr int kX[4] = {0, 593, 393, 193};
-    constexpr int kY[4] = {0, 102, 154, 102};
-    const int h = gs_.curHand;
-    const int c = gs_.curCardNo <= kCardSlots ? gs_.curCardNo : kCardSlots;
-    presenter_.Emit(MovePointer{kX[gs_.curSeat] - 43 * h, kY[gs_.curSeat] - 18 * c, true});
+    const Point at = PointerTarget(gs_.curSeat, gs_.curHand, gs_.curCardNo);
+    presenter_.Emit(MovePointer{at.x, at.y, true});
 }
 
 template <bool kScripted>
@@ -145,8 +139,8 @@ void BasicEngine<kScripted>::MoveHandPointerToSeat()
     }
     const int s = gs_.curSeat;
     if (s >= 1 && s <= kSeats) {
-        constexpr Point kEnd[4] = {{0, 0}, {550, 66}, {350, 118}, {150, 66}};
-        const Point end = kEnd[s];
+        // The glide ends where the pointer points at the seat's first two cards.
+        const Point end = PointerTarget(s, 1, 2);
         int x = 0;
         int y = 0;
         int dx = 0;

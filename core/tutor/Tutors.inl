@@ -121,9 +121,7 @@ void BasicEngine<kScripted>::ShowTutorMessage(const std::string& text, int sound
         return;
     }
     PlaySound(sound, tenths);
-    constexpr int kLeft[4] = {274, 474, 274, 74};
-    const int seatNo = gs_.curSeat >= 1 && gs_.curSeat <= kSeats ? gs_.curSeat : 0;
-    const int x = kLeft[seatNo];
+    const int x = BalloonLeft(gs_.curSeat);
     presenter_.Emit(SetBalloon{x, "", true, 0.75});
     presenter_.Emit(SetBalloon{x, text, true, 0});
     Delay(10);
