@@ -208,28 +208,9 @@ void MainWindow::SendTableToBack() { lower(); }
 
 bool MainWindow::ActionReady(char letter) const
 {
-    const SetActionBar& bar = view_->screen().actionBar;
-    if (!bar.visible || engine_.phase() != Phase::AwaitAction || !player_->idle()) {
-        return false;
-    }
-    bool enabled = false;
-    switch (letter) {
-    case 'H':
-        enabled = bar.hit;
-        break;
-    case 'S':
-        enabled = bar.stand;
-        break;
-    case 'D':
-        enabled = bar.doubleDown;
-        break;
-    case 'P':
-        enabled = bar.split;
-        break;
-    default:
-        break;
-    }
-    return enabled && engine_.ActionAllowed(letter);
+    // The engine decides which actions are allowed; the window only waits
+    // until the script has shown the action bar that offers them.
+    return view_->screen().actionBar.visible && player_->idle() && engine_.ActionAllowed(letter);
 }
 
 void MainWindow::Act(char letter)
