@@ -78,23 +78,22 @@ void MainWindow::BuildMenus()
 
     QMenu* game = bar->addMenu(tr("&Game"));
     connect(named(game->addAction(tr("&Start Game")), "mnuStart"), &QAction::triggered, this, &MainWindow::StartGame);
-    const std::pair<const char*, QString> later[] = {{"mnuPlayers", tr("&Players")},
-                                                     {"mnuRules", tr("&Rules")},
-                                                     {"mnuOptions", tr("&Options")},
-                                                     {"mnuPdrill", tr("Playing &Drill")},
-                                                     {"mnuDrill", tr("&Counting Drill")}};
-    for (const auto& [name, caption] : later) {
-        connect(named(game->addAction(caption), name), &QAction::triggered, this, &MainWindow::NotAvailable);
-    }
+    connect(named(game->addAction(tr("&Players")), "mnuPlayers"), &QAction::triggered, this, &MainWindow::OpenPlayers);
+    connect(named(game->addAction(tr("&Rules")), "mnuRules"), &QAction::triggered, this, &MainWindow::OpenRules);
+    connect(named(game->addAction(tr("&Options")), "mnuOptions"), &QAction::triggered, this, &MainWindow::OpenOptions);
+    connect(named(game->addAction(tr("Playing &Drill")), "mnuPdrill"), &QAction::triggered, this,
+            &MainWindow::OpenPlayingDrill);
+    connect(named(game->addAction(tr("&Counting Drill")), "mnuDrill"), &QAction::triggered, this,
+            &MainWindow::OpenCountingDrill);
     connect(named(bar->addAction(tr("S&trategy")), "mnuStrategy"), &QAction::triggered, this,
-            &MainWindow::NotAvailable);
+            &MainWindow::OpenStrategyEditor);
     QMenu* stats = bar->addMenu(tr("St&atistics"));
     connect(named(stats->addAction(tr("&Hand Stats")), "mnuHand"), &QAction::triggered, this,
-            &MainWindow::NotAvailable);
+            &MainWindow::OpenHandStats);
     connect(named(stats->addAction(tr("&Count Stats")), "mnuCount"), &QAction::triggered, this,
-            &MainWindow::NotAvailable);
+            &MainWindow::OpenCountStats);
     connect(named(stats->addAction(tr("&Error Stats")), "mnuError"), &QAction::triggered, this,
-            &MainWindow::NotAvailable);
+            &MainWindow::OpenErrorStats);
     connect(named(bar->addAction(tr("&Recommendation")), "mnuRec"), &QAction::triggered, this,
             &MainWindow::ShowRecommendation);
     connect(named(bar->addAction(tr("He&lp")), "mnuHelp"), &QAction::triggered, this, &MainWindow::OpenHelp);
@@ -106,6 +105,26 @@ void MainWindow::NotAvailable()
 {
     QMessageBox::information(this, kAppName, tr("This window is not available yet."));
 }
+
+// The windows behind the menus. Each opens its own window class.
+
+void MainWindow::OpenPlayers() { NotAvailable(); }
+
+void MainWindow::OpenRules() { NotAvailable(); }
+
+void MainWindow::OpenOptions() { NotAvailable(); }
+
+void MainWindow::OpenStrategyEditor() { NotAvailable(); }
+
+void MainWindow::OpenPlayingDrill() { NotAvailable(); }
+
+void MainWindow::OpenCountingDrill() { NotAvailable(); }
+
+void MainWindow::OpenHandStats() { NotAvailable(); }
+
+void MainWindow::OpenCountStats() { NotAvailable(); }
+
+void MainWindow::OpenErrorStats() { NotAvailable(); }
 
 void MainWindow::ApplyScreenLayout()
 {

@@ -56,6 +56,17 @@ public:
     // The exit question; answers true when the program is to end.
     bool AskToExit();
 
+    // The windows behind the menus.
+    void OpenPlayers();
+    void OpenRules();
+    void OpenOptions();
+    void OpenStrategyEditor();
+    void OpenPlayingDrill();
+    void OpenCountingDrill();
+    void OpenHandStats();
+    void OpenCountStats();
+    void OpenErrorStats();
+
 signals:
     // The user answered Yes (files written) or No to the exit question.
     void exitRequested();
