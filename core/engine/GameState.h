@@ -9,6 +9,7 @@
 #include "engine/Card.h"
 #include "engine/Random.h"
 #include "settings/Settings.h"
+#include "settings/TrainerOptions.h"
 #include "stats/Statistics.h"
 #include "strategy/StrategyTables.h"
 
@@ -109,6 +110,7 @@ struct GameState {
     std::array<std::array<std::array<SlotRef, kCardSlots + 1>, kHandsPerSeat + 1>, kSeats + 1> cardImage{};
 
     Settings settings;
+    TrainerOptions trainerOptions;
     StrategyTables strategy;
     Statistics statistics;
 
