@@ -56,6 +56,7 @@ void App::OpenTable()
     // about them has the table behind it.
     QTimer::singleShot(0, this, [this] {
         LoadFiles();
+        main_->SetDataFolder(folder_.path);
         GameState& gs = *state_;
         gs.runningCount = gs.strategy.initialRunningCount;
         gs.showCount = 1;

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +42,10 @@ public:
     BetDialog* betDialog() const { return betDialog_; }
     InsuranceDialog* insuranceDialog() const { return insuranceDialog_; }
     QAction* action(const QString& name) const;
+    // The folder the program reads its files from and writes them to (empty
+    // when there is none); set once the files are read.
+    void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
     // The commands of the menus and keys.
     void StartGame();
@@ -91,6 +96,7 @@ private:
     ScriptPlayer* player_;
     BetDialog* betDialog_;
     InsuranceDialog* insuranceDialog_;
+    std::filesystem::path dataFolder_;
     bool continuePending_ = false;
     bool exiting_ = false;
 };
