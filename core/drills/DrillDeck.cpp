@@ -13,7 +13,23 @@ namespace {
 constexpr int kFirstCardId = 1;
 constexpr int kLastCardId = 52;
 
+// A value as a message quotes it: short, and without control characters.
+std::string Quoted(std::string_view value)
+{
+    constexpr std::size_t kLongest = 12;
+    std::string shown;
+    for (const char c : value.substr(0, kLongest)) {
+        shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    }
+    return "\"" + shown + (value.size() > kLongest ? "...\"" : "\"");
+}
+
 } // namespace
+
+bool IsDrillAnswer(std::string_view answer)
+{
+    return answer == "H" || answer == "S" || answer == "D" || answer == "P";
+}
 
 std::optional<FileError> ParseDrillDeck(std::string_view text, std::string_view fileName,
                                         std::vector<DrillHand>& hands, std::string* title)
@@ -22,14 +38,25 @@ std::optional<FileError> ParseDrillDeck(std::string_view text, std::string_view 
     std::string readTitle;
     reader.ReadString(readTitle, "the title");
     std::vector<DrillHand> read(kDrillHands);
-    for (DrillHand& hand : read) {
+    for (int record = 1; record <= kDrillHands; ++record) {
+        DrillHand& hand = read[static_cast<std::size_t>(record - 1)];
         reader.ReadString(hand.message, "a hand's message");
         reader.ReadString(hand.answer, "a hand's answer");
+        const int answerLine = reader.Line();
         reader.ReadInt16(hand.playerCard1, kFirstCardId, kLastCardId);
         reader.ReadInt16(hand.playerCard2, kFirstCardId, kLastCardId);
         reader.ReadInt16(hand.dealerCard, kFirstCardId, kLastCardId);
+        // The answers are compared exactly, so only the four capitals can
+        // ever be right.
+        if (!reader.Failed() && !IsDrillAnswer(hand.answer)) {
+            return FileError{std::string(fileName), answerLine,
+                             "hand " + std::to_string(record) +
+                                 ": the answer must be \"H\", \"S\", \"D\" or \"P\", found " + Quoted(hand.answer)};
+        }
         if (reader.Failed()) {
-            break;
+            FileError error = *reader.Error();
+            error.message = "hand " + std::to_string(record) + ": " + error.message;
+            return error;
         }
     }
     reader.ExpectEnd();

@@ -25,8 +25,12 @@ struct DrillHand {
     bool operator==(const DrillHand&) const = default;
 };
 
+// "H", "S", "D" or "P".
+bool IsDrillAnswer(std::string_view answer);
+
 // Reads a drill deck: a title value, then exactly 32 records of message,
-// answer and three card ids (each 1..52). On success hands (and title, when
+// answer ("H", "S", "D" or "P") and three card ids (each 1..52). An error
+// inside a record names the hand ("hand 5: ..."). On success hands (and title, when
 // given) are assigned; on failure both are left untouched.
 std::optional<FileError> ParseDrillDeck(std::string_view text, std::string_view fileName,
                                         std::vector<DrillHand>& hands,

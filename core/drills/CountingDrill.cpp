@@ -1,0 +1,119 @@
+#include "drills/CountingDrill.h"
+
+#include "drills/DrillTable.h"
+
+namespace kelvane {
+
+void CountingDrill::Open()
+{
+    GameState& gs = engine_.state();
+    gs.gameMode = GameMode::CountingDrill;
+    engine_.BindCardSlots();
+    engine_.ClearTable();
+    gs.curSeat = 1;
+    cardsPerPress_ = 1;
+    BindDrillSlots(gs);
+    if (gs.settings.decks == 6) {
+        gs.settings.decks = 8;
+    }
+    state_ = CountingDrillState::NoShoe;
+    checkedDecks_ = 0;
+    if (IsDrillDeckChoice(gs.settings.decks)) {
+        ChooseDecks(gs.settings.decks);
+    }
+}
+
+bool CountingDrill::ChooseDecks(int decks)
+{
+    if (!IsDrillDeckChoice(decks)) {
+        return false;
+    }
+    checkedDecks_ = decks;
+    engine_.state().settings.decks = static_cast<int16_t>(decks);
+    Shuffle();
+    return true;
+}
+
+void CountingDrill::Shuffle()
+{
+    engine_.ClearTable();
+    engine_.ShuffleShoe();
+    BackToReady();
+}
+
+bool CountingDrill::Restart()
+{
+    if (!restartEnabled()) {
+        return false;
+    }
+    engine_.ClearTable();
+    engine_.state().runningCount = engine_.state().strategy.initialRunningCount;
+    engine_.UpdateCaption();
+    BackToReady();
+    return true;
+}
+
+void CountingDrill::BackToReady()
+{
+    engine_.state().nextCard = 1;
+    state_ = CountingDrillState::Ready;
+    ShowDrillBacks();
+}
+
+void CountingDrill::SetCardsPerPress(int cards)
+{
+    cardsPerPress_ = cards == 2 ? 2 : 1;
+    ShowDrillBacks();
+}
+
+void CountingDrill::ShowDrillBacks()
+{
+    engine_.ClearTable();
+    const GameState& gs = engine_.state();
+    Presenter& presenter = engine_.presenter();
+    presenter.Emit(SetCard{gs.cardImage[1][1][1], kCardBack, true});
+    if (cardsPerPress_ == 2) {
+        presenter.Emit(SetCard{gs.cardImage[1][2][1], kCardBack, true});
+    }
+}
+
+int CountingDrill::cardsLeft() const
+{
+    if (state_ == CountingDrillState::NoShoe) {
+        return 0;
+    }
+    const GameState& gs = engine_.state();
+    const int left = gs.shoeSize - gs.nextCard + 1;
+    return left < 0 ? 0 : left;
+}
+
+CountingDrill::HitResult CountingDrill::Hit()
+{
+    if (!hitEnabled()) {
+        return HitResult::Refused;
+    }
+    GameState& gs = engine_.state();
+    HitResult result = HitResult::Dealt;
+    if (state_ == CountingDrillState::Ready) {
+        state_ = CountingDrillState::Running;
+        result = HitResult::Started;
+    }
+    // The shoe as built by the last shuffle is the end: the drill never
+    // reads past it and never reshuffles by itself.
+    if (gs.nextCard > gs.shoeSize) {
+        state_ = CountingDrillState::Finished;
+        ShowDrillBacks();
+        return HitResult::Finished;
+    }
+    for (int i = 1; i <= cardsPerPress_ && gs.nextCard <= gs.shoeSize; ++i) {
+        const ShoeCard card = gs.shoe[gs.nextCard];
+        engine_.presenter().Emit(SetCard{gs.cardImage[1][i][1], static_cast<int16_t>(CardPicture(card.cardId)), true});
+        engine_.CountCard(card.value);
+        ++gs.nextCard;
+    }
+    return result;
+}
+
+void CountingDrill::Exit() { engine_.ClearTable(); }
+
+} // namespace kelvane

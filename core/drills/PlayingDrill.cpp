@@ -1,0 +1,230 @@
+#include "drills/PlayingDrill.h"
+
+#include "drills/DrillTable.h"
+
+namespace kelvane {
+
+namespace {
+
+std::string CardName(int value)
+{
+    switch (value) {
+    case 11:
+        return "Ace";
+    case 10:
+        return "10";
+    default:
+        return std::to_string(value);
+    }
+}
+
+std::string AgainstText(int upValue) { return upValue == 11 ? " against an Ace" : (upValue == 8 ? " against an 8" : " against a " + CardName(upValue)); }
+
+} // namespace
+
+int TwoCardPlayRow(int cardId1, int cardId2)
+{
+    const int v1 = CardValue(cardId1);
+    const int v2 = CardValue(cardId2);
+    if (v1 == v2) {
+        return v1 + 28;
+    }
+    const int total = v1 + v2;
+    if ((v1 == 11 || v2 == 11) && total != 21) {
+        return total + 9;
+    }
+    return total;
+}
+
+HandKind KindOfHand(int cardId1, int cardId2)
+{
+    const int v1 = CardValue(cardId1);
+    const int v2 = CardValue(cardId2);
+    if (v1 == v2) {
+        return HandKind::Pair;
+    }
+    return v1 == 11 || v2 == 11 ? HandKind::Soft : HandKind::Hard;
+}
+
+std::string_view HandKindName(HandKind kind)
+{
+    switch (kind) {
+    case HandKind::Hard:
+        return "Hard";
+    case HandKind::Soft:
+        return "Soft";
+    case HandKind::Pair:
+        return "Pair";
+    }
+    return "";
+}
+
+std::string_view ShouldHaveWord(std::string_view answer)
+{
+    if (answer == "H") {
+        return "Hit";
+    }
+    if (answer == "S") {
+        return "Stood";
+    }
+    if (answer == "D") {
+        return "Doubled";
+    }
+    if (answer == "P") {
+        return "Split";
+    }
+    return "";
+}
+
+std::string VerdictMessage(std::string_view message, std::string_view answer, char letter)
+{
+    std::string text(message);
+    if (answer.size() == 1 && answer[0] == letter) {
+        return text + "  You're Right!";
+    }
+    return text + "  Should've " + std::string(ShouldHaveWord(answer));
+}
+
+std::optional<DrillHand> StrategyDrillHand(const StrategyTables& tables, int cardId1, int cardId2, int dealerCard)
+{
+    const int v1 = CardValue(cardId1);
+    const int v2 = CardValue(cardId2);
+    if (v1 + v2 == 21) {
+        return std::nullopt;
+    }
+    const int row = TwoCardPlayRow(cardId1, cardId2);
+    const int up = CardValue(dealerCard);
+    const std::string& cell = tables.playStrategy[up][row];
+    if (ShouldHaveWord(cell).empty()) {
+        return std::nullopt;
+    }
+    std::string message;
+    switch (KindOfHand(cardId1, cardId2)) {
+    case HandKind::Pair:
+        message = "Pair of " + (v1 == 11 ? std::string("Aces") : CardName(v1) + "s");
+        break;
+    case HandKind::Soft:
+        message = "Soft " + std::to_string(v1 + v2);
+        break;
+    case HandKind::Hard:
+        message = "Hard " + std::to_string(v1 + v2);
+        break;
+    }
+    return DrillHand{message + AgainstText(up), cell, static_cast<int16_t>(cardId1), static_cast<int16_t>(cardId2),
+                     static_cast<int16_t>(dealerCard)};
+}
+
+DrillHand RandomStrategyHand(const StrategyTables& tables, Random& random)
+{
+    // A blackjack or a cell the table leaves open is drawn again; after
+    // many such draws the last good hand of the table is as good as any.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const int c1 = 1 + static_cast<int>(random.Below(52));
+        const int c2 = 1 + static_cast<int>(random.Below(52));
+        const int up = 1 + static_cast<int>(random.Below(52));
+        if (auto hand = StrategyDrillHand(tables, c1, c2, up)) {
+            return *hand;
+        }
+    }
+    return DrillHand{"Hard 16 against a 10", "H", 49, 32, 26};
+}
+
+void PlayingDrill::Open()
+{
+    GameState& gs = engine_.state();
+    gs.gameMode = GameMode::PlayingDrill;
+    engine_.BindCardSlots();
+    engine_.ClearTable();
+    BindDrillSlots(gs);
+    phase_ = PlayingDrillPhase::Idle;
+}
+
+bool PlayingDrill::CanDeal() const
+{
+    return source_ == DrillHandSource::Strategy || static_cast<int>(deck_.size()) == kDrillHands;
+}
+
+bool PlayingDrill::DealNext()
+{
+    if (!CanDeal()) {
+        return false;
+    }
+    GameState& gs = engine_.state();
+    if (!gs.fixedSeed) {
+        gs.random.SeedFromClock();
+    }
+    if (source_ == DrillHandSource::Strategy) {
+        Deal(RandomStrategyHand(gs.strategy, gs.random), 0);
+    } else {
+        const int record = 1 + static_cast<int>(gs.random.Below(kDrillHands));
+        Deal(deck_[static_cast<std::size_t>(record - 1)], record);
+    }
+    return true;
+}
+
+void PlayingDrill::Deal(const DrillHand& hand, int record)
+{
+    GameState& gs = engine_.state();
+    Presenter& presenter = engine_.presenter();
+    hand_ = hand;
+    gs.curHand = static_cast<int16_t>(record);
+    phase_ = PlayingDrillPhase::Dealing;
+    const auto deal = [&](const Step& step, int sound) {
+        presenter.PlaySound(sound, 1, gs.settings);
+        presenter.Emit(step);
+        presenter.Delay(2);
+    };
+    deal(SetCard{gs.cardImage[1][1][1], static_cast<int16_t>(CardPicture(hand.playerCard1)), true}, 203);
+    deal(SetCard{gs.cardImage[1][2][1], static_cast<int16_t>(CardPicture(hand.playerCard2)), true}, 203);
+    deal(SetDealerCard{1, static_cast<int16_t>(CardPicture(hand.dealerCard)), true}, 204);
+    deal(SetDealerCard{2, kCardBack, true}, 204);
+}
+
+void PlayingDrill::DealShown()
+{
+    if (phase_ == PlayingDrillPhase::Dealing) {
+        phase_ = PlayingDrillPhase::Dealt;
+    }
+}
+
+std::optional<std::string> PlayingDrill::Answer(char letter)
+{
+    if (phase_ != PlayingDrillPhase::Dealt || ShouldHaveWord(std::string_view(&letter, 1)).empty()) {
+        return std::nullopt;
+    }
+    const GameState& gs = engine_.state();
+    Presenter& presenter = engine_.presenter();
+    presenter.Emit(SetCard{gs.cardImage[1][1][1], presenter.screen().cards[kDrillSlot1.seat][kDrillSlot1.hand][kDrillSlot1.card].picture, false});
+    presenter.Emit(SetCard{gs.cardImage[1][2][1], presenter.screen().cards[kDrillSlot2.seat][kDrillSlot2.hand][kDrillSlot2.card].picture, false});
+    presenter.Emit(SetDealerCard{1, presenter.screen().dealerCards[1].picture, false});
+    presenter.Emit(SetDealerCard{2, kCardBack, false});
+
+    lastRight_ = hand_.answer.size() == 1 && hand_.answer[0] == letter;
+    if (lastRight_) {
+        ++playerScore_;
+    } else {
+        ++houseScore_;
+    }
+    if (gs.curHand == 0) {
+        KindScore& kind = kindScores_[static_cast<std::size_t>(KindOfHand(hand_.playerCard1, hand_.playerCard2))];
+        ++kind.answered;
+        kind.right += lastRight_ ? 1 : 0;
+    }
+    phase_ = PlayingDrillPhase::Verdict;
+    return VerdictMessage(hand_.message, hand_.answer, letter);
+}
+
+void PlayingDrill::VerdictShown()
+{
+    if (phase_ == PlayingDrillPhase::Verdict) {
+        phase_ = PlayingDrillPhase::Idle;
+    }
+}
+
+void PlayingDrill::Exit()
+{
+    phase_ = PlayingDrillPhase::Idle;
+    engine_.ClearTable();
+}
+
+} // namespace kelvane

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drills/DrillDeck.h"
+#include "engine/Engine.h"
+
+namespace kelvane {
+
+// Where the playing drill stands. Idle: nothing dealt yet; Dealing: the deal
+// is being shown; Dealt: the message is up and an answer is awaited;
+// Verdict: the answer is judged and the lamp blinks.
+enum class PlayingDrillPhase : uint8_t { Idle, Dealing, Dealt, Verdict };
+
+// Where the hands come from: the deck file, or random two-card hands judged
+// by the current play table.
+enum class DrillHandSource : uint8_t { Deck, Strategy };
+
+enum class HandKind : uint8_t { Hard, Soft, Pair };
+inline constexpr int kHandKinds = 3;
+
+struct KindScore {
+    int right = 0;
+    int answered = 0;
+    bool operator==(const KindScore&) const = default;
+};
+
+// The play-table row of a two-card hand: a pair is its value + 28 (A-A 39),
+// a soft hand its total + 9 (A7 27), any other its total.
+int TwoCardPlayRow(int cardId1, int cardId2);
+HandKind KindOfHand(int cardId1, int cardId2);
+// "Hard", "Soft", "Pair".
+std::string_view HandKindName(HandKind kind);
+
+// The word after "Should've " for an answer letter: "Hit", "Stood",
+// "Doubled", "Split"; empty for anything else.
+std::string_view ShouldHaveWord(std::string_view answer);
+// The message after the answer `letter` to a hand whose right answer is
+// `answer`: the hand's message followed by "  You're Right!" or by
+// "  Should've " and the right play.
+std::string VerdictMessage(std::string_view message, std::string_view answer, char letter);
+
+// A hand of the given cards judged by the play table; none when the hand is
+// a blackjack (nothing to decide) or the table's cell is not one of H, S, D, P.
+std::optional<DrillHand> StrategyDrillHand(const StrategyTables& tables, int cardId1, int cardId2, int dealerCard);
+// A random such hand: two player cards and an up card drawn uniformly.
+DrillHand RandomStrategyHand(const StrategyTables& tables, Random& random);
+
+// The playing drill: deals a prepared hand onto the table (two player cards
+// in the drill slots, the dealer's up card and a back), takes the answer
+// H, S, D or P and judges it against the hand's answer. No card is counted
+// and no statistic changes. What it shows goes into the engine's
+// presentation script; the lamp's blinking belongs to the window.
+class PlayingDrill {
+public:
+    explicit PlayingDrill(Engine& engine) : engine_(engine) {}
+
+    // Takes the table for the drill: playing-drill mode, slots bound, table cleared.
+    void Open();
+    // The 32 hands of the deck file.
+    void SetDeck(std::vector<DrillHand> hands) { deck_ = std::move(hands); }
+    const std::vector<DrillHand>& deck() const { return deck_; }
+    void SetSource(DrillHandSource source) { source_ = source; }
+    DrillHandSource source() const { return source_; }
+    // Whether Start Drill can deal: hands from the strategy always, from the deck when it holds 32.
+    bool CanDeal() const;
+
+    // Start Drill and each round after a verdict: draws a hand (records
+    // 1..32 equally likely) and deals it. Answers false when there is
+    // nothing to deal.
+    bool DealNext();
+    // Deals a given hand (record number 1..32 of the deck, or 0 for a
+    // strategy hand).
+    void Deal(const DrillHand& hand, int record);
+    // The deal has been shown and the message is up: answers are taken.
+    void DealShown();
+    // An answer "H", "S", "D" or "P" while a hand waits: hides the cards,
+    // judges and scores it, and answers the verdict message. Any other time
+    // nothing happens.
+    std::optional<std::string> Answer(char letter);
+    // The verdict has been shown; the next hand may be dealt.
+    void VerdictShown();
+    // Leaves the table clear; playing-drill mode stays until the next game.
+    void Exit();
+
+    PlayingDrillPhase phase() const { return phase_; }
+    const DrillHand& hand() const { return hand_; }
+    int record() const { return engine_.state().curHand; }
+    bool lastRight() const { return lastRight_; }
+    int playerScore() const { return playerScore_; }
+    int houseScore() const { return houseScore_; }
+    // Right answers and answers by kind of hand, for the hands that came
+    // from the play table.
+    const std::array<KindScore, kHandKinds>& kindScores() const { return kindScores_; }
+
+private:
+    Engine& engine_;
+    std::vector<DrillHand> deck_;
+    DrillHandSource source_ = DrillHandSource::Deck;
+    PlayingDrillPhase phase_ = PlayingDrillPhase::Idle;
+    DrillHand hand_;
+    bool lastRight_ = false;
+    int playerScore_ = 0;
+    int houseScore_ = 0;
+    std::array<KindScore, kHandKinds> kindScores_{};
+};
+
+} // namespace kelvane
