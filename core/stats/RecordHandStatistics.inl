@@ -11,7 +11,7 @@ template <bool kScripted>
 void BasicEngine<kScripted>::RecordHandStatistics()
 {
     const int s = gs_.curSeat;
-    const int bet = gs_.seats[s].bet;
+    const int64_t bet = gs_.seats[s].bet;
     auto& outcomes = gs_.statistics.outcomeCounts[s];
     // resultFactor is one of -2, -1, 0, 1, 1.5 and 2: twice it is a whole number.
     switch (static_cast<int>(gs_.resultFactor * 2)) {
@@ -25,7 +25,7 @@ void BasicEngine<kScripted>::RecordHandStatistics()
         ++outcomes[kHandsWon];
         ++outcomes[kBlackJack];
         gs_.handWager = bet;
-        gs_.handWon = static_cast<int32_t>(std::nearbyint(bet * 1.5));
+        gs_.handWon = static_cast<int64_t>(std::nearbyint(static_cast<double>(bet) * 1.5));
         break;
     case 4:
         ++outcomes[kHandsWon];
@@ -57,6 +57,10 @@ void BasicEngine<kScripted>::RecordHandStatistics()
     stats[1][bucket] += 1;
     stats[2][bucket] += gs_.handWager;
     stats[3][bucket] += gs_.handWon;
+    if constexpr (kScripted) {
+        const double after = gs_.seats[s].bankroll;
+        gs_.statistics.bankrollHistory[s].Record(after - gs_.resultFactor * bet, after);
+    }
 }
 
 } // namespace kelvane

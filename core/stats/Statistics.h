@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "stats/BankrollHistory.h"
+
 namespace kelvane {
 
 constexpr int kOutcomes = 8;
@@ -26,6 +28,9 @@ struct Statistics {
     std::array<std::array<int64_t, kOutcomes>, 4> outcomeCounts{}; // [seat][outcome]
     // countStats[seat][measure 1..3][bucket]: hands, dollars wagered, dollars won.
     std::array<std::array<std::array<int64_t, kCountBuckets>, 4>, 4> countStats{};
+    // Each seat's bankroll after every settled hand (the table's engine only;
+    // the simulator keeps none).
+    std::array<BankrollHistory, 4> bankrollHistory{};
 };
 
 // Bucket 0..13 of a running count taken at the start of a round.
