@@ -1,0 +1,301 @@
+// The round engine against an independent referee (Referee.h): randomised
+// rounds under every combination of house rules and seat mixes, human seats
+// choosing random allowed actions. KELVANE_REFEREE_ROUNDS (rounds per
+// combination) and KELVANE_REFEREE_SEED make a longer run (scripts/referee).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "Referee.h"
+#include "TableFixture.h"
+#include "engine/Engine.h"
+#include "strategy/StrategyFile.h"
+
+namespace kelvane::referee {
+namespace {
+
+int64_t EnvNumber(const char* name, int64_t fallback)
+{
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::strtoll(text, nullptr, 10) : fallback;
+}
+
+// One combination of house rules, options and seats.
+struct Table {
+    Settings settings;
+    StrategyTables strategy;
+    std::string name;
+};
+
+// Index i picks every rule, option and seat mix in turn; consecutive indexes
+// differ in the house rules first, so a short run covers them all.
+Table Combination(int64_t i, std::mt19937_64& rng)
+{
+    Table t;
+    Settings& s = t.settings;
+    s = kelvane::testing::TestSettings();
+    int64_t k = i;
+    const int doubling = static_cast<int>(k % 4); // any two, 9-11, 10-11, none
+    k /= 4;
+    s.doubleAny2 = doubling == 0;
+    s.double9to11 = doubling == 1;
+    s.double10to11 = doubling == 2;
+    s.splitOnce = static_cast<int16_t>(k % 2);
+    s.splitMultiple = static_cast<int16_t>(1 - s.splitOnce);
+    k /= 2;
+    s.doubleAfterSplit = static_cast<int16_t>(k % 2);
+    k /= 2;
+    s.dealerHitsSoft17 = static_cast<int16_t>(k % 2);
+    k /= 2;
+    s.insuranceOffered = static_cast<int16_t>(k % 2);
+    k /= 2;
+    s.handsDown = static_cast<int16_t>(k % 2);
+    k /= 2;
+    // Seats: empty, human, computer betting flat, computer betting by the count.
+    int mix = static_cast<int>(k % 64);
+    k /= 64;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const int kind = mix % 4;
+        mix /= 4;
+        s.seatType[seat] = static_cast<int16_t>(kind == 0 ? 0 : (kind == 1 ? 1 : 2));
+        s.betStrategy[seat] = static_cast<int16_t>(kind == 3 ? 1 : 0);
+        s.betUnit[seat] = static_cast<int16_t>(1 + rng() % 50);
+    }
+    s.decks = static_cast<int16_t>(1 + (i + k) % 8);
+    s.penetration = std::to_string(50 + 5 * ((i / 7) % 7)) + "%";
+
+    t.strategy = DefaultStrategy();
+    if (i % 3 == 2) {
+        // A hand-edited table: any letter anywhere, and cells the play does
+        // not know, so that computer seats split non-pairs, double three
+        // cards and meet unknown advice.
+        static const char* const kCells[] = {"H", "S", "D", "P", "H", "S", "X", ""};
+        for (int up = 2; up <= 11; ++up) {
+            for (int row = kFirstPlayRow; row <= kLastPlayRow; ++row) {
+                t.strategy.playStrategy[up][row] = kCells[rng() % 8];
+            }
+        }
+    }
+    std::ostringstream name;
+    name << "combination " << i << ": decks " << s.decks << " " << s.penetration << " double "
+         << (doubling == 0 ? "any2" : doubling == 1 ? "9-11" : doubling == 2 ? "10-11" : "none") << " split "
+         << (s.splitOnce != 0 ? "once" : "multiple") << " DAS " << s.doubleAfterSplit << " H17 "
+         << s.dealerHitsSoft17 << " insurance " << s.insuranceOffered << " hands-down " << s.handsDown
+         << " seats " << s.seatType[1] << s.seatType[2] << s.seatType[3] << " count-bets " << s.betStrategy[1]
+         << s.betStrategy[2] << s.betStrategy[3] << (i % 3 == 2 ? " edited table" : " basic table");
+    t.name = name.str();
+    return t;
+}
+
+// Hands the human answers to the engine after checking that it waits for
+// exactly that answer and offers exactly what the rules allow.
+template <class E> class Driver : public Decisions {
+public:
+    Driver(E& engine, Referee& referee, uint64_t seed) : engine_(engine), referee_(referee), rng_(seed) {}
+
+    int Bet(int seat) override
+    {
+        Expect(engine_.phase() == Phase::AwaitBet && gs().curSeat == seat, "a bet of seat", seat);
+        const int wager = 1 + static_cast<int>(rng_() % 500);
+        Expect(engine_.ConfirmBet(wager), "the bet accepted from seat", seat);
+        referee_.Capture(gs());
+        return wager;
+    }
+
+    bool Insure(int seat) override
+    {
+        Expect(engine_.phase() == Phase::AwaitInsurance && gs().curSeat == seat, "the insurance question to seat",
+               seat);
+        Expect(!engine_.Act('H'), "no action while insurance is asked, seat", seat);
+        const bool take = rng_() % 2 == 0;
+        Expect(engine_.AnswerInsurance(take), "the insurance answer of seat", seat);
+        referee_.Capture(gs());
+        return take;
+    }
+
+    char Act(int seat, int hand, const Allowed& allowed) override
+    {
+        const std::string where = "seat " + std::to_string(seat) + " hand " + std::to_string(hand);
+        Expect(engine_.phase() == Phase::AwaitAction && gs().curSeat == seat && gs().curHand == hand,
+               "an action at", seat, hand);
+        referee_.Compare(gs(), "before an action of " + where);
+        if (!engine_.ActionAllowed('H') || !engine_.ActionAllowed('S') ||
+            engine_.ActionAllowed('D') != allowed.doubleDown || engine_.ActionAllowed('P') != allowed.split) {
+            throw RefereeMismatch("round " + std::to_string(referee_.roundsPlayed() + 1) + ", " + where +
+                                  ": engine offers H" + std::to_string(engine_.ActionAllowed('H')) + " S" +
+                                  std::to_string(engine_.ActionAllowed('S')) + " D" +
+                                  std::to_string(engine_.ActionAllowed('D')) + " P" +
+                                  std::to_string(engine_.ActionAllowed('P')) + ", the rules allow D" +
+                                  std::to_string(allowed.doubleDown) + " P" + std::to_string(allowed.split));
+        }
+        // A refused action changes nothing.
+        if (!allowed.doubleDown) {
+            Expect(!engine_.Act('D'), "Double refused at", seat, hand);
+        }
+        if (!allowed.split) {
+            Expect(!engine_.Act('P'), "Split refused at", seat, hand);
+        }
+        std::string choices = "HS";
+        choices += allowed.doubleDown ? "D" : "";
+        choices += allowed.split ? "PP" : ""; // splits are rare: offer them more often
+        const char letter = choices[rng_() % choices.size()];
+        Expect(engine_.Act(letter), "an allowed action taken at", seat, hand);
+        referee_.Capture(gs());
+        return letter;
+    }
+
+private:
+    const GameState& gs() const { return engine_.state(); }
+    void Expect(bool ok, const char* what, int seat, int hand = 0) const
+    {
+        if (!ok) {
+            throw RefereeMismatch("round " + std::to_string(referee_.roundsPlayed() + 1) + ": the engine does not " +
+                                  "agree on " + what + " " + std::to_string(seat) +
+                                  (hand != 0 ? " hand " + std::to_string(hand) : std::string()) + " (phase " +
+                                  std::to_string(static_cast<int>(engine_.phase())) + ", seat " +
+                                  std::to_string(engine_.state().curSeat) + ", hand " +
+                                  std::to_string(engine_.state().curHand) + ")");
+        }
+    }
+
+    E& engine_;
+    Referee& referee_;
+    std::mt19937_64 rng_;
+};
+
+struct RunFigures {
+    int64_t rounds = 0;
+    int64_t hands = 0;
+    int64_t midRoundShuffles = 0;
+};
+
+// Plays `rounds` rounds of one combination; returns the failure, if any.
+template <class E> std::string PlayCombination(int64_t i, uint64_t seed, int64_t rounds, RunFigures& figures)
+{
+    std::mt19937_64 rng(seed * 0x9e3779b97f4a7c15ULL + static_cast<uint64_t>(i));
+    const Table table = Combination(i, rng);
+    GameState gs;
+    gs.settings = table.settings;
+    gs.strategy = table.strategy;
+    gs.fixedSeed = true;
+    gs.random.Seed(rng());
+    E engine(gs);
+    Referee referee(table.settings, table.strategy);
+    Driver<E> driver(engine, referee, rng());
+    try {
+        for (int64_t r = 0; r < rounds; ++r) {
+            if (r == 0) {
+                engine.StartGame();
+                referee.StartGame(gs);
+            } else {
+                engine.presenter().DropScript();
+                engine.Continue();
+                referee.Capture(gs);
+            }
+            referee.PlayRound(driver, gs);
+            if (engine.phase() != Phase::RoundOver) {
+                throw RefereeMismatch("round " + std::to_string(r + 1) + ": the referee's round is over, the engine's "
+                                      "is not");
+            }
+        }
+    } catch (const RefereeMismatch& mismatch) {
+        return "seed " + std::to_string(seed) + ", " + table.name + ": " + mismatch.what();
+    }
+    figures.rounds += referee.roundsPlayed();
+    figures.hands += referee.handsPlayed();
+    figures.midRoundShuffles += referee.midRoundShuffles();
+    return {};
+}
+
+constexpr int64_t kCombinations = 4 * 2 * 2 * 2 * 2 * 2 * 64; // rules x hands-down x seat mixes
+
+TEST(Referee, HandTotals)
+{
+    struct Case {
+        std::vector<int> cards;
+        int total;
+        bool soft;
+    };
+    const Case cases[] = {
+        {{11, 6}, 17, true},     {{11, 6, 10}, 17, false}, {{11, 11}, 12, true},     {{11, 11, 9}, 21, true},
+        {{11, 2, 11, 10}, 14, false}, {{10, 7, 5}, 22, false}, {{11, 10}, 21, true}, {{11, 11, 11, 11}, 14, true},
+        {{8}, 8, false},
+    };
+    for (const Case& c : cases) {
+        const Total t = HandTotal(c.cards);
+        EXPECT_EQ(t.value, c.total) << ::testing::PrintToString(c.cards);
+        EXPECT_EQ(t.soft, c.soft) << ::testing::PrintToString(c.cards);
+    }
+}
+
+// The referee is only worth its checks if it notices a wrong engine.
+TEST(Referee, NoticesAWrongBankrollCountOrShoePosition)
+{
+    for (int fault = 0; fault < 3; ++fault) {
+        std::mt19937_64 rng(5);
+        const Table table = Combination(42 * 128, rng); // computer seats only
+        GameState gs;
+        gs.settings = table.settings;
+        gs.strategy = table.strategy;
+        gs.fixedSeed = true;
+        SilentEngine engine(gs);
+        Referee referee(table.settings, table.strategy);
+        Driver<SilentEngine> driver(engine, referee, 1);
+        engine.StartGame();
+        referee.StartGame(gs);
+        referee.PlayRound(driver, gs);
+        engine.Continue();
+        referee.Capture(gs);
+        if (fault == 0) {
+            gs.seats[1].bankroll += 0.5;
+        } else if (fault == 1) {
+            ++gs.runningCount;
+        } else {
+            ++gs.nextCard;
+        }
+        EXPECT_THROW(referee.PlayRound(driver, gs), RefereeMismatch) << "fault " << fault;
+    }
+}
+
+TEST(Referee, EveryRuleAndSeatMixSilentEngine)
+{
+    const int64_t rounds = EnvNumber("KELVANE_REFEREE_ROUNDS", 12);
+    const auto seed = static_cast<uint64_t>(EnvNumber("KELVANE_REFEREE_SEED", 1));
+    RunFigures figures;
+    int failures = 0;
+    for (int64_t i = 0; i < kCombinations && failures < 5; ++i) {
+        const std::string failure = PlayCombination<SilentEngine>(i, seed, rounds, figures);
+        if (!failure.empty()) {
+            ADD_FAILURE() << failure;
+            ++failures;
+        }
+    }
+    std::printf("referee: %lld rounds, %lld hands, %lld mid-round reshuffles, seed %llu\n",
+                static_cast<long long>(figures.rounds), static_cast<long long>(figures.hands),
+                static_cast<long long>(figures.midRoundShuffles), static_cast<unsigned long long>(seed));
+    EXPECT_GT(figures.midRoundShuffles, 0) << "the run should reach the end of a shoe in mid-round";
+}
+
+// The table's engine (with its presentation script) plays the same game.
+TEST(Referee, EveryRuleWithTheScriptedEngine)
+{
+    const int64_t rounds = EnvNumber("KELVANE_REFEREE_ROUNDS", 12);
+    const auto seed = static_cast<uint64_t>(EnvNumber("KELVANE_REFEREE_SEED", 1));
+    RunFigures figures;
+    int failures = 0;
+    for (int64_t i = 0; i < kCombinations && failures < 5; i += 7) {
+        const std::string failure = PlayCombination<Engine>(i, seed, rounds, figures);
+        if (!failure.empty()) {
+            ADD_FAILURE() << failure;
+            ++failures;
+        }
+    }
+    EXPECT_GT(figures.rounds, 0);
+}
+
+} // namespace
+} // namespace kelvane::referee
