@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
+#include "analysis/DealerOdds.h"
+#include "analysis/ShoeComposition.h"
+#include "strategy/StrategyTables.h"
+
+namespace kelvane {
+
+// A player's hand as the evaluator follows it: what decides its play and
+// its value, and nothing of the order of its cards.
+struct PlayerNode {
+    int hard = 0;     // sum with every Ace counted 1
+    bool ace = false; // holds an Ace
+    int cards = 0;    // cards held (1 for a hand just split)
+    int pair = 0;     // card value when the hand is two equal cards, else 0
+    int hands = 1;    // hands the seat holds; more than 1 after a split
+
+    int Total() const { return ace && hard + 10 <= 21 ? hard + 10 : hard; }
+    bool Soft() const { return ace && hard + 10 <= 21; }
+    // The total the doubling rule reads: every Ace 11 (a pair of Aces 22).
+    int RawTwoCardTotal() const { return pair == 11 ? 22 : (ace ? hard + 10 : hard); }
+    PlayerNode With(int value) const;
+};
+
+// How the hands are played: the best action at every point (within the house
+// rules, as a human may play), or the play table as a computer seat plays it.
+enum class Policy { Best, Chart };
+
+// Values of one player's hands against one dealer up card, drawn from one
+// shoe. The values are in bets and are expectations of the result times "the
+// dealer has no blackjack" (so the dealer's blackjack weighs nothing here);
+// divide by the chance of no dealer blackjack to condition on the peek.
+//
+// Stand, hit and double are exact for the composition: every order of cards
+// is weighed by what is left at that moment. Splits follow the usual
+// approximation of combinatorial analysis: each split hand is played as an
+// independent hand drawn from the shoe less the cards removed before the
+// split (the other hands' cards are not taken out), and re-splits are
+// counted by the probability of drawing another card of the pair.
+class HandEvaluator {
+  public:
+    // shoe: what is left once the up card and every known card are out.
+    HandEvaluator(const AnalysisRules& rules, int upCard, const ShoeComposition& shoe, Policy policy,
+                  const StrategyTables* chart = nullptr);
+
+    // Takes a card out of the shoe (a player's card) or puts it back.
+    void Remove(int value);
+    void Restore(int value);
+    const std::array<int, 12>& counts() const { return counts_; }
+    int left() const { return left_; }
+    double BlackjackChance() const;
+
+    double Value(const PlayerNode& node);
+    double Stand(const PlayerNode& node);
+    double Hit(const PlayerNode& node);
+    double Double(const PlayerNode& node);
+    double Split(const PlayerNode& node);
+    double Bust() const { return -(1 - BlackjackChance()); }
+
+    bool DoubleAllowed(const PlayerNode& node) const;
+    bool SplitAllowed(const PlayerNode& node) const;
+    // The play table's letter for the hand, as the engine reads it.
+    char ChartLetter(const PlayerNode& node) const;
+
+  private:
+    const DealerOdds& OddsNow();
+    double ValueAfter(const PlayerNode& child);
+    uint64_t NodeKey(const PlayerNode& node) const;
+    void NeedCards() const;
+
+    AnalysisRules rules_;
+    int up_;
+    Policy policy_;
+    const StrategyTables* chart_;
+    std::array<int, 12> counts_{};
+    int left_ = 0;
+    int startLeft_ = 0;
+    // Cards taken out since the start, five bits a value.
+    uint64_t removedKey_ = 0;
+    std::unordered_map<uint64_t, DealerOdds> odds_;
+    std::unordered_map<uint64_t, double> values_;
+};
+
+} // namespace kelvane

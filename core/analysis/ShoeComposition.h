@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "settings/Settings.h"
+
+namespace kelvane {
+
+// Why an analysis could not be made: an empty shoe, or one that runs out
+// before a round can end. The message is meant for the user.
+class AnalysisError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// How many cards of each value (2..11, the Ace 11, every ten-value card 10)
+// are left in the shoe.
+struct ShoeComposition {
+    std::array<int, 12> counts{}; // indexed by card value 2..11
+
+    static ShoeComposition FullShoe(int decks);
+
+    int Total() const;
+    int Count(int value) const { return counts[value]; }
+    // Takes one card of the value out; false (and nothing changes) when
+    // there is none left.
+    bool Remove(int value);
+    void Add(int value) { ++counts[value]; }
+
+    bool operator==(const ShoeComposition&) const = default;
+};
+
+// The doubling rule of the house.
+enum class DoubleRule { AnyTwo, NineToEleven, TenToEleven, Never };
+
+// The house rules that change the money of a round.
+struct AnalysisRules {
+    int decks = 6;
+    bool dealerHitsSoft17 = false;
+    DoubleRule doubleRule = DoubleRule::AnyTwo;
+    bool doubleAfterSplit = true;
+    int maxHands = 3; // 2: split once; 3: split up to three hands
+
+    static AnalysisRules FromSettings(const Settings& settings);
+};
+
+// Whether the doubling rule allows a two-card hand whose total counts an Ace
+// as 11 (a pair of Aces totals 22) to double.
+bool DoubleRuleAllows(DoubleRule rule, int twoCardTotal);
+
+} // namespace kelvane

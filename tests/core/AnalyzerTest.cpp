@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numeric>
+
+#include "analysis/Analyzer.h"
+#include "analysis/DealerOdds.h"
+#include "analysis/HandEvaluator.h"
+#include "engine/Engine.h"
+#include "settings/SettingsFile.h"
+#include "strategy/StrategyFile.h"
+
+namespace kelvane {
+namespace {
+
+constexpr int k17 = static_cast<int>(DealerEnd::Seventeen);
+constexpr int k18 = static_cast<int>(DealerEnd::Eighteen);
+constexpr int k20 = static_cast<int>(DealerEnd::Twenty);
+constexpr int k21 = static_cast<int>(DealerEnd::TwentyOne);
+constexpr int kBust = static_cast<int>(DealerEnd::Bust);
+constexpr int kBlackjack = static_cast<int>(DealerEnd::Blackjack);
+
+ShoeComposition Shoe(std::initializer_list<std::pair<int, int>> cards)
+{
+    ShoeComposition shoe;
+    for (const auto& [value, count] : cards) {
+        shoe.counts[value] = count;
+    }
+    return shoe;
+}
+
+// A full shoe less the given cards.
+ShoeComposition FullShoeLess(int decks, std::initializer_list<int> values)
+{
+    ShoeComposition shoe = ShoeComposition::FullShoe(decks);
+    for (int v : values) {
+        shoe.Remove(v);
+    }
+    return shoe;
+}
+
+TEST(DealerOdds, SmallShoesWorkedByHand)
+{
+    struct Case {
+        const char* name;
+        ShoeComposition shoe;
+        int up;
+        bool hitsSoft17;
+        bool afterPeek;
+        DealerOdds expected;
+    };
+    const Case cases[] = {
+        // Only tens: 7 + 10 stands on 17.
+        {"7 up, tens", Shoe({{10, 4}}), 7, false, false, {1, 0, 0, 0, 0, 0, 0}},
+        // Hole 10 (1/2): 20. Hole 6: 16, then the last card, a 10: bust.
+        {"10 up, 10 and 6", Shoe({{10, 1}, {6, 1}}), 10, false, false, {0, 0, 0, 0.5, 0, 0.5, 0}},
+        // Hole 10: blackjack. Hole 5: soft 16, then 10 then 2 (18) or 2 (soft
+        // 18). Hole 2: soft 13, then 10 then 5 (18) or 5 (soft 18).
+        {"Ace up, before the peek",
+         Shoe({{10, 1}, {5, 1}, {2, 1}}),
+         11,
+         false,
+         false,
+         {0, 2.0 / 3, 0, 0, 0, 0, 1.0 / 3}},
+        {"Ace up, after the peek", Shoe({{10, 1}, {5, 1}, {2, 1}}), 11, false, true, {0, 1, 0, 0, 0, 0, 0}},
+        // Soft 17 (Ace, 6) stands or draws the 4 to 21; Ace, 4 draws the 6.
+        {"soft 17 stands", Shoe({{6, 1}, {4, 1}}), 11, false, false, {0.5, 0, 0, 0, 0.5, 0, 0}},
+        {"soft 17 hits", Shoe({{6, 1}, {4, 1}}), 11, true, false, {0, 0, 0, 0, 1, 0, 0}},
+        // Ten up, Ace in the hole every time but one: after the peek only the 9 is left.
+        {"10 up, after the peek", Shoe({{11, 3}, {9, 1}}), 10, false, true, {0, 0, 1, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const DealerOdds odds = ComputeDealerOdds(c.shoe, c.up, c.hitsSoft17, c.afterPeek);
+        for (int e = 0; e < kDealerEnds; ++e) {
+            EXPECT_NEAR(odds[e], c.expected[e], 1e-12) << c.name << ", end " << e;
+        }
+    }
+}
+
+TEST(DealerOdds, EveryRowSumsToOneAndThePeekRemovesTheBlackjack)
+{
+    for (int decks : {1, 2, 6, 8}) {
+        for (bool hitsSoft17 : {false, true}) {
+            const auto table = DealerOddsByUpCard(ShoeComposition::FullShoe(decks), hitsSoft17);
+            for (int up = 2; up <= 11; ++up) {
+                const double sum = std::accumulate(table[up].begin(), table[up].end(), 0.0);
+                EXPECT_NEAR(sum, 1.0, 1e-12) << decks << " decks, up " << up;
+                EXPECT_EQ(table[up][kBlackjack], 0.0) << "after the peek, up " << up;
+            }
+            // Before the peek an Ace up makes a blackjack with every ten left.
+            const ShoeComposition rest = FullShoeLess(decks, {11});
+            const DealerOdds open = ComputeDealerOdds(rest, 11, hitsSoft17, false);
+            EXPECT_NEAR(open[kBlackjack], 16.0 * decks / (52 * decks - 1), 1e-12);
+        }
+    }
+    // One deck, 6 up: the dealer busts about 42% of the time.
+    const DealerOdds six = ComputeDealerOdds(FullShoeLess(1, {6}), 6, false, true);
+    EXPECT_GT(six[kBust], 0.40);
+    EXPECT_LT(six[kBust], 0.44);
+    // Hitting soft 17 moves weight from 17 to the other ends.
+    const DealerOdds s17 = ComputeDealerOdds(FullShoeLess(6, {11}), 11, false, true);
+    const DealerOdds h17 = ComputeDealerOdds(FullShoeLess(6, {11}), 11, true, true);
+    EXPECT_LT(h17[k17], s17[k17]);
+    EXPECT_GT(h17[kBust], s17[kBust]);
+}
+
+TEST(DealerOdds, AnEmptyOrTooSmallShoeIsRefusedWithAMessage)
+{
+    EXPECT_THROW(ComputeDealerOdds(ShoeComposition{}, 6, false, false), AnalysisError);
+    // 2, 2, 2 and 2 reach only 8 before the shoe is empty.
+    try {
+        ComputeDealerOdds(Shoe({{2, 3}}), 2, false, false);
+        ADD_FAILURE() << "no error for a shoe that runs out";
+    } catch (const AnalysisError& e) {
+        EXPECT_NE(std::string(e.what()).find("too few"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(ComputeDealerOdds(Shoe({{10, 4}}), 1, false, false), AnalysisError);
+}
+
+// An independent count, written plainly: the hole card is drawn first and a
+// blackjack hole card is left out (the peek), then the player's double card,
+// then the dealer draws. Stand is the same without the player's card.
+double NaiveDealerResult(std::array<int, 12>& counts, int hard, bool ace, int player)
+{
+    int left = 0;
+    for (int v = 2; v <= 11; ++v) {
+        left += counts[v];
+    }
+    const int total = ace && hard + 10 <= 21 ? hard + 10 : hard;
+    if (total >= 17) {
+        return total > 21 || player > total ? 1.0 : (player == total ? 0.0 : -1.0);
+    }
+    double result = 0;
+    for (int v = 2; v <= 11; ++v) {
+        if (counts[v] == 0) {
+            continue;
+        }
+        const double p = static_cast<double>(counts[v]) / left;
+        --counts[v];
+        result += p * NaiveDealerResult(counts, hard + (v == 11 ? 1 : v), ace || v == 11, player);
+        ++counts[v];
+    }
+    return result;
+}
+
+double NaiveValue(const ShoeComposition& known, int up, int playerHard, bool playerAce, bool doubles)
+{
+    std::array<int, 12> counts = known.counts;
+    double noBlackjack = 0;
+    double value = 0;
+    const int total = known.Total();
+    for (int hole = 2; hole <= 11; ++hole) {
+        if (counts[hole] == 0 || (up == 11 && hole == 10) || (up == 10 && hole == 11)) {
+            continue;
+        }
+        const double pHole = static_cast<double>(counts[hole]) / total;
+        noBlackjack += pHole;
+        --counts[hole];
+        const int dealerHard = (up == 11 ? 1 : up) + (hole == 11 ? 1 : hole);
+        const bool dealerAce = up == 11 || hole == 11;
+        if (!doubles) {
+            const int player = playerAce && playerHard + 10 <= 21 ? playerHard + 10 : playerHard;
+            value += pHole * NaiveDealerResult(counts, dealerHard, dealerAce, player);
+        } else {
+            for (int card = 2; card <= 11; ++card) {
+                if (counts[card] == 0) {
+                    continue;
+                }
+                const double pCard = static_cast<double>(counts[card]) / (total - 1);
+                --counts[card];
+                const int hard = playerHard + (card == 11 ? 1 : card);
+                const bool ace = playerAce || card == 11;
+                const int player = ace && hard + 10 <= 21 ? hard + 10 : hard;
+                value +=
+                    pHole * pCard * 2 * (player > 21 ? -1.0 : NaiveDealerResult(counts, dealerHard, dealerAce, player));
+                ++counts[card];
+            }
+        }
+        ++counts[hole];
+    }
+    return value / noBlackjack;
+}
+
+TEST(AnalyzeDecision, ValuesWorkedByHand)
+{
+    AnalysisRules rules;
+    // 6, 5 against a 6 with 10, 10, 5 left. Standing: the dealer busts when
+    // the 10 comes before the 5 (1/3), else makes 21: -1/3. Doubling: a 10
+    // (2/3) gives 21 against the dealer's 21, a push; the 5 (1/3) gives 16
+    // and the dealer's 6, 10, 10 busts: 2 x 1/3. Hitting: the 10 gives 21
+    // (stand, 0), the 5 gives 16 (stand, +1): 1/3.
+    const ActionValues v = AnalyzeDecision(rules, {{6, 5}}, 6, Shoe({{10, 2}, {5, 1}}));
+    EXPECT_NEAR(v.stand, -1.0 / 3, 1e-12);
+    EXPECT_NEAR(v.hit, 1.0 / 3, 1e-12);
+    ASSERT_TRUE(v.doubleDown);
+    EXPECT_NEAR(*v.doubleDown, 2.0 / 3, 1e-12);
+    EXPECT_FALSE(v.split);
+    EXPECT_EQ(v.best, 'D');
+
+    // 20 against a 6 with the same cards: the dealer busts 1/3 and makes 21 2/3.
+    const ActionValues twenty = AnalyzeDecision(rules, {{10, 10}}, 6, Shoe({{10, 2}, {5, 1}}));
+    EXPECT_NEAR(twenty.stand, -1.0 / 3, 1e-12);
+
+    // Split Aces against a 6 with only tens left: each Ace makes 21 and the
+    // dealer's 6, 10, 10 busts, so both hands win (as does a double: 12
+    // against the dealer's bust).
+    const ActionValues aces = AnalyzeDecision(rules, {{11, 11}}, 6, Shoe({{10, 5}}));
+    ASSERT_TRUE(aces.split);
+    EXPECT_NEAR(*aces.split, 2.0, 1e-12);
+    EXPECT_NEAR(*aces.doubleDown, 2.0, 1e-12);
+    EXPECT_NEAR(aces.stand, 1.0, 1e-12);
+}
+
+TEST(AnalyzeDecision, OneDeckValuesAgreeWithAPlainCountDrawingTheHoleCardFirst)
+{
+    AnalysisRules rules;
+    rules.decks = 1;
+    struct Case {
+        const char* name;
+        int first;
+        int second;
+        int up;
+    };
+    const Case cases[] = {
+        {"20 against 6", 10, 10, 6},        {"11 against 6", 6, 5, 6}, {"16 against 10", 10, 6, 10},
+        {"soft 18 against Ace", 11, 7, 11}, {"12 against 2", 7, 5, 2}, {"11 against 10", 8, 3, 10},
+    };
+    for (const Case& c : cases) {
+        const ShoeComposition known = FullShoeLess(1, {c.first, c.second, c.up});
+        const ActionValues v = AnalyzeDecision(rules, {{c.first, c.second}}, c.up, known);
+        const int hard = (c.first == 11 ? 1 : c.first) + (c.second == 11 ? 1 : c.second);
+        const bool ace = c.first == 11 || c.second == 11;
+        EXPECT_NEAR(v.stand, NaiveValue(known, c.up, hard, ace, false), 1e-12) << c.name;
+        ASSERT_TRUE(v.doubleDown) << c.name;
+        EXPECT_NEAR(*v.doubleDown, NaiveValue(known, c.up, hard, ace, true), 1e-12) << c.name;
+    }
+    // The well-known one-deck plays: double 11 against 6, stand on 20 against
+    // 6, split 8s against 10.
+    EXPECT_EQ(AnalyzeDecision(rules, {{6, 5}}, 6, FullShoeLess(1, {6, 5, 6})).best, 'D');
+    EXPECT_EQ(AnalyzeDecision(rules, {{10, 10}}, 6, FullShoeLess(1, {10, 10, 6})).best, 'S');
+    EXPECT_EQ(AnalyzeDecision(rules, {{8, 8}}, 10, FullShoeLess(1, {8, 8, 10})).best, 'P');
+}
+
+TEST(AnalyzeDecision, TheHouseRulesDecideWhichActionsHaveAValue)
+{
+    AnalysisRules rules;
+    rules.decks = 6;
+    const auto values = [&](std::vector<int> cards, int seatHands) {
+        ShoeComposition known = ShoeComposition::FullShoe(6);
+        for (int v : cards) {
+            known.Remove(v);
+        }
+        known.Remove(9);
+        return AnalyzeDecision(rules, {cards, seatHands}, 9, known);
+    };
+    rules.doubleRule = DoubleRule::TenToEleven;
+    EXPECT_FALSE(values({5, 4}, 1).doubleDown) << "9 under the 10-11 rule";
+    EXPECT_TRUE(values({6, 4}, 1).doubleDown);
+    rules.doubleRule = DoubleRule::NineToEleven;
+    EXPECT_TRUE(values({5, 4}, 1).doubleDown);
+    EXPECT_FALSE(values({11, 9}, 1).doubleDown) << "a soft hand counts its Ace as 11";
+    rules.doubleRule = DoubleRule::AnyTwo;
+    rules.doubleAfterSplit = false;
+    EXPECT_FALSE(values({6, 5}, 2).doubleDown) << "no double after a split";
+    EXPECT_FALSE(values({6, 5, 2}, 1).doubleDown) << "three cards";
+    rules.maxHands = 2;
+    EXPECT_TRUE(values({8, 8}, 1).split);
+    EXPECT_FALSE(values({8, 8}, 2).split) << "split once";
+    rules.maxHands = 3;
+    EXPECT_TRUE(values({8, 8}, 2).split);
+    EXPECT_FALSE(values({8, 8}, 3).split);
+    // A hand of one card after a split may only hit or stand.
+    const ActionValues single = values({8}, 2);
+    EXPECT_FALSE(single.doubleDown);
+    EXPECT_FALSE(single.split);
+    EXPECT_EQ(single.best, 'H');
+}
+
+TEST(AnalyzeDecision, BadInputIsRefused)
+{
+    AnalysisRules rules;
+    EXPECT_THROW(AnalyzeDecision(rules, {{10, 6}}, 10, ShoeComposition{}), AnalysisError);
+    EXPECT_THROW(AnalyzeDecision(rules, {{10, 6}}, 10, Shoe({{2, 2}})), AnalysisError) << "too few to finish";
+    EXPECT_THROW(AnalyzeDecision(rules, {{10, 6, 9}}, 10, ShoeComposition::FullShoe(1)), AnalysisError);
+    EXPECT_THROW(AnalyzeDecision(rules, {{}}, 10, ShoeComposition::FullShoe(1)), AnalysisError);
+    EXPECT_THROW(AnalyzeDecision(rules, {{10, 1}}, 10, ShoeComposition::FullShoe(1)), AnalysisError);
+    EXPECT_THROW(AnalyzeDecision(rules, {{10, 6}}, 12, ShoeComposition::FullShoe(1)), AnalysisError);
+    EXPECT_THROW(BestRoundValue(rules, ShoeComposition{}), AnalysisError);
+    EXPECT_THROW(BestRoundValue(rules, Shoe({{10, 3}})), AnalysisError);
+}
+
+TEST(PriceOfAction, TheBestActionIsFreeAndEveryOtherCostsTheDifference)
+{
+    AnalysisRules rules;
+    const ActionValues v = AnalyzeDecision(rules, {{6, 5}}, 6, Shoe({{10, 2}, {5, 1}}));
+    struct Case {
+        char letter;
+        std::optional<double> price;
+    };
+    const Case cases[] = {{'D', 0.0}, {'H', 1.0 / 3}, {'S', 1.0}, {'P', std::nullopt}};
+    for (const Case& c : cases) {
+        const std::optional<double> price = PriceOfAction(v, c.letter);
+        ASSERT_EQ(price.has_value(), c.price.has_value()) << c.letter;
+        if (price) {
+            EXPECT_NEAR(*price, *c.price, 1e-12) << c.letter;
+        }
+    }
+    // Standing on 16 against a 10 off the top of six decks costs well under a
+    // hundredth of a bet; standing on 11 costs over half a bet.
+    AnalysisRules six;
+    const ActionValues sixteen = AnalyzeDecision(six, {{10, 6}}, 10, FullShoeLess(6, {10, 6, 10}));
+    EXPECT_GT(*PriceOfAction(sixteen, 'S'), 0.0);
+    EXPECT_LT(*PriceOfAction(sixteen, 'S'), 0.02);
+    const ActionValues eleven = AnalyzeDecision(six, {{6, 5}}, 6, FullShoeLess(6, {6, 5, 6}));
+    EXPECT_GT(*PriceOfAction(eleven, 'S'), 0.5);
+}
+
+TEST(RoundValue, TheChartAndTheBestPlayOffTheTop)
+{
+    const StrategyTables chart = DefaultStrategy();
+    AnalysisRules rules = AnalysisRules::FromSettings(DefaultSettings());
+    // Six decks, stands on soft 17, double any two, double after split: a
+    // basic strategy loses a little under half a percent.
+    const double chartValue = ChartRoundValue(rules, chart, ShoeComposition::FullShoe(rules.decks));
+    const double bestValue = BestRoundValue(rules, ShoeComposition::FullShoe(rules.decks));
+    EXPECT_GT(chartValue, -0.0050);
+    EXPECT_LT(chartValue, -0.0035);
+    EXPECT_GE(bestValue, chartValue) << "the best play is never worse than the chart the rules allow";
+    EXPECT_LT(bestValue - chartValue, 0.001);
+    // Fewer decks and a dealer standing on soft 17 favour the player.
+    rules.decks = 1;
+    const double oneDeck = ChartRoundValue(rules, chart, ShoeComposition::FullShoe(1));
+    EXPECT_GT(oneDeck, chartValue + 0.003);
+    rules.dealerHitsSoft17 = true;
+    EXPECT_LT(ChartRoundValue(rules, chart, ShoeComposition::FullShoe(1)), oneDeck - 0.001);
+}
+
+// Plays `rounds` rounds of one flat computer seat, each from a freshly
+// shuffled shoe, on the silent engine; returns the result per bet and its
+// standard error.
+std::pair<double, double> FreshShoeResult(int decks, bool hitsSoft17, int64_t rounds)
+{
+    auto gs = std::make_unique<GameState>();
+    gs->settings = DefaultSettings();
+    gs->strategy = DefaultStrategy();
+    gs->settings.decks = static_cast<int16_t>(decks);
+    gs->settings.dealerHitsSoft17 = hitsSoft17 ? 1 : 0;
+    gs->settings.penetration = "0%"; // the cut card before the first card: a new shoe every round
+    gs->settings.seatType = {0, 2, 0, 0};
+    gs->settings.betStrategy = {0, 0, 0, 0};
+    gs->settings.betUnit = {0, 1, 1, 1};
+    gs->settings.recordErrors = 0;
+    gs->fixedSeed = true;
+    gs->random.Seed(20261213 + decks * 2 + (hitsSoft17 ? 1 : 0));
+    SilentEngine engine(*gs);
+    double sum = 0;
+    double sumSquares = 0;
+    double before = gs->settings.startBankroll[1];
+    const int64_t shuffles = gs->shuffles;
+    for (int64_t round = 0; round < rounds; ++round) {
+        round == 0 ? engine.StartGame() : engine.Continue();
+        const double net = gs->seats[1].bankroll - before;
+        before = gs->seats[1].bankroll;
+        sum += net;
+        sumSquares += net * net;
+    }
+    EXPECT_GE(gs->shuffles - shuffles, rounds) << "a fresh shoe every round";
+    const double mean = sum / static_cast<double>(rounds);
+    const double variance = sumSquares / static_cast<double>(rounds) - mean * mean;
+    return {mean, std::sqrt(variance / static_cast<double>(rounds))};
+}
+
+TEST(RoundValue, AgreesWithFreshShoeRoundsOfTheEngine)
+{
+    const StrategyTables chart = DefaultStrategy();
+    for (int decks : {1, 8}) {
+        for (bool hitsSoft17 : {false, true}) {
+            Settings settings = DefaultSettings();
+            settings.decks = static_cast<int16_t>(decks);
+            settings.dealerHitsSoft17 = hitsSoft17 ? 1 : 0;
+            const double exact =
+                ChartRoundValue(AnalysisRules::FromSettings(settings), chart, ShoeComposition::FullShoe(decks));
+            const auto [played, stderror] = FreshShoeResult(decks, hitsSoft17, 600'000);
+            EXPECT_NEAR(played, exact, 3 * stderror)
+                << decks << " decks, hits soft 17: " << hitsSoft17 << "; exact " << exact << ", played " << played;
+        }
+    }
+}
+
+} // namespace
+} // namespace kelvane
