@@ -12,6 +12,8 @@
 #include "assets/HelpPage.h"
 #include "assets/SoundPlayer.h"
 #include "assets/TableArt.h"
+#include "drills/CountingDrillWindow.h"
+#include "drills/PlayingDrillWindow.h"
 #include "engine/Engine.h"
 #include "table/ActionBar.h"
 #include "table/InsuranceDialog.h"
@@ -116,9 +118,57 @@ void MainWindow::OpenOptions() { NotAvailable(); }
 
 void MainWindow::OpenStrategyEditor() { NotAvailable(); }
 
-void MainWindow::OpenPlayingDrill() { NotAvailable(); }
+void MainWindow::OpenPlayingDrill()
+{
+    if (!drillWindow_) {
+        LeaveRoundForDrill();
+        OpenDrillWindow(new PlayingDrillWindow(engine_, *this));
+    }
+}
 
-void MainWindow::OpenCountingDrill() { NotAvailable(); }
+void MainWindow::OpenCountingDrill()
+{
+    if (!drillWindow_) {
+        LeaveRoundForDrill();
+        OpenDrillWindow(new CountingDrillWindow(engine_, *this));
+    }
+}
+
+void MainWindow::LeaveRoundForDrill()
+{
+    // A round that waits (or is still being shown) ends here, through the
+    // engine's abandon path; the drill starts from the table as the engine
+    // last left it.
+    player_->Clear();
+    engine_.presenter().DropScript();
+    const TableScreen base = engine_.presenter().screen();
+    HideDialogs();
+    engine_.AbandonRound();
+    view_->screen() = base;
+    continuePending_ = false;
+}
+
+void MainWindow::OpenDrillWindow(QDialog* window)
+{
+    // The drill window stays over the table and the table's menus are out of
+    // reach until it closes; the table goes on playing the drill's script.
+    drillWindow_ = window;
+    menuBar()->setEnabled(false);
+    view_->setEnabled(false);
+    const auto reopen = [this] {
+        menuBar()->setEnabled(true);
+        view_->setEnabled(true);
+    };
+    if (auto* counting = qobject_cast<CountingDrillWindow*>(window)) {
+        connect(counting, &CountingDrillWindow::finished, this, reopen);
+    } else if (auto* playing = qobject_cast<PlayingDrillWindow*>(window)) {
+        connect(playing, &PlayingDrillWindow::finished, this, reopen);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    PlayScript();
+}
 
 void MainWindow::OpenHandStats() { NotAvailable(); }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <filesystem>
 #include <functional>
@@ -71,6 +73,8 @@ public:
     void OpenHandStats();
     void OpenCountStats();
     void OpenErrorStats();
+    // The counting or playing drill window while one is open.
+    QDialog* drillWindow() const { return drillWindow_; }
 
 signals:
     // The user answered Yes (files written) or No to the exit question.
@@ -88,6 +92,8 @@ private:
     void ContinueRound();
     void UpdateActionBar();
     void HideDialogs();
+    void LeaveRoundForDrill();
+    void OpenDrillWindow(QDialog* window);
 
     Engine& engine_;
     SoundPlayer* sound_;
@@ -99,6 +105,8 @@ private:
     std::filesystem::path dataFolder_;
     bool continuePending_ = false;
     bool exiting_ = false;
+    // The open drill window, if any.
+    QPointer<QDialog> drillWindow_;
 };
 
 } // namespace kelvane

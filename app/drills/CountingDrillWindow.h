@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <memory>
+
+#include "drills/CountingDrill.h"
+#include "drills/DrillRecords.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QPushButton;
+
+namespace kelvane {
+
+class MainWindow;
+
+// The counting drill's small window over the lower part of the table. The
+// cards appear on the table itself: the drill writes them into the engine's
+// script and the table's script player shows them. The clock runs on a
+// monotonic clock from the first Hit to the press after the last card.
+class CountingDrillWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // Speeds of the automatic deal, in cards a second (0: by Hit only).
+    static constexpr int kSpeeds[] = {0, 1, 2, 3, 4, 6};
+
+    CountingDrillWindow(Engine& engine, MainWindow& table);
+    ~CountingDrillWindow() override;
+
+    const CountingDrill& drill() const { return drill_; }
+    const DrillRecords& records() const { return records_; }
+    QString clockText() const;
+    QString recordsText() const;
+    bool clockRunning() const { return tick_.isActive(); }
+    bool autoDealing() const { return autoDeal_.isActive(); }
+    QAction* action(const QString& name) const;
+
+    // The commands of the buttons and menus.
+    void Shuffle();
+    void Restart();
+    void Hit();
+    void ChooseDecks(int decks);
+    void SetCardsPerPress(int cards);
+    void SetSpeed(int cardsPerSecond);
+    void Exit();
+
+signals:
+    // The drill has left the table.
+    void finished();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void BuildMenus();
+    void BuildControls(double scale);
+    void Place(double scale);
+    void Sync();
+    void OnTick();
+    void OnFinished(qint64 ms);
+    void AskTheCount(qint64 ms);
+    void ShowCountVerdict(int answer, qint64 ms);
+    void SaveRecords();
+    void StartAutoDeal();
+
+    Engine& engine_;
+    MainWindow& table_;
+    CountingDrill drill_;
+    DrillRecords records_;
+    QString recordsError_;
+
+    QElapsedTimer clock_;
+    QTimer tick_;
+    QTimer autoDeal_;
+    int speed_ = 0;
+    bool autoUsed_ = false;
+    bool leaving_ = false;
+
+    QLabel* text1_ = nullptr;
+    QPushButton* shuffle_ = nullptr;
+    QPushButton* restart_ = nullptr;
+    QPushButton* hit_ = nullptr;
+    QLabel* startFlag_ = nullptr;
+    QLabel* finishFlag_ = nullptr;
+    QLabel* recordsLabel_ = nullptr;
+    QActionGroup* perPress_ = nullptr;
+    QActionGroup* decks_ = nullptr;
+    QAction* askCount_ = nullptr;
+};
+
+} // namespace kelvane

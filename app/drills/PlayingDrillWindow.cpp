@@ -1,0 +1,414 @@
+#include "drills/PlayingDrillWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "table/MainWindow.h"
+#include "table/ScriptPlayer.h"
+#include "table/TableFonts.h"
+#include "table/TableView.h"
+
+namespace kelvane {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Playing Drill");
+const QColor kFelt(0x00, 0x80, 0x00);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kGreen = 0x00FF00;
+constexpr uint32_t kBlack = 0x000000;
+// Each blink is 2 tenths on and 2 tenths off, three times.
+constexpr int kBlinkPhaseMs = 200;
+constexpr int kBlinkPhases = 6;
+
+// The client area below the menu, in logical pixels (15 twips each).
+constexpr int kClientWidth = 297;
+constexpr int kClientHeight = 112;
+// Where the window sits over the table window (2550 and 5000 twips).
+constexpr QPoint kOffset{170, 333};
+
+QRect Scaled(double scale, int x, int y, int w, int h)
+{
+    return {static_cast<int>(std::lround(x * scale)), static_cast<int>(std::lround(y * scale)),
+            static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale))};
+}
+
+QPixmap LampPicture(uint32_t rgb, QSize size, qreal ratio)
+{
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor::fromRgb(rgb));
+    painter.drawEllipse(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
+    return picture;
+}
+
+void Colour(QWidget* widget, const QColor& text, const QColor* back = nullptr)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    if (back != nullptr) {
+        palette.setColor(QPalette::Window, *back);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+PlayingDrillWindow::PlayingDrillWindow(Engine& engine, MainWindow& table)
+    : QDialog(&table, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
+      engine_(engine), table_(table), drill_(engine)
+{
+    setWindowTitle(kCaption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const double scale = std::max(1.0, table.tableView()->scale());
+    BuildMenus();
+    BuildControls(scale);
+    blink_.setSingleShot(false);
+    connect(&blink_, &QTimer::timeout, this, &PlayingDrillWindow::OnBlink);
+
+    adjustSize();
+    setFixedSize(sizeHint());
+    move(table.frameGeometry().topLeft() +
+         QPoint(static_cast<int>(std::lround(kOffset.x() * scale)), static_cast<int>(std::lround(kOffset.y() * scale))));
+
+    drill_.Open();
+    table_.PlayScript();
+    LoadDeck();
+    qApp->installEventFilter(this);
+}
+
+PlayingDrillWindow::~PlayingDrillWindow()
+{
+    qApp->removeEventFilter(this);
+    blink_.stop();
+}
+
+void PlayingDrillWindow::BuildMenus()
+{
+    auto* bar = new QMenuBar(this);
+    QMenu* file = bar->addMenu(tr("&File"));
+    QAction* start = file->addAction(tr("&Start Drill"));
+    start->setObjectName(QStringLiteral("mnuStart"));
+    connect(start, &QAction::triggered, this, &PlayingDrillWindow::StartDrill);
+    QAction* exit = file->addAction(tr("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, &PlayingDrillWindow::Exit);
+
+    // Where the hands come from: the prepared deck or the user's own play table.
+    QMenu* hands = bar->addMenu(tr("&Hands"));
+    auto* group = new QActionGroup(this);
+    fromDeck_ = hands->addAction(tr("&Borderline Hands (%1)").arg(QString::fromUtf8(kDrillDeckFileName.data(),
+                                                                                       static_cast<int>(kDrillDeckFileName.size()))));
+    fromDeck_->setObjectName(QStringLiteral("mnuFromDeck"));
+    fromStrategy_ = hands->addAction(tr("Hands from &My Strategy"));
+    fromStrategy_->setObjectName(QStringLiteral("mnuFromStrategy"));
+    for (QAction* item : {fromDeck_, fromStrategy_}) {
+        item->setCheckable(true);
+        group->addAction(item);
+    }
+    fromDeck_->setChecked(true);
+    connect(fromDeck_, &QAction::triggered, this, [this] { drill_.SetSource(DrillHandSource::Deck); });
+    connect(fromStrategy_, &QAction::triggered, this, [this] { drill_.SetSource(DrillHandSource::Strategy); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(bar);
+}
+
+void PlayingDrillWindow::BuildControls(double scale)
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(Scaled(scale, 0, 0, kClientWidth, kClientHeight).size());
+    Colour(client, Qt::black, &kFelt);
+    layout()->addWidget(client);
+
+    auto label = [&](const QString& text, const char* name, QRect at, double points, const QColor& colour) {
+        auto* l = new QLabel(text, client);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(at);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(TableFont(points, true, scale));
+        Colour(l, colour);
+        return l;
+    };
+    label(tr("House"), "Label1", Scaled(scale, 14, 28, 65, 19), 9.75, Qt::black);
+    house_ = label(QStringLiteral("0"), "lblHouse", Scaled(scale, 24, 44, 39, 31), 12, kYellow);
+    label(tr("Player"), "Label2", Scaled(scale, 212, 28, 65, 19), 9.75, Qt::black);
+    player_ = label(QStringLiteral("0"), "lblPlayer", Scaled(scale, 224, 44, 39, 31), 12, kYellow);
+    // The message runs over two lines when it must.
+    message_ = label(QString(), "lblMessage", Scaled(scale, 4, 2, 289, 34), 10, kYellow);
+    message_->setWordWrap(true);
+
+    junk_ = new QWidget(client);
+    junk_->setObjectName(QStringLiteral("picJunk"));
+    junk_->setGeometry(Scaled(scale, 124, 36, 41, 41));
+    junk_->setFocusPolicy(Qt::StrongFocus);
+    const QRect lampPlace = Scaled(scale, 2, 0, 35, 37);
+    const qreal ratio = devicePixelRatioF();
+    lampBlack_ = LampPicture(kBlack, lampPlace.size(), ratio);
+    lampRed_ = LampPicture(kRed, lampPlace.size(), ratio);
+    lampGreen_ = LampPicture(kGreen, lampPlace.size(), ratio);
+    lamp_ = new QLabel(junk_);
+    lamp_->setObjectName(QStringLiteral("shpBlink"));
+    lamp_->setGeometry(lampPlace);
+    lamp_->setPixmap(lampBlack_);
+
+    play_ = new QWidget(client);
+    play_->setObjectName(QStringLiteral("fmPlay"));
+    play_->setGeometry(Scaled(scale, 58, 82, 174, 28));
+    const QColor grey(0xC0, 0xC0, 0xC0);
+    Colour(play_, Qt::black, &grey);
+    const QFont font = TableFont(8.25, false, scale);
+    const std::pair<char, QString> answers[] = {{'H', tr("&Hit")}, {'S', tr("&Stand")}, {'D', tr("&Double")}, {'P', tr("S&plit")}};
+    const int lefts[] = {0, 44, 88, 130};
+    const char* names[] = {"cmdHit", "cmdStand", "cmdDouble", "cmdSplit"};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QPushButton(answers[i].second, play_);
+        button->setObjectName(QString::fromLatin1(names[i]));
+        button->setGeometry(Scaled(scale, lefts[i], 0, 44, 28));
+        button->setFont(font);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus);
+        const char letter = answers[i].first;
+        connect(button, &QPushButton::clicked, this, [this, letter] { Answer(letter); });
+    }
+    play_->hide();
+}
+
+QAction* PlayingDrillWindow::action(const QString& name) const { return findChild<QAction*>(name); }
+
+QString PlayingDrillWindow::message() const { return message_->text(); }
+
+QString PlayingDrillWindow::houseText() const { return house_->text(); }
+
+QString PlayingDrillWindow::playerText() const { return player_->text(); }
+
+void PlayingDrillWindow::LoadDeck()
+{
+    std::vector<DrillHand> hands;
+    if (table_.dataFolder().empty()) {
+        hands = DefaultDrillDeck();
+    } else if (auto error = LoadDrillDeck(table_.dataFolder(), hands)) {
+        deckError_ = QString::fromStdString(error->Text());
+        ShowDeckError();
+        return;
+    }
+    drill_.SetDeck(std::move(hands));
+}
+
+void PlayingDrillWindow::ShowDeckError()
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, kCaption,
+                                tr("The drill deck cannot be used:\n%1\n\nThe drill deals no hands from it; "
+                                   "Hands from My Strategy still work.")
+                                    .arg(deckError_),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("deckError"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+int PlayingDrillWindow::BlinkMs() const
+{
+    return static_cast<int>(std::ceil(kBlinkPhaseMs * table_.scriptPlayer()->timeScale()));
+}
+
+void PlayingDrillWindow::StartDrill()
+{
+    if (leaving_) {
+        return;
+    }
+    if (!drill_.CanDeal()) {
+        ShowDeckError();
+        return;
+    }
+    if (blink_.isActive()) {
+        EndVerdict();
+        return; // EndVerdict deals the next hand
+    }
+    junk_->setFocus();
+    play_->show();
+    for (QPushButton* button : play_->findChildren<QPushButton*>()) {
+        button->setEnabled(false);
+    }
+    drill_.DealNext();
+    const int deal = ++deals_;
+    table_.PlayScript();
+    QPointer<PlayingDrillWindow> self(this);
+    table_.scriptPlayer()->QueueCallback([self, deal] {
+        if (self && !self->leaving_ && self->deals_ == deal) {
+            self->OnDealShown();
+        }
+    });
+}
+
+void PlayingDrillWindow::OnDealShown()
+{
+    drill_.DealShown();
+    message_->setText(QString::fromStdString(drill_.hand().message));
+    for (QPushButton* button : play_->findChildren<QPushButton*>()) {
+        button->setEnabled(true);
+    }
+}
+
+void PlayingDrillWindow::Answer(char letter)
+{
+    if (leaving_) {
+        return;
+    }
+    const auto verdict = drill_.Answer(letter);
+    if (!verdict) {
+        return;
+    }
+    play_->hide();
+    table_.PlayScript();
+    message_->setText(QString::fromStdString(*verdict));
+    blinkRgb_ = drill_.lastRight() ? kGreen : kRed;
+    blinkPhase_ = 0;
+    SetLamp(blinkRgb_);
+    blink_.start(BlinkMs());
+}
+
+void PlayingDrillWindow::OnBlink()
+{
+    ++blinkPhase_;
+    if (blinkPhase_ >= kBlinkPhases) {
+        EndVerdict();
+        return;
+    }
+    SetLamp(blinkPhase_ % 2 == 1 ? kBlack : blinkRgb_);
+}
+
+void PlayingDrillWindow::EndVerdict()
+{
+    blink_.stop();
+    SetLamp(kBlack);
+    ShowScores();
+    drill_.VerdictShown();
+    // The verdict stays in view while the next hand is dealt.
+    StartDrill();
+}
+
+void PlayingDrillWindow::SetLamp(uint32_t rgb)
+{
+    lampRgb_ = rgb;
+    lamp_->setPixmap(rgb == kRed ? lampRed_ : (rgb == kGreen ? lampGreen_ : lampBlack_));
+}
+
+void PlayingDrillWindow::ShowScores()
+{
+    house_->setText(QString::number(drill_.houseScore()));
+    player_->setText(QString::number(drill_.playerScore()));
+}
+
+void PlayingDrillWindow::ShowKindSummary()
+{
+    QStringList lines;
+    for (int kind = 0; kind < kHandKinds; ++kind) {
+        const KindScore& score = drill_.kindScores()[static_cast<std::size_t>(kind)];
+        if (score.answered == 0) {
+            continue;
+        }
+        lines << tr("%1 hands: %2 of %3 right (%4%)")
+                     .arg(QString::fromUtf8(HandKindName(static_cast<HandKind>(kind)).data()))
+                     .arg(score.right)
+                     .arg(score.answered)
+                     .arg(score.right * 100 / score.answered);
+    }
+    if (lines.isEmpty()) {
+        return;
+    }
+    // Shown over the table once the drill has gone; it holds nothing up.
+    auto* box = new QMessageBox(QMessageBox::Information, kCaption,
+                                tr("Hands from your strategy:\n%1").arg(lines.join(QLatin1Char('\n'))),
+                                QMessageBox::Ok, &table_);
+    box->setObjectName(QStringLiteral("kindSummary"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
+void PlayingDrillWindow::Exit()
+{
+    if (leaving_) {
+        return;
+    }
+    leaving_ = true;
+    blink_.stop();
+    drill_.Exit();
+    table_.PlayScript();
+    ShowKindSummary();
+    emit finished();
+    close();
+}
+
+void PlayingDrillWindow::reject() { Exit(); }
+
+void PlayingDrillWindow::closeEvent(QCloseEvent* event)
+{
+    if (!leaving_) {
+        Exit();
+    }
+    event->accept();
+}
+
+bool PlayingDrillWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) {
+        return QDialog::eventFilter(watched, event);
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this || qobject_cast<QMenuBar*>(widget) != nullptr) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+        return QDialog::eventFilter(watched, event);
+    }
+    switch (key->key()) {
+    case Qt::Key_H:
+        Answer('H');
+        return true;
+    case Qt::Key_S:
+        Answer('S');
+        return true;
+    case Qt::Key_D:
+        Answer('D');
+        return true;
+    case Qt::Key_P:
+        Answer('P');
+        return true;
+    case Qt::Key_C:
+        table_.ToggleCount();
+        return true;
+    default:
+        if ((key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) ||
+            (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9)) {
+            return true; // no other key does anything here
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+}
+
+} // namespace kelvane

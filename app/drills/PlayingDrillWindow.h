@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <QTimer>
+
+#include "drills/PlayingDrill.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace kelvane {
+
+class MainWindow;
+
+// The playing drill's window over the lower part of the table. It deals a
+// hand onto the table through the engine's script, waits for H, S, D or P
+// (a state, not a loop: the window stays responsive), blinks its lamp three
+// times green or red, scores, and deals the next hand.
+class PlayingDrillWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    PlayingDrillWindow(Engine& engine, MainWindow& table);
+    ~PlayingDrillWindow() override;
+
+    const PlayingDrill& drill() const { return drill_; }
+    QString message() const;
+    QString houseText() const;
+    QString playerText() const;
+    // The lamp's colour (0xRRGGBB) and whether it is blinking.
+    uint32_t lampRgb() const { return lampRgb_; }
+    bool blinking() const { return blink_.isActive(); }
+    // Blinks shown so far in the current verdict (each on and off counts one).
+    int blinkPhases() const { return blinkPhase_; }
+    // What was wrong with the deck file when it was read; empty when nothing.
+    QString deckError() const { return deckError_; }
+    QAction* action(const QString& name) const;
+
+    // The commands of the menus, buttons and keys.
+    void StartDrill();
+    void Answer(char letter);
+    void Exit();
+
+signals:
+    // The drill has left the table.
+    void finished();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void BuildMenus();
+    void BuildControls(double scale);
+    void LoadDeck();
+    void ShowDeckError();
+    void OnDealShown();
+    void OnBlink();
+    void EndVerdict();
+    void SetLamp(uint32_t rgb);
+    void ShowScores();
+    void ShowKindSummary();
+    int BlinkMs() const;
+
+    Engine& engine_;
+    MainWindow& table_;
+    PlayingDrill drill_;
+    QString deckError_;
+
+    QTimer blink_;
+    int blinkPhase_ = 0;
+    uint32_t blinkRgb_ = 0;
+    uint32_t lampRgb_ = 0;
+    bool leaving_ = false;
+    int deals_ = 0; // deals started; a shown deal answers only to its own
+
+    QLabel* message_ = nullptr;
+    QLabel* house_ = nullptr;
+    QLabel* player_ = nullptr;
+    QWidget* junk_ = nullptr;
+    QLabel* lamp_ = nullptr;
+    QWidget* play_ = nullptr;
+    QPixmap lampBlack_;
+    QPixmap lampRed_;
+    QPixmap lampGreen_;
+    QAction* fromDeck_ = nullptr;
+    QAction* fromStrategy_ = nullptr;
+};
+
+} // namespace kelvane
