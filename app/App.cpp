@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 
 #include "assets/SoundPlayer.h"
 #include "engine/Engine.h"
+#include "settings/DataFiles.h"
 #include "settings/SettingsFile.h"
 #include "strategy/StrategyFile.h"
 #include "table/MainWindow.h"
@@ -69,31 +71,40 @@ void App::OpenTable()
 void App::LoadFiles()
 {
     folder_ = LocateDataFolder(executableFolder_);
-    std::vector<FileError> problems = folder_.problems;
-    if (!folder_.path.empty()) {
-        if (auto error = LoadSettings(folder_.path, state_->settings, state_->strategy)) {
-            problems.push_back(*error);
-        }
-    } else if (problems.empty()) {
-        problems.push_back({std::string(kSettingsFileName), 0, "no data folder could be found or made"});
+    QStringList problems;
+    for (const FileError& problem : folder_.problems) {
+        problems << QString::fromStdString(problem.Text());
     }
-    if (problems.empty()) {
+    files_ = std::make_unique<DataFiles>(folder_.path);
+    if (!folder_.path.empty()) {
+        for (const std::string& message : files_->Load(state_->settings, state_->strategy, state_->trainerOptions)) {
+            problems << QString::fromStdString(message);
+        }
+    } else {
+        problems << tr("No data folder could be found or made: the program goes on with its built-in settings "
+                       "and strategy, and cannot save them.");
+    }
+    if (problems.isEmpty()) {
         return;
     }
-    QString text = tr("The program goes on with its built-in settings and strategy.\n");
-    for (const FileError& problem : problems) {
-        text += QLatin1Char('\n') + QString::fromStdString(problem.Text());
-    }
-    QMessageBox::warning(main_.get(), QStringLiteral("Kelvane BlackJack"), text);
+    QMessageBox::warning(main_.get(), QStringLiteral("Kelvane BlackJack"), problems.join(QStringLiteral("\n\n")));
 }
 
 std::optional<std::string> App::SaveFiles()
 {
-    if (folder_.path.empty()) {
-        return std::string("There is no data folder to write to.");
+    if (!files_) {
+        return std::string("There is no data folder to write to; nothing was saved.");
     }
-    if (auto error = SaveSettings(folder_.path, state_->settings, state_->strategy)) {
-        return error->Text();
+    const DataFiles::SaveResult saved = files_->Save(state_->settings, state_->strategy, state_->trainerOptions);
+    std::string text;
+    for (const std::string& note : saved.notes) {
+        text += (text.empty() ? "" : "\n") + note;
+    }
+    if (saved.error) {
+        return *saved.error + (text.empty() ? "" : "\n\n" + text);
+    }
+    if (!text.empty()) {
+        QMessageBox::information(main_.get(), QStringLiteral("Kelvane BlackJack"), QString::fromStdString(text));
     }
     return std::nullopt;
 }

@@ -13,6 +13,7 @@ namespace kelvane {
 
 template <bool kScripted> class BasicEngine;
 using Engine = BasicEngine<true>;
+class DataFiles;
 class MainWindow;
 class SoundPlayer;
 class SplashWindow;
@@ -50,6 +51,7 @@ private:
 
     std::filesystem::path executableFolder_;
     DataFolder folder_;
+    std::unique_ptr<DataFiles> files_;
     std::unique_ptr<GameState> state_;
     std::unique_ptr<Engine> engine_;
     SoundPlayer* sound_;

@@ -37,6 +37,7 @@ struct Tally {
         sumBetSquared += other.sumBetSquared;
         for (int b = 0; b < kCountBuckets; ++b) {
             buckets[b].hands += other.buckets[b].hands;
+            buckets[b].initialBets += other.buckets[b].initialBets;
             buckets[b].wagered += other.buckets[b].wagered;
             buckets[b].won += other.buckets[b].won;
         }
@@ -63,6 +64,12 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
             gs->settings.betStrategy[s] = 0;
         }
     }
+    // Each round's result is what the round leaves in a bankroll that held
+    // nothing before it: exact in half dollars, however large the starting
+    // bankroll. The engine never looks at the bankroll to play.
+    for (int s = 1; s <= kSeats; ++s) {
+        gs->settings.startBankroll[s] = 0;
+    }
     gs->settings.recordErrors = 0;
     gs->fixedSeed = true;
     gs->random.Seed(ThreadSeed(config.seed, thread));
@@ -76,45 +83,47 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
             occupied[seats++] = s;
         }
     }
-    std::array<double, kSeats + 1> before{};
     constexpr int64_t kReportEvery = 1 << 16;
-    for (int64_t round = 0; round < rounds; ++round) {
-        for (int i = 0; i < seats; ++i) {
-            before[occupied[i]] = gs->seats[occupied[i]].bankroll;
+    constexpr int64_t kStopCheckEvery = 1 << 12;
+    int64_t round = 0;
+    for (; round < rounds; ++round) {
+        if (round % kStopCheckEvery == 0 && config.stop != nullptr && config.stop->load(std::memory_order_relaxed)) {
+            break;
         }
         if (round == 0) {
             engine.StartGame();
         } else {
+            for (int i = 0; i < seats; ++i) {
+                gs->seats[occupied[i]].bankroll = 0;
+            }
             engine.Continue();
         }
+        BucketTotals& bucket = tally.buckets[CountBucket(gs->roundStartCount)];
         for (int i = 0; i < seats; ++i) {
-            const int s = occupied[i];
-            const Seat& seat = gs->seats[s];
-            const double net = seat.bankroll - (round == 0 ? gs->settings.startBankroll[s] : before[s]);
+            const Seat& seat = gs->seats[occupied[i]];
+            const double net = static_cast<double>(seat.bankroll);
             const double bet = seat.bet;
+            int64_t wagered = 0;
+            for (int h = 1; h <= seat.handCount; ++h) {
+                wagered += static_cast<int64_t>(seat.bet) * (seat.hands[h].doubled != 0 ? 2 : 1);
+            }
             tally.initialBets += seat.bet;
             tally.won += net;
             tally.sumWonSquared += net * net;
             tally.sumWonBet += net * bet;
             tally.sumBetSquared += bet * bet;
             tally.hands += seat.handCount;
-            for (int h = 1; h <= seat.handCount; ++h) {
-                tally.wagered += static_cast<int64_t>(seat.bet) * (seat.hands[h].doubled != 0 ? 2 : 1);
-            }
+            tally.wagered += wagered;
+            bucket.initialBets += seat.bet;
+            bucket.won += net;
+            bucket.hands += seat.handCount;
+            bucket.wagered += wagered;
         }
         if ((round + 1) % kReportEvery == 0) {
             done.fetch_add(kReportEvery, std::memory_order_relaxed);
         }
     }
-    tally.rounds = rounds;
-    for (int s = 1; s <= kSeats; ++s) {
-        const auto& stats = gs->statistics.countStats[s];
-        for (int b = 0; b < kCountBuckets; ++b) {
-            tally.buckets[b].hands += stats[1][b];
-            tally.buckets[b].wagered += stats[2][b];
-            tally.buckets[b].won += stats[3][b];
-        }
-    }
+    tally.rounds = round;
     return tally;
 }
 
@@ -145,6 +154,7 @@ SimulationResult RunSimulation(const SimulationConfig& config)
     SimulationResult result;
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result.rounds = total.rounds;
+    result.interrupted = total.rounds < config.rounds;
     result.hands = total.hands;
     result.initialBets = total.initialBets;
     result.wagered = total.wagered;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -20,16 +21,22 @@ struct SimulationConfig {
     StrategyTables strategy;
     // Called now and then from the calling thread with the rounds done so far.
     std::function<void(int64_t)> progress;
+    // When set and it turns true, every thread stops within a few thousand
+    // rounds and the result covers the rounds played until then.
+    const std::atomic<bool>* stop = nullptr;
 };
 
+// The same figures as the totals, for the rounds that started at one count.
 struct BucketTotals {
     int64_t hands = 0;
+    int64_t initialBets = 0;
     int64_t wagered = 0;
-    int64_t won = 0;
+    double won = 0;
 };
 
 struct SimulationResult {
-    int64_t rounds = 0;
+    int64_t rounds = 0;      // rounds played: fewer than asked when stopped
+    bool interrupted = false;
     int64_t hands = 0;       // hands settled, split hands included
     int64_t initialBets = 0; // dollars bet before the cards came
     int64_t wagered = 0;     // dollars at risk: doubles and splits included, pushes too
@@ -37,8 +44,8 @@ struct SimulationResult {
     double evPercent = 0;    // result per initial bet, in percent
     double evStderrPercent = 0;
     double seconds = 0;
-    // By the running count at the start of the round, as the count
-    // statistics record hands (a push wagers and wins nothing there).
+    // By the running count at the start of the round (the buckets of the
+    // count statistics); each figure adds up to its total exactly.
     std::array<BucketTotals, kCountBuckets> buckets{};
 };
 

@@ -4,7 +4,10 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -23,6 +26,38 @@
 namespace {
 
 using kelvane::FileError;
+
+// Set by Ctrl-C: the threads stop and the rounds played so far are reported.
+std::atomic<bool> interruptRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void OnInterrupt(int /*signal*/)
+{
+    interruptRequested.store(true, std::memory_order_relaxed);
+}
+
+// A second Ctrl-C ends the program as usual.
+void CatchInterrupt()
+{
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// A seed is a whole number from 0 to 2^64 - 1, written with digits only.
+std::optional<uint64_t> ParseSeed(const std::string& text)
+{
+    uint64_t value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (text.empty() || text.front() == '-' || text.front() == '+' || ec != std::errc() || ptr != last) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 int Fail(const std::string& message)
 {
@@ -55,7 +90,7 @@ bool ApplySeats(const std::string& letters, kelvane::Settings& settings)
         return false;
     }
     for (int s = 1; s <= 3; ++s) {
-        switch (letters[s - 1]) {
+        switch (letters[static_cast<std::size_t>(s - 1)]) {
         case 'F':
         case 'f':
             settings.seatType[s] = 2;
@@ -76,18 +111,21 @@ bool ApplySeats(const std::string& letters, kelvane::Settings& settings)
     return true;
 }
 
-std::string Percent(int64_t won, int64_t wagered)
+std::string Percent(double won, int64_t bets)
 {
-    if (wagered == 0) {
+    if (bets == 0) {
         return "0%";
     }
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f%%", 100.0 * static_cast<double>(won) / static_cast<double>(wagered));
+    std::snprintf(text, sizeof text, "%.2f%%", 100.0 * won / static_cast<double>(bets));
     return text;
 }
 
 void PrintText(const kelvane::SimulationResult& r, uint64_t seed, int threads)
 {
+    if (r.interrupted) {
+        std::printf("Interrupted: the figures cover the rounds played until then.\n");
+    }
     std::printf("Rounds:            %lld (seed %llu, %d thread%s)\n", static_cast<long long>(r.rounds),
                 static_cast<unsigned long long>(seed), threads, threads == 1 ? "" : "s");
     std::printf("Hands:             %lld\n", static_cast<long long>(r.hands));
@@ -96,12 +134,14 @@ void PrintText(const kelvane::SimulationResult& r, uint64_t seed, int threads)
     std::printf("Net won:           $%s\n", kelvane::FormatReal(r.won).c_str());
     std::printf("Result per bet:    %+.4f%% +/- %.4f%%\n", r.evPercent, r.evStderrPercent);
     std::printf("Hands per second:  %.0f\n", r.seconds > 0 ? static_cast<double>(r.hands) / r.seconds : 0.0);
-    std::printf("\n%-8s %14s %16s %14s %9s\n", "Count", "Hands", "Wagered", "Won", "Percent");
+    std::printf("\n%-8s %14s %16s %16s %16s %9s\n", "Count", "Hands", "Initial bets", "Wagered", "Won",
+                "Per bet");
     for (int b = 0; b < kelvane::kCountBuckets; ++b) {
         const auto& bucket = r.buckets[b];
-        std::printf("%-8s %14lld %16lld %14lld %9s\n", kelvane::CountBucketLabel(b),
-                    static_cast<long long>(bucket.hands), static_cast<long long>(bucket.wagered),
-                    static_cast<long long>(bucket.won), Percent(bucket.won, bucket.wagered).c_str());
+        std::printf("%-8s %14lld %16lld %16lld %16s %9s\n", kelvane::CountBucketLabel(b),
+                    static_cast<long long>(bucket.hands), static_cast<long long>(bucket.initialBets),
+                    static_cast<long long>(bucket.wagered), kelvane::FormatReal(bucket.won).c_str(),
+                    Percent(bucket.won, bucket.initialBets).c_str());
     }
 }
 
@@ -111,11 +151,13 @@ void PrintJson(const kelvane::SimulationResult& r, uint64_t seed, int threads)
     for (int b = 0; b < kelvane::kCountBuckets; ++b) {
         buckets.push_back({{"label", kelvane::CountBucketLabel(b)},
                            {"hands", r.buckets[b].hands},
+                           {"initial_bets", r.buckets[b].initialBets},
                            {"wagered", r.buckets[b].wagered},
                            {"won", r.buckets[b].won}});
     }
     const nlohmann::json out = {
         {"rounds", r.rounds},
+        {"interrupted", r.interrupted},
         {"hands", r.hands},
         {"initial_bets", r.initialBets},
         {"wagered", r.wagered},
@@ -137,14 +179,15 @@ int main(int argc, char** argv)
 {
     CLI::App app{"Plays blackjack rounds of computer seats and reports what the strategy earns."};
     int64_t rounds = 1'000'000;
-    std::optional<uint64_t> seed;
+    std::string seedText;
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::string settingsPath;
     std::string strategyPath;
     std::string seats;
     bool json = false;
     app.add_option("--rounds", rounds, "rounds to play")->check(CLI::Range(int64_t{1}, int64_t{1} << 50));
-    app.add_option("--seed", seed, "random seed; the same seed and thread count give the same result");
+    app.add_option("--seed", seedText,
+                   "random seed from 0 to 18446744073709551615; the same seed and thread count give the same result");
     app.add_option("--threads", threads, "threads, each with its own shoe (default: all cores)")
         ->check(CLI::Range(1, 256));
     app.add_option("--settings", settingsPath, "settings file (default: the shipped bj.rul)");
@@ -159,6 +202,14 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         return 2;
+    }
+
+    std::optional<uint64_t> seed;
+    if (!seedText.empty()) {
+        seed = ParseSeed(seedText);
+        if (!seed) {
+            return Fail("--seed takes a whole number from 0 to 18446744073709551615, not \"" + seedText + "\"");
+        }
     }
 
     kelvane::SimulationConfig config;
@@ -186,6 +237,9 @@ int main(int argc, char** argv)
     if (!seats.empty() && !ApplySeats(seats, config.settings)) {
         return Fail("--seats takes three letters from F, C and -, for example F--");
     }
+    if (config.settings.seatType[1] == 0 && config.settings.seatType[2] == 0 && config.settings.seatType[3] == 0) {
+        return Fail("no seat plays: give at least one of F and C in --seats, for example F--");
+    }
     if (config.settings.decks < 1 || config.settings.decks > 8) {
         return Fail("the settings ask for " + std::to_string(config.settings.decks) + " decks; 1 to 8 are possible");
     }
@@ -203,15 +257,19 @@ int main(int argc, char** argv)
             progressShown = true;
         }
     };
+    config.stop = &interruptRequested;
+    CatchInterrupt();
     const kelvane::SimulationResult result = kelvane::RunSimulation(config);
     if (progressShown) {
-        std::fprintf(stderr, "\r%lld of %lld rounds (100%%)\n", static_cast<long long>(rounds),
-                     static_cast<long long>(rounds));
+        std::fprintf(stderr, "\r%lld of %lld rounds (%.0f%%)\n", static_cast<long long>(result.rounds),
+                     static_cast<long long>(rounds),
+                     100.0 * static_cast<double>(result.rounds) / static_cast<double>(rounds));
     }
     if (json) {
         PrintJson(result, config.seed, threads);
     } else {
         PrintText(result, config.seed, threads);
     }
-    return 0;
+    // Stopped by Ctrl-C: the summary is printed, and the exit code says so.
+    return result.interrupted ? 128 + SIGINT : 0;
 }

@@ -1,7 +1,6 @@
 #include "settings/AtomicFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -12,6 +11,9 @@
 namespace kelvane {
 
 namespace {
+
+constexpr int kMaxLinks = 32;
+constexpr int kMaxCopies = 99;
 
 class FileDescriptor {
 public:
@@ -37,11 +39,21 @@ private:
     int fd_;
 };
 
-FileError WriteError(const std::filesystem::path& path, const std::string& step, int err)
+std::string Name(const std::filesystem::path& path)
 {
-    return FileError{path.filename().string(), 0,
-                     "cannot be written (" + step + ": " + std::strerror(err) +
-                         "); the old file is kept"};
+    return path.filename().string();
+}
+
+std::string Joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == names.size() ? " and " : ", ";
+        }
+        text += names[i];
+    }
+    return text;
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -59,6 +71,79 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// Writes and flushes the temporary file of target. Returns the failed step
+// and leaves errno set, or nothing.
+std::optional<std::string> WriteTemporary(const std::filesystem::path& target,
+                                          const std::filesystem::path& temporary, std::string_view bytes)
+{
+    mode_t mode = 0644;
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        mode = old.st_mode & 07777;
+    }
+    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode));
+    if (fd.Get() < 0) {
+        return "creating " + Name(temporary);
+    }
+    if (::fchmod(fd.Get(), mode) != 0) {
+        return std::string("setting its permissions");
+    }
+    if (!WriteAll(fd.Get(), bytes)) {
+        return std::string("writing");
+    }
+    if (::fsync(fd.Get()) != 0) {
+        return std::string("flushing");
+    }
+    if (!fd.Close()) {
+        return std::string("closing");
+    }
+    return std::nullopt;
+}
+
+// A free "<name>.broken" (then "<name>.2.broken" ...) beside path.
+std::optional<std::filesystem::path> FreeCopyName(const std::filesystem::path& path)
+{
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        std::filesystem::path copy = path;
+        copy += n == 1 ? std::string(".broken") : "." + std::to_string(n) + ".broken";
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(copy, ec))) {
+            return copy;
+        }
+    }
+    return std::nullopt;
+}
+
+// Keeps the file at target as a copy beside it: a second name for the same
+// file where the file system allows, else a copy of its bytes.
+std::optional<std::string> KeepCopy(const std::filesystem::path& target, std::filesystem::path& copy)
+{
+    auto name = FreeCopyName(target);
+    if (!name) {
+        return std::string("too many copies are kept already");
+    }
+    if (::link(target.c_str(), name->c_str()) != 0) {
+        std::error_code ec;
+        if (!std::filesystem::copy_file(target, *name, ec)) {
+            return ec.message();
+        }
+    }
+    copy = *name;
+    return std::nullopt;
+}
+
+void SyncFolder(const std::filesystem::path& file)
+{
+    // Makes the renames durable; a failure here loses nothing the rename has
+    // not already done.
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
 } // namespace
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path)
@@ -68,51 +153,113 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path)
     return temporary;
 }
 
-std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
-                                             std::string_view bytes)
+std::filesystem::path WriteTargetOf(const std::filesystem::path& path)
 {
-    const std::filesystem::path temporary = TemporaryPathFor(path);
-    mode_t mode = 0644;
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        mode = old.st_mode & 07777;
+    std::filesystem::path target = path;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) {
+            break;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec) {
+            break;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target.lexically_normal();
+}
+
+WriteOutcome WriteFilesTogether(const std::vector<PendingWrite>& writes,
+                                int (*rename)(const char*, const char*))
+{
+    WriteOutcome outcome;
+    outcome.copies.resize(writes.size());
+    const std::string nothingReplaced = writes.size() == 1 ? "the old file is kept" : "no file was replaced";
+
+    std::vector<std::filesystem::path> targets;
+    for (const PendingWrite& write : writes) {
+        const std::filesystem::path target = WriteTargetOf(write.path);
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            outcome.error = FileError{Name(write.path), 0,
+                                      "is not a regular file (or a link to one); " + nothingReplaced};
+            return outcome;
+        }
+        for (const auto& earlier : targets) {
+            if (earlier == target) {
+                outcome.error = FileError{Name(write.path), 0, "would be written twice; " + nothingReplaced};
+                return outcome;
+            }
+        }
+        targets.push_back(target);
     }
 
-    FileDescriptor fd(
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode));
-    if (fd.Get() < 0) {
-        return WriteError(path, "creating " + temporary.filename().string(), errno);
-    }
-    auto fail = [&](const std::string& step) {
-        const int err = errno;
-        ::unlink(temporary.c_str());
-        return WriteError(path, step, err);
+    std::vector<std::filesystem::path> temporaries;
+    auto removeTemporaries = [&temporaries](std::size_t from) {
+        for (std::size_t i = from; i < temporaries.size(); ++i) {
+            ::unlink(temporaries[i].c_str());
+        }
     };
-    if (::fchmod(fd.Get(), mode) != 0) {
-        return fail("setting its permissions");
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        temporaries.push_back(TemporaryPathFor(targets[i]));
+        if (auto step = WriteTemporary(targets[i], temporaries.back(), writes[i].bytes)) {
+            const int err = errno;
+            removeTemporaries(0);
+            outcome.error = FileError{Name(writes[i].path), 0,
+                                      "cannot be written (" + *step + ": " + std::strerror(err) + "); " +
+                                          nothingReplaced};
+            return outcome;
+        }
     }
-    if (!WriteAll(fd.Get(), bytes)) {
-        return fail("writing");
+
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        std::error_code ec;
+        if (!writes[i].keepCopy || !std::filesystem::exists(targets[i], ec)) {
+            continue;
+        }
+        if (auto problem = KeepCopy(targets[i], outcome.copies[i])) {
+            removeTemporaries(0);
+            for (auto& copy : outcome.copies) {
+                copy.clear();
+            }
+            outcome.error = FileError{Name(writes[i].path), 0,
+                                      "could not be read, and no copy of it could be kept (" + *problem + "); " +
+                                          nothingReplaced};
+            return outcome;
+        }
     }
-    if (::fsync(fd.Get()) != 0) {
-        return fail("flushing");
+
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (rename(temporaries[i].c_str(), targets[i].c_str()) == 0) {
+            SyncFolder(targets[i]);
+            continue;
+        }
+        const int err = errno;
+        std::vector<std::string> replaced;
+        std::vector<std::string> kept;
+        for (std::size_t j = 0; j < writes.size(); ++j) {
+            (j < i ? replaced : kept).push_back(Name(writes[j].path));
+        }
+        std::string message = "cannot be replaced (" + std::string(std::strerror(err)) + "). ";
+        if (!replaced.empty()) {
+            message += Joined(replaced) + (replaced.size() == 1 ? " holds" : " hold") + " the new contents; ";
+        }
+        message += Joined(kept) + (kept.size() == 1 ? " still holds" : " still hold") + " the old contents";
+        std::vector<std::string> newNames;
+        for (std::size_t j = i; j < writes.size(); ++j) {
+            newNames.push_back(Name(temporaries[j]));
+        }
+        message += ", and the new contents are in " + Joined(newNames);
+        outcome.error = FileError{Name(writes[i].path), 0, message};
+        return outcome;
     }
-    if (!fd.Close()) {
-        return fail("closing");
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        return fail("replacing the old file");
-    }
-    // Make the rename itself durable; a failure here loses nothing that the
-    // rename has not already done.
-    const std::filesystem::path folder =
-        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return std::nullopt;
+    return outcome;
+}
+
+std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes)
+{
+    return WriteFilesTogether({PendingWrite{path, std::string(bytes), false}}).error;
 }
 
 } // namespace kelvane

@@ -29,14 +29,13 @@ constexpr std::array<ShippedFile, 3> kShippedFiles{{
 
 bool IsWritableFolder(const std::filesystem::path& folder)
 {
-    std::error_code ec;
-    return std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), W_OK) == 0;
+    return ::access(folder.c_str(), W_OK) == 0;
 }
 
-bool HoldsSettings(const std::filesystem::path& folder)
+bool IsMarker(const std::filesystem::path& path)
 {
     std::error_code ec;
-    return std::filesystem::is_regular_file(folder / "bj.rul", ec);
+    return std::filesystem::is_regular_file(path, ec);
 }
 
 DataFolder Prepare(std::filesystem::path folder, bool portable)
@@ -44,14 +43,20 @@ DataFolder Prepare(std::filesystem::path folder, bool portable)
     DataFolder result;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec || !IsWritableFolder(folder)) {
+    std::error_code isFolder;
+    if (!std::filesystem::is_directory(folder, isFolder)) {
         result.problems.push_back(FileError{folder.string(), 0,
-                                            "the data folder cannot be created or written" +
+                                            "the data folder cannot be created" +
                                                 (ec ? " (" + ec.message() + ")" : std::string())});
         return result;
     }
     result.path = std::move(folder);
     result.portable = portable;
+    if (!IsWritableFolder(result.path)) {
+        // The files there are still read; only saving is refused.
+        result.readOnly = true;
+        return result;
+    }
     result.problems = SeedDefaultFiles(result.path);
     return result;
 }
@@ -81,6 +86,16 @@ std::optional<std::filesystem::path> PathInFolder(const std::filesystem::path& f
     return folder / std::filesystem::path(std::string(name));
 }
 
+bool IsPortableCopy(const std::filesystem::path& executableFolder)
+{
+    return IsMarker(executableFolder / kPortableMarker) || IsMarker(executableFolder / "data" / kPortableMarker);
+}
+
+bool IsFolderWritable(const std::filesystem::path& folder)
+{
+    return IsWritableFolder(folder);
+}
+
 std::vector<FileError> SeedDefaultFiles(const std::filesystem::path& folder)
 {
     std::vector<FileError> problems;
@@ -100,20 +115,8 @@ std::vector<FileError> SeedDefaultFiles(const std::filesystem::path& folder)
 DataFolder LocateDataFolder(const std::filesystem::path& executableFolder,
                             std::string_view xdgDataHome, std::string_view home)
 {
-    if (!executableFolder.empty()) {
-        const std::array<std::filesystem::path, 3> candidates{
-            executableFolder,
-            executableFolder / "data",
-            executableFolder.parent_path() / "data",
-        };
-        for (const auto& candidate : candidates) {
-            if (HoldsSettings(candidate) && IsWritableFolder(candidate)) {
-                return Prepare(candidate, true);
-            }
-        }
-        if (IsWritableFolder(executableFolder / "data")) {
-            return Prepare(executableFolder / "data", true);
-        }
+    if (!executableFolder.empty() && IsPortableCopy(executableFolder)) {
+        return Prepare(executableFolder / "data", true);
     }
 
     std::filesystem::path userFolder;

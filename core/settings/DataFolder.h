@@ -14,6 +14,7 @@ namespace kelvane {
 struct DataFolder {
     std::filesystem::path path; // empty when no folder could be found or made
     bool portable = false;      // beside the executable rather than per user
+    bool readOnly = false;      // the files are read, but nothing can be saved there
     // Problems met while choosing or seeding the folder; the program can still
     // run from the built-in defaults.
     std::vector<FileError> problems;
@@ -27,14 +28,25 @@ bool IsSafeFileName(std::string_view name);
 std::optional<std::filesystem::path> PathInFolder(const std::filesystem::path& folder,
                                                   std::string_view name);
 
-// Chooses the data folder. A folder beside the executable wins when it is
-// writable and holds "bj.rul" (checked: the executable's folder, its "data"
-// subfolder, and "../data" as in a build tree), or when a writable "data"
-// subfolder exists beside the executable (a portable copy not yet filled).
-// Otherwise the per-user folder: xdgDataHome/kelvane-blackjack when
-// xdgDataHome is an absolute path, else home/.local/share/kelvane-blackjack.
-// The chosen folder is created if needed and every shipped file it lacks is
-// written from the built-in defaults; existing files are never replaced.
+// The file that marks a portable copy: a file of this name (any contents)
+// beside the executable or in the "data" folder beside it.
+inline constexpr std::string_view kPortableMarker = "portable";
+
+// True when executableFolder holds a portable copy (see kPortableMarker).
+bool IsPortableCopy(const std::filesystem::path& executableFolder);
+
+// True when files can be created in folder.
+bool IsFolderWritable(const std::filesystem::path& folder);
+
+// Chooses the data folder. A portable copy keeps its files in the "data"
+// folder beside the executable. Otherwise the per-user folder:
+// xdgDataHome/kelvane-blackjack when xdgDataHome is an absolute path, else
+// home/.local/share/kelvane-blackjack. A program run from a build tree uses
+// the per-user folder too, so that a clean build never deletes the user's
+// files. The chosen folder is created if needed and every shipped file it
+// lacks is written from the built-in defaults; existing files are never
+// replaced. A folder that cannot be written is still used for reading
+// (readOnly) and not seeded.
 DataFolder LocateDataFolder(const std::filesystem::path& executableFolder,
                             std::string_view xdgDataHome, std::string_view home);
 

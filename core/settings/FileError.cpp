@@ -2,11 +2,21 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kelvane {
+
+namespace {
+
+FileError TooLarge(const std::string& name)
+{
+    return FileError{name, 0, "is larger than 1 MB; it is not read"};
+}
+
+} // namespace
 
 std::string FileError::Text() const
 {
@@ -22,24 +32,69 @@ std::string FileError::Text() const
 std::optional<FileError> ReadFileText(const std::filesystem::path& path, std::string& text)
 {
     const std::string name = path.filename().string();
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        return FileError{name, 0, "cannot be opened (it is a folder)"};
-    }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const int err = errno;
+    auto cannotOpen = [&name](int err) {
         return FileError{name, 0,
                          std::string("cannot be opened (") +
                              (err != 0 ? std::strerror(err) : "unknown error") + ")"};
+    };
+    auto notRegular = [&name](const struct stat& info) -> std::optional<FileError> {
+        if (S_ISDIR(info.st_mode)) {
+            return FileError{name, 0, "cannot be opened (it is a folder)"};
+        }
+        if (!S_ISREG(info.st_mode)) {
+            return FileError{name, 0, "is not a regular file (a device, a pipe or a socket); it is not read"};
+        }
+        if (info.st_size > static_cast<off_t>(kMaxDataFileBytes)) {
+            return TooLarge(name);
+        }
+        return std::nullopt;
+    };
+
+    // Looked at before it is opened, so that a device or a pipe is never
+    // opened at all; checked again on the open file in case it was swapped.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return cannotOpen(errno);
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        return FileError{name, 0, "cannot be read"};
+    if (auto error = notRegular(info)) {
+        return error;
     }
-    text = std::move(buffer).str();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        return cannotOpen(errno);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &info) != 0) {
+        return cannotOpen(errno);
+    }
+    if (auto error = notRegular(info)) {
+        return error;
+    }
+
+    // One byte more than the limit tells a file that grew since fstat.
+    std::string read(kMaxDataFileBytes + 1, '\0');
+    std::size_t size = 0;
+    while (size < read.size()) {
+        const ssize_t got = ::read(fd, read.data() + size, read.size() - size);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return FileError{name, 0, std::string("cannot be read (") + std::strerror(errno) + ")"};
+        }
+        if (got == 0) {
+            break;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    if (size > kMaxDataFileBytes) {
+        return TooLarge(name);
+    }
+    read.resize(size);
+    text = std::move(read);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,8 +21,14 @@ struct FileError {
     bool operator==(const FileError&) const = default;
 };
 
-// Reads the whole file at path into text. On failure text is left untouched
-// and the error names the file by its bare name.
+// The largest settings, strategy, options or drill-deck file read: far above
+// any real one (a few kilobytes), far below what could stall the program.
+inline constexpr std::size_t kMaxDataFileBytes = 1024 * 1024;
+
+// Reads the whole file at path into text. Only a regular file (or a link to
+// one) of at most kMaxDataFileBytes is read; a folder, a device, a pipe or a
+// larger file is refused without reading it. On failure text is left
+// untouched and the error names the file by its bare name.
 std::optional<FileError> ReadFileText(const std::filesystem::path& path, std::string& text);
 
 } // namespace kelvane

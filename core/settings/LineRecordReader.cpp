@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace kelvane {
@@ -14,9 +15,16 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-// The value as shown in an error message: quoted, shortened, control
-// characters replaced.
-std::string Shown(std::string_view text)
+std::string ShortestText(double value)
+{
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    return std::string(buffer.data(), result.ptr);
+}
+
+} // namespace
+
+std::string ShownInMessage(std::string_view text)
 {
     constexpr std::size_t kMaxShown = 40;
     std::string shown = "\"";
@@ -31,28 +39,33 @@ std::string Shown(std::string_view text)
     return shown;
 }
 
-std::string ShortestText(double value)
+std::string Abbreviated(std::string_view text)
 {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    return text.size() <= 40 ? std::string(text) : ShownInMessage(text);
 }
 
-} // namespace
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    if (text.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+        text.remove_prefix(kUtf8Mark.size());
+    }
+    return text;
+}
 
 std::string LineRecordReader::Found(const RawValue& value)
 {
     if (value.quoted) {
-        return "the quoted text " + Shown(value.text);
+        return "the quoted text " + ShownInMessage(value.text);
     }
     if (value.text.empty()) {
         return "an empty value";
     }
-    return Shown(value.text);
+    return ShownInMessage(value.text);
 }
 
 LineRecordReader::LineRecordReader(std::string_view text, std::string fileName)
-    : text_(text), fileName_(std::move(fileName))
+    : text_(WithoutByteOrderMark(text)), fileName_(std::move(fileName))
 {
 }
 
@@ -78,6 +91,11 @@ void LineRecordReader::SkipBlanks()
     while (pos_ < text_.size() && IsBlank(text_[pos_])) {
         ++pos_;
     }
+}
+
+void LineRecordReader::Refuse(int line, std::string message)
+{
+    Fail(line, std::move(message));
 }
 
 void LineRecordReader::Fail(int line, std::string message)
@@ -107,7 +125,7 @@ std::optional<LineRecordReader::RawValue> LineRecordReader::ReadRaw(std::string_
             ++end;
         }
         if (end >= text_.size() || text_[end] != '"') {
-            Fail(value.line, "the quoted text " + Shown(text_.substr(pos_, end - pos_)) +
+            Fail(value.line, "the quoted text " + ShownInMessage(text_.substr(pos_, end - pos_)) +
                                  " has no closing quote");
             return std::nullopt;
         }
@@ -120,8 +138,8 @@ std::optional<LineRecordReader::RawValue> LineRecordReader::ReadRaw(std::string_
                    text_[stop] != '\n') {
                 ++stop;
             }
-            Fail(value.line, "unexpected text " + Shown(text_.substr(pos_, stop - pos_)) +
-                                 " after the quoted text " + Shown(value.text));
+            Fail(value.line, "unexpected text " + ShownInMessage(text_.substr(pos_, stop - pos_)) +
+                                 " after the quoted text " + ShownInMessage(value.text));
             return std::nullopt;
         }
     } else {
@@ -175,20 +193,20 @@ bool LineRecordReader::ReadInt16(int16_t& value, int min, int max)
         return false;
     }
     if (ec == std::errc::result_out_of_range || parsed < INT16_MIN || parsed > INT16_MAX) {
-        Fail(raw->line, "the number " + text + " is out of range (" + std::to_string(INT16_MIN) +
+        Fail(raw->line, "the number " + Abbreviated(text) + " is out of range (" + std::to_string(INT16_MIN) +
                             " to " + std::to_string(INT16_MAX) + ")");
         return false;
     }
     if (parsed < min || parsed > max) {
         Fail(raw->line, "expected a whole number from " + std::to_string(min) + " to " +
-                            std::to_string(max) + ", found " + text);
+                            std::to_string(max) + ", found " + Abbreviated(text));
         return false;
     }
     value = static_cast<int16_t>(parsed);
     return true;
 }
 
-bool LineRecordReader::ReadReal(double& value, double min)
+bool LineRecordReader::ReadReal(double& value, double min, double max)
 {
     auto raw = ReadRaw("a number");
     if (!raw) {
@@ -203,8 +221,16 @@ bool LineRecordReader::ReadReal(double& value, double min)
         Fail(raw->line, "expected a number, found " + Found(*raw));
         return false;
     }
-    if (parsed < min) {
-        Fail(raw->line, "expected a number not below " + ShortestText(min) + ", found " + text);
+    if (parsed < min || parsed > max) {
+        std::string range;
+        if (max == std::numeric_limits<double>::max()) {
+            range = "not below " + ShortestText(min);
+        } else if (min == std::numeric_limits<double>::lowest()) {
+            range = "not above " + ShortestText(max);
+        } else {
+            range = "from " + ShortestText(min) + " to " + ShortestText(max);
+        }
+        Fail(raw->line, "expected a number " + range + ", found " + Abbreviated(text));
         return false;
     }
     value = parsed;
@@ -254,7 +280,7 @@ bool LineRecordReader::ExpectEnd()
             while (stop < text_.size() && text_[stop] != '\r' && text_[stop] != '\n') {
                 ++stop;
             }
-            Fail(line_, "unexpected text " + Shown(text_.substr(pos_, stop - pos_)) +
+            Fail(line_, "unexpected text " + ShownInMessage(text_.substr(pos_, stop - pos_)) +
                             " after the last value");
             return false;
         }

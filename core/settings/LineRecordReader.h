@@ -10,10 +10,22 @@
 
 namespace kelvane {
 
+// text as an error message quotes it: in double quotes, at most 40
+// characters (then "..."), control characters shown as '?'.
+std::string ShownInMessage(std::string_view text);
+
+// A number as an error message shows it: as it stands when short, else
+// shortened as ShownInMessage does.
+std::string Abbreviated(std::string_view text);
+
+// text without a UTF-8 byte-order mark at its start (some editors add one).
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 // Reads a line-record text file value by value. A value ends at a comma or
 // at the end of its line; a value in double quotes runs to its closing quote
 // (and may hold commas) and loses the quotes; blanks around a value are
-// dropped. Lines may end in CR LF, LF or CR.
+// dropped. Lines may end in CR LF, LF or CR. A UTF-8 byte-order mark at the
+// start of the text is skipped.
 //
 // The first problem met is kept as error(); after it every read fails, so a
 // parser can read a whole record and check once. The reader never reads
@@ -31,12 +43,17 @@ public:
     // An unquoted whole number within [min, max] (within the 16-bit range).
     bool ReadInt16(int16_t& value, int min = INT16_MIN, int max = INT16_MAX);
 
-    // An unquoted finite decimal number, not below min.
-    bool ReadReal(double& value, double min = std::numeric_limits<double>::lowest());
+    // An unquoted finite decimal number within [min, max].
+    bool ReadReal(double& value, double min = std::numeric_limits<double>::lowest(),
+                  double max = std::numeric_limits<double>::max());
 
     // The rest of the current line, which must be a line of its own: the
     // value before it must have ended its line. The line end is consumed.
     bool ReadWholeLine(std::string& line);
+
+    // Records a problem the caller found in a value it read (kept only when
+    // it is the first); later reads fail.
+    void Refuse(int line, std::string message);
 
     // Succeeds when only blanks and line ends remain.
     bool ExpectEnd();

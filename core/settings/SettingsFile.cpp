@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "EmbeddedDefaults.h"
@@ -14,6 +15,9 @@ namespace kelvane {
 namespace {
 
 constexpr int kMaxDecks = 8;
+constexpr int kLowestPenetration = 50;
+constexpr int kHighestPenetration = 95;
+constexpr double kHighestStartBankroll = 1e9;
 constexpr int kSeats = 3;
 
 bool ReadSwitch(LineRecordReader& reader, int16_t& value)
@@ -23,13 +27,26 @@ bool ReadSwitch(LineRecordReader& reader, int16_t& value)
 
 } // namespace
 
+bool IsValidPenetration(std::string_view text)
+{
+    if (text.size() != 3 || text[2] != '%' || text[0] < '5' || text[0] > '9' || text[1] < '0' || text[1] > '9') {
+        return false;
+    }
+    const int percent = (text[0] - '0') * 10 + (text[1] - '0');
+    return percent >= kLowestPenetration && percent <= kHighestPenetration;
+}
+
 std::optional<FileError> ParseSettings(std::string_view text, std::string_view fileName,
                                        Settings& settings)
 {
     LineRecordReader reader(text, std::string(fileName));
     Settings read;
     reader.ReadInt16(read.decks, 1, kMaxDecks);
-    reader.ReadString(read.penetration, "the penetration");
+    const int penetrationLine = reader.Line();
+    if (reader.ReadString(read.penetration, "the penetration") && !IsValidPenetration(read.penetration)) {
+        reader.Refuse(penetrationLine, "expected a penetration from \"50%\" to \"95%\" (a whole number and \"%\"), found " +
+                                           ShownInMessage(read.penetration));
+    }
     ReadSwitch(reader, read.doubleAny2);
     ReadSwitch(reader, read.double9to11);
     ReadSwitch(reader, read.double10to11);
@@ -45,7 +62,7 @@ std::optional<FileError> ParseSettings(std::string_view text, std::string_view f
         reader.ReadInt16(read.betStrategy[seat], 0, 1);
     }
     for (int seat = 1; seat <= kSeats; ++seat) {
-        reader.ReadReal(read.startBankroll[seat]);
+        reader.ReadReal(read.startBankroll[seat], std::numeric_limits<double>::lowest(), kHighestStartBankroll);
     }
     for (int seat = 1; seat <= kSeats; ++seat) {
         reader.ReadInt16(read.betUnit[seat], 1, INT16_MAX);
@@ -64,9 +81,8 @@ std::optional<FileError> ParseSettings(std::string_view text, std::string_view f
     const int nameLine = reader.Line();
     if (reader.ReadString(read.strategyFileName, "the strategy file name") &&
         !IsSafeFileName(read.strategyFileName)) {
-        return FileError{std::string(fileName), nameLine,
-                         "the strategy file name \"" + read.strategyFileName +
-                             "\" is not a plain file name"};
+        reader.Refuse(nameLine, "the strategy file name " + ShownInMessage(read.strategyFileName) +
+                                    " is not a plain file name");
     }
     reader.ExpectEnd();
     if (reader.Error()) {
@@ -128,32 +144,51 @@ std::optional<FileError> SaveSettingsFile(const std::filesystem::path& folder,
     return WriteFileAtomically(folder / std::string(kSettingsFileName), FormatSettings(settings));
 }
 
-std::optional<FileError> LoadSettings(const std::filesystem::path& folder, Settings& settings,
-                                      StrategyTables& tables)
+SettingsLoad LoadSettings(const std::filesystem::path& folder, Settings& settings, StrategyTables& tables)
 {
-    Settings readSettings;
-    if (auto error = LoadSettingsFile(folder, readSettings)) {
-        return error;
+    SettingsLoad load;
+    auto note = [&load](const FileError& error, const std::filesystem::path& path) {
+        load.problems.push_back(error);
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+            load.unreadable.push_back(path.filename().string());
+        }
+    };
+    if (auto error = LoadSettingsFile(folder, settings)) {
+        note(*error, folder / std::string(kSettingsFileName));
+    } else {
+        load.settingsRead = true;
     }
-    StrategyTables readTables;
-    if (auto error = LoadStrategyFile(folder, readSettings.strategyFileName, readTables)) {
-        return error;
+    // The strategy file the settings in use name, read or built in: a save
+    // writes the tables back to it.
+    if (auto error = LoadStrategyFile(folder, settings.strategyFileName, tables)) {
+        const auto path = PathInFolder(folder, settings.strategyFileName);
+        note(*error, path ? *path : folder / std::string(kSettingsFileName));
+    } else {
+        load.strategyRead = true;
     }
-    settings = std::move(readSettings);
-    tables = std::move(readTables);
-    return std::nullopt;
+    return load;
 }
 
-std::optional<FileError> SaveSettings(const std::filesystem::path& folder,
-                                      const Settings& settings, const StrategyTables& tables)
+std::vector<PendingWrite> SettingsWrites(const std::filesystem::path& folder, const Settings& settings,
+                                         const StrategyTables& tables)
 {
-    if (!IsSafeFileName(settings.strategyFileName)) {
+    const auto strategyPath = PathInFolder(folder, settings.strategyFileName);
+    if (!strategyPath) {
+        return {};
+    }
+    return {PendingWrite{folder / std::string(kSettingsFileName), FormatSettings(settings), false},
+            PendingWrite{*strategyPath, FormatStrategy(tables), false}};
+}
+
+std::optional<FileError> SaveSettings(const std::filesystem::path& folder, const Settings& settings,
+                                      const StrategyTables& tables)
+{
+    const auto writes = SettingsWrites(folder, settings, tables);
+    if (writes.empty()) {
         return FileError{settings.strategyFileName, 0, "is not a plain file name; nothing written"};
     }
-    if (auto error = SaveSettingsFile(folder, settings)) {
-        return error;
-    }
-    return SaveStrategyFile(folder, settings.strategyFileName, tables);
+    return WriteFilesTogether(writes).error;
 }
 
 } // namespace kelvane

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "settings/AtomicFile.h"
 #include "settings/FileError.h"
 #include "settings/Settings.h"
 #include "strategy/StrategyTables.h"
@@ -13,8 +15,14 @@ namespace kelvane {
 
 inline constexpr std::string_view kSettingsFileName = "bj.rul";
 
+// A penetration as the settings keep it: a whole number from 50 to 95
+// followed by "%", such as "75%".
+bool IsValidPenetration(std::string_view text);
+
 // Reads the 20-line settings file. The values are read one by one, so their
-// spread over lines does not matter as long as their order is kept. On
+// spread over lines does not matter as long as their order is kept. Refused
+// besides malformed values: a penetration other than "50%" to "95%" and a
+// starting bankroll above one billion dollars. On
 // success the result is assigned to settings; on failure settings is left
 // untouched and the error names the file and the line.
 std::optional<FileError> ParseSettings(std::string_view text, std::string_view fileName,
@@ -31,15 +39,29 @@ std::optional<FileError> LoadSettingsFile(const std::filesystem::path& folder, S
 std::optional<FileError> SaveSettingsFile(const std::filesystem::path& folder,
                                           const Settings& settings);
 
-// "bj.rul" and then the strategy file it names. Both are assigned only when
-// both read without error, so the settings never name a strategy file other
-// than the one the tables came from.
-std::optional<FileError> LoadSettings(const std::filesystem::path& folder, Settings& settings,
-                                      StrategyTables& tables);
+// What reading "bj.rul" and its strategy file gave.
+struct SettingsLoad {
+    bool settingsRead = false; // settings hold the file's values
+    bool strategyRead = false; // tables hold the strategy file's values
+    std::vector<FileError> problems;
+    // Bare names of the files that are there but could not be read.
+    std::vector<std::string> unreadable;
+};
 
-// Writes "bj.rul" and then the strategy file named by
-// settings.strategyFileName, each atomically. Stops at the first failure.
-std::optional<FileError> SaveSettings(const std::filesystem::path& folder,
-                                      const Settings& settings, const StrategyTables& tables);
+// "bj.rul", and then the strategy file named by the settings in use: the
+// file's when it reads, else those settings was called with (the built-in
+// ones, say). Each file is taken or left on its own: a broken strategy file
+// does not discard good settings. What is not read is left untouched.
+SettingsLoad LoadSettings(const std::filesystem::path& folder, Settings& settings, StrategyTables& tables);
+
+// The two files of a save, "bj.rul" first; empty when the settings name no
+// plain strategy file name.
+std::vector<PendingWrite> SettingsWrites(const std::filesystem::path& folder, const Settings& settings,
+                                         const StrategyTables& tables);
+
+// Writes "bj.rul" and the strategy file named by settings.strategyFileName
+// together: both temporary files first, then both renames.
+std::optional<FileError> SaveSettings(const std::filesystem::path& folder, const Settings& settings,
+                                      const StrategyTables& tables);
 
 } // namespace kelvane

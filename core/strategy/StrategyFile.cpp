@@ -48,7 +48,8 @@ std::optional<FileError> ParseStrategy(std::string_view text, std::string_view f
     reader.ReadWholeLine(header);
     for (int row = 1; row <= kLadderRows; ++row) {
         reader.ReadInt16(read.betCountThreshold[row]);
-        reader.ReadInt16(read.betUnits[row]);
+        // A ladder row bets at least one unit: nothing or less is no bet.
+        reader.ReadInt16(read.betUnits[row], 1, INT16_MAX);
     }
     reader.ExpectEnd();
     if (reader.Error()) {

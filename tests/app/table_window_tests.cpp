@@ -70,9 +70,10 @@ void TableWindowTest::init()
 {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
-    // A "data" folder beside the program makes a portable copy: the test
-    // never touches the user's files.
+    // A file "portable" beside the program makes a portable copy with its
+    // files in "data": the test never touches the user's files.
     QVERIFY(QDir(folder_->path()).mkpath("data"));
+    QVERIFY(QFile(QDir(folder_->path()).filePath("portable")).open(QIODevice::WriteOnly));
     app_ = std::make_unique<App>(folder_->path().toStdString());
     QSignalSpy ready(app_.get(), &App::tableReady);
     app_->Start();

@@ -98,41 +98,46 @@ TEST(AtomicFile, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(error->file, "bj.rul");
 }
 
-TEST(DataFolder, PortableWhenTheExecutableFolderHoldsTheSettings)
+TEST(DataFolder, PortableOnlyWhenMarked)
 {
-    TempFolder exe;
-    TempFolder user;
-    WriteBytes(exe.Path() / "bj.rul", "mine");
-    const DataFolder found = LocateDataFolder(exe.Path(), user.Path().string(), "/nonexistent");
-    EXPECT_EQ(found.path, exe.Path());
-    EXPECT_TRUE(found.portable);
-    EXPECT_TRUE(found.problems.empty());
-    EXPECT_EQ(ReadBytes(exe.Path() / "bj.rul"), "mine"); // never replaced
-    EXPECT_EQ(ReadBytes(exe.Path() / "basic.stg"), embedded::kEmbedded_basic_stg);
-    EXPECT_TRUE(fs::is_empty(user.Path()));
-}
-
-TEST(DataFolder, PortableDataFolderBesideTheExecutableOrInTheBuildTree)
-{
-    {
+    // A file "portable" beside the program or in its "data" folder.
+    for (const fs::path& marker : {fs::path("portable"), fs::path("data") / "portable"}) {
         TempFolder exe;
         TempFolder user;
         fs::create_directory(exe.Path() / "data");
-        const DataFolder found = LocateDataFolder(exe.Path(), user.Path().string(), "");
-        EXPECT_EQ(found.path, exe.Path() / "data");
+        WriteBytes(exe.Path() / marker, "");
+        WriteBytes(exe.Path() / "data" / "bj.rul", "mine");
+        const DataFolder found = LocateDataFolder(exe.Path(), user.Path().string(), "/nonexistent");
+        EXPECT_EQ(found.path, exe.Path() / "data") << marker;
         EXPECT_TRUE(found.portable);
-        EXPECT_EQ(ReadBytes(exe.Path() / "data" / "bj.rul"), embedded::kEmbedded_bj_rul);
+        EXPECT_TRUE(found.problems.empty());
+        EXPECT_EQ(ReadBytes(exe.Path() / "data" / "bj.rul"), "mine"); // never replaced
+        EXPECT_EQ(ReadBytes(exe.Path() / "data" / "basic.stg"), embedded::kEmbedded_basic_stg);
+        EXPECT_TRUE(fs::is_empty(user.Path()));
     }
-    {
-        TempFolder build;
-        TempFolder user;
-        fs::create_directories(build.Path() / "app");
-        fs::create_directories(build.Path() / "data");
-        WriteBytes(build.Path() / "data" / "bj.rul", embedded::kEmbedded_bj_rul);
-        const DataFolder found = LocateDataFolder(build.Path() / "app", user.Path().string(), "");
-        EXPECT_EQ(found.path, build.Path() / "data");
-        EXPECT_TRUE(found.portable);
-    }
+    // The marker alone: the data folder is made and filled.
+    TempFolder exe;
+    TempFolder user;
+    WriteBytes(exe.Path() / "portable", "");
+    const DataFolder found = LocateDataFolder(exe.Path(), user.Path().string(), "");
+    EXPECT_EQ(found.path, exe.Path() / "data");
+    EXPECT_EQ(ReadBytes(exe.Path() / "data" / "bj.rul"), embedded::kEmbedded_bj_rul);
+}
+
+// Without the marker, files beside the program or in a build tree's data
+// folder are not used (a clean build would delete them): the user's folder is.
+TEST(DataFolder, BuildTreeAndUnmarkedFoldersUseTheUserFolder)
+{
+    TempFolder build;
+    TempFolder user;
+    fs::create_directories(build.Path() / "app" / "data");
+    fs::create_directories(build.Path() / "data");
+    WriteBytes(build.Path() / "app" / "bj.rul", embedded::kEmbedded_bj_rul);
+    WriteBytes(build.Path() / "data" / "bj.rul", embedded::kEmbedded_bj_rul);
+    const DataFolder found = LocateDataFolder(build.Path() / "app", user.Path().string(), "");
+    EXPECT_EQ(found.path, user.Path() / "kelvane-blackjack");
+    EXPECT_FALSE(found.portable);
+    EXPECT_TRUE(fs::is_empty(build.Path() / "app" / "data"));
 }
 
 TEST(DataFolder, PerUserFolderIsSeededWithTheShippedFiles)
@@ -151,8 +156,8 @@ TEST(DataFolder, PerUserFolderIsSeededWithTheShippedFiles)
 
     Settings settings;
     StrategyTables tables;
-    const auto error = LoadSettings(found.path, settings, tables);
-    ASSERT_FALSE(error) << error->Text();
+    const SettingsLoad load = LoadSettings(found.path, settings, tables);
+    ASSERT_TRUE(load.problems.empty()) << load.problems.front().Text();
     EXPECT_EQ(settings, DefaultSettings());
 
     // A second run keeps what the user changed and restores what is missing.

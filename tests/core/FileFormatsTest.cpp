@@ -364,30 +364,59 @@ TEST(SettingsFile, SaveAndLoadBothFilesThroughAFolder)
 
     Settings readSettings = DefaultSettings();
     StrategyTables readTables;
-    const auto loaded = LoadSettings(folder.Path(), readSettings, readTables);
-    ASSERT_FALSE(loaded) << loaded->Text();
+    const SettingsLoad loaded = LoadSettings(folder.Path(), readSettings, readTables);
+    ASSERT_TRUE(loaded.problems.empty()) << loaded.problems.front().Text();
+    EXPECT_TRUE(loaded.settingsRead && loaded.strategyRead);
     EXPECT_EQ(readSettings, settings);
     EXPECT_EQ(readTables, tables);
 }
 
-TEST(SettingsFile, LoadChangesNothingWhenTheNamedStrategyFileFails)
+// Good settings are kept when the strategy file they name is missing or
+// broken; the tables stay as they were (the built-in ones).
+TEST(SettingsFile, GoodSettingsAreKeptWhenTheNamedStrategyFileFails)
 {
     TempFolder folder;
     WriteBytes(folder.Path() / "bj.rul", ReadBytes(kTestData / "golden.rul"));
     Settings settings = DefaultSettings();
     StrategyTables tables = DefaultStrategy();
 
-    auto error = LoadSettings(folder.Path(), settings, tables);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->file, "my strategy, v2.stg");
+    SettingsLoad load = LoadSettings(folder.Path(), settings, tables);
+    EXPECT_TRUE(load.settingsRead);
+    EXPECT_FALSE(load.strategyRead);
+    ASSERT_EQ(load.problems.size(), 1U);
+    EXPECT_EQ(load.problems[0].file, "my strategy, v2.stg");
+    EXPECT_TRUE(load.unreadable.empty()) << "a missing file holds nothing to keep";
+    EXPECT_EQ(settings, GoldenSettings());
+    EXPECT_EQ(tables, DefaultStrategy());
 
     WriteBytes(folder.Path() / "my strategy, v2.stg",
                ReplaceLine(ReadBytes(kTestData / "golden.stg"), 30, "\"H\",\"S"));
-    error = LoadSettings(folder.Path(), settings, tables);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->Text(), "my strategy, v2.stg, line 30: the quoted text \"\"S\" has no closing quote");
-    EXPECT_EQ(settings, DefaultSettings());
+    settings = DefaultSettings();
+    load = LoadSettings(folder.Path(), settings, tables);
+    ASSERT_EQ(load.problems.size(), 1U);
+    EXPECT_EQ(load.problems[0].Text(), "my strategy, v2.stg, line 30: the quoted text \"\"S\" has no closing quote");
+    EXPECT_EQ(load.unreadable, std::vector<std::string>{"my strategy, v2.stg"});
+    EXPECT_EQ(settings, GoldenSettings());
     EXPECT_EQ(tables, DefaultStrategy());
+}
+
+// Broken settings leave the built-in ones, and the strategy file those name
+// is still read from the folder (a save writes the tables back to it).
+TEST(SettingsFile, BrokenSettingsStillReadTheStrategyFileTheBuiltInOnesName)
+{
+    TempFolder folder;
+    WriteBytes(folder.Path() / "bj.rul", "garbage\r\n");
+    StrategyTables mine = DefaultStrategy();
+    mine.betUnits[10] = 12;
+    WriteBytes(folder.Path() / "basic.stg", FormatStrategy(mine));
+    Settings settings = DefaultSettings();
+    StrategyTables tables = DefaultStrategy();
+    const SettingsLoad load = LoadSettings(folder.Path(), settings, tables);
+    EXPECT_FALSE(load.settingsRead);
+    EXPECT_TRUE(load.strategyRead);
+    EXPECT_EQ(load.unreadable, std::vector<std::string>{"bj.rul"});
+    EXPECT_EQ(settings, DefaultSettings());
+    EXPECT_EQ(tables, mine);
 }
 
 TEST(SettingsFile, SaveRefusesAStrategyNameOutsideTheFolder)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
+
 #include "Simulation.h"
 #include "settings/SettingsFile.h"
 #include "strategy/StrategyFile.h"
@@ -37,6 +40,56 @@ TEST(Simulation, BasicStrategyFlatBetsLoseASmallFractionOfAPercent)
         bucketHands += b.hands;
     }
     EXPECT_EQ(bucketHands, r.hands);
+}
+
+// Each bucket carries the figures of the totals with the same meaning, so
+// they add up exactly (pushes, doubles, splits and insurance included).
+TEST(Simulation, BucketsAddUpExactlyToTheTotals)
+{
+    SimulationConfig config = ShippedConfig(300'000, 2);
+    config.settings.seatType = {0, 2, 2, 2};
+    config.settings.betStrategy = {0, 0, 1, 1};
+    const SimulationResult r = RunSimulation(config);
+    BucketTotals sum;
+    int used = 0;
+    for (const BucketTotals& b : r.buckets) {
+        sum.hands += b.hands;
+        sum.initialBets += b.initialBets;
+        sum.wagered += b.wagered;
+        sum.won += b.won;
+        used += b.hands > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(sum.hands, r.hands);
+    EXPECT_EQ(sum.initialBets, r.initialBets);
+    EXPECT_EQ(sum.wagered, r.wagered);
+    EXPECT_EQ(sum.won, r.won);
+    EXPECT_GT(used, 10) << "the rounds spread over the count buckets";
+    EXPECT_FALSE(r.interrupted);
+}
+
+// The result does not depend on the starting bankroll: a huge one used to
+// swallow each round's result in the rounding of the bankroll.
+TEST(Simulation, ResultIsExactWhateverTheStartingBankroll)
+{
+    SimulationConfig config = ShippedConfig(200'000, 1);
+    config.settings.startBankroll = {0, 1000, 1000, 1000};
+    const SimulationResult small = RunSimulation(config);
+    config.settings.startBankroll = {0, 1e17, 1e17, 1e17};
+    const SimulationResult huge = RunSimulation(config);
+    EXPECT_EQ(huge.won, small.won);
+    EXPECT_EQ(huge.evPercent, small.evPercent);
+    EXPECT_EQ(small.won * 2, std::round(small.won * 2)) << "whole half dollars";
+}
+
+TEST(Simulation, AStopRequestEndsTheRunWithTheRoundsPlayed)
+{
+    SimulationConfig config = ShippedConfig(1'000'000, 2);
+    const std::atomic<bool> stop{true};
+    config.stop = &stop;
+    const SimulationResult r = RunSimulation(config);
+    EXPECT_TRUE(r.interrupted);
+    EXPECT_EQ(r.rounds, 0);
+    EXPECT_EQ(r.hands, 0);
 }
 
 TEST(Simulation, SameSeedAndThreadsGiveTheSameResult)

@@ -1,0 +1,92 @@
+#include "settings/TrainerOptionsFile.h"
+
+#include <array>
+
+#include "settings/LineRecordReader.h"
+
+namespace kelvane {
+
+namespace {
+
+struct SwitchKey {
+    std::string_view key;
+    bool TrainerOptions::*field;
+};
+
+// Every option the file keeps, in the order they are written. A new option
+// is one more entry here.
+constexpr std::array<SwitchKey, 1> kSwitches{{
+    {"showHandTotals", &TrainerOptions::showHandTotals},
+}};
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<FileError> ParseTrainerOptions(std::string_view text, std::string_view fileName,
+                                             TrainerOptions& options)
+{
+    text = WithoutByteOrderMark(text);
+    TrainerOptions read = options;
+    int line = 0;
+    while (!text.empty()) {
+        ++line;
+        const std::size_t end = text.find('\n');
+        const std::string_view raw = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const std::string_view content = Trimmed(raw);
+        if (content.empty() || content.front() == '#' || content.front() == ';' || content.front() == '[') {
+            continue;
+        }
+        const std::size_t equals = content.find('=');
+        if (equals == std::string_view::npos) {
+            return FileError{std::string(fileName), line,
+                             "expected a line \"key=value\", found " + ShownInMessage(content)};
+        }
+        const std::string_view key = Trimmed(content.substr(0, equals));
+        const std::string_view value = Trimmed(content.substr(equals + 1));
+        for (const SwitchKey& option : kSwitches) {
+            if (option.key != key) {
+                continue;
+            }
+            if (value != "0" && value != "1") {
+                return FileError{std::string(fileName), line,
+                                 std::string(key) + " takes 0 or 1, found " +
+                                     (value.empty() ? std::string("nothing") : ShownInMessage(value))};
+            }
+            read.*option.field = value == "1";
+        }
+    }
+    options = read;
+    return std::nullopt;
+}
+
+std::string FormatTrainerOptions(const TrainerOptions& options)
+{
+    std::string text;
+    for (const SwitchKey& option : kSwitches) {
+        text += option.key;
+        text += options.*option.field ? "=1\r\n" : "=0\r\n";
+    }
+    return text;
+}
+
+std::optional<FileError> LoadTrainerOptionsFile(const std::filesystem::path& folder, TrainerOptions& options)
+{
+    std::string text;
+    if (auto error = ReadFileText(folder / std::string(kTrainerOptionsFileName), text)) {
+        return error;
+    }
+    return ParseTrainerOptions(text, kTrainerOptionsFileName, options);
+}
+
+} // namespace kelvane
