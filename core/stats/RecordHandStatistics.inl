@@ -57,7 +57,9 @@ void BasicEngine<kScripted>::RecordHandStatistics()
     stats[1][bucket] += 1;
     stats[2][bucket] += gs_.handWager;
     stats[3][bucket] += gs_.handWon;
-    if constexpr (kScripted) {
+    // The bankroll chart's history: kept for the table only, never in the
+    // simulator's silent engine or with the script switched off.
+    if (ui()) {
         const double after = gs_.seats[s].bankroll;
         gs_.statistics.bankrollHistory[s].Record(after - gs_.resultFactor * bet, after);
     }

@@ -28,8 +28,8 @@ struct Statistics {
     std::array<std::array<int64_t, kOutcomes>, 4> outcomeCounts{}; // [seat][outcome]
     // countStats[seat][measure 1..3][bucket]: hands, dollars wagered, dollars won.
     std::array<std::array<std::array<int64_t, kCountBuckets>, 4>, 4> countStats{};
-    // Each seat's bankroll after every settled hand (the table's engine only;
-    // the simulator keeps none).
+    // Each seat's bankroll after every settled hand, while the table's script
+    // is on (the simulator keeps none).
     std::array<BankrollHistory, 4> bankrollHistory{};
 };
 
