@@ -45,6 +45,7 @@ void SoundPlayer::Play(int id)
         Stop();
         return;
     }
+    emit requested(id);
     if (!m_available || id < SoundBank::kFirstId || id > SoundBank::kLastId) {
         return;
     }

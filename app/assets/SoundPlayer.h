@@ -30,6 +30,10 @@ public:
     // False when there is no audio output: Play then does nothing.
     bool available() const;
 
+signals:
+    // A sound was asked for, whether or not there is a device to play it on.
+    void requested(int id);
+
 private:
     void OnStateChanged();
 
