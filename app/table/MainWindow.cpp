@@ -15,6 +15,9 @@
 #include "drills/CountingDrillWindow.h"
 #include "drills/PlayingDrillWindow.h"
 #include "engine/Engine.h"
+#include "settings/OptionsDialog.h"
+#include "settings/PlayersDialog.h"
+#include "settings/RulesDialog.h"
 #include "table/ActionBar.h"
 #include "table/InsuranceDialog.h"
 #include "table/ScriptPlayer.h"
@@ -110,11 +113,46 @@ void MainWindow::NotAvailable()
 
 // The windows behind the menus. Each opens its own window class.
 
-void MainWindow::OpenPlayers() { NotAvailable(); }
+void MainWindow::OpenPlayers()
+{
+    PlayersDialog dialog(engine_.state(), this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    // New players start afresh: a round in progress ends here through the
+    // engine's abandon path (nothing of it is shown, played or paid later),
+    // the statistics and the error log are cleared and the table is cleared.
+    player_->Clear();
+    engine_.presenter().DropScript();
+    const TableScreen base = engine_.presenter().screen();
+    HideDialogs();
+    if (engine_.phase() != Phase::Idle && engine_.state().gameMode == GameMode::Game) {
+        engine_.AbandonRound();
+    }
+    engine_.BindCardSlots();
+    engine_.ClearTable();
+    view_->screen() = base;
+    continuePending_ = false;
+    PlayScript();
+    SendTableToBack();
+}
 
-void MainWindow::OpenRules() { NotAvailable(); }
+void MainWindow::OpenRules()
+{
+    RulesDialog dialog(engine_.state(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        SendTableToBack();
+    }
+}
 
-void MainWindow::OpenOptions() { NotAvailable(); }
+void MainWindow::OpenOptions()
+{
+    OptionsDialog dialog(engine_.state(), [this] { ShowCaption(); }, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        view_->update(); // hand totals shown or hidden
+        SendTableToBack();
+    }
+}
 
 void MainWindow::OpenStrategyEditor() { NotAvailable(); }
 

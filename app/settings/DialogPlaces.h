@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+#include <charconv>
+
+#include "table/TableFonts.h"
+
+namespace kelvane {
+
+// The dialogs are designed in twips, 15 to the logical pixel; Qt scales
+// logical pixels to the screen.
+constexpr int Px(int twips) { return (twips + 7) / 15; }
+inline QRect PxRect(int left, int top, int width, int height)
+{
+    return {Px(left), Px(top), Px(width), Px(height)};
+}
+
+inline QLabel* DialogLabel(const QString& text, const QRect& geometry, QWidget* parent, bool bold = false)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(TableFont(8.25, bold));
+    label->setGeometry(geometry);
+    return label;
+}
+
+// A real as the settings file writes it: the shortest decimal form, without
+// a point when it is whole (1000, 2.5).
+inline QString PlainNumber(double value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return QString::fromLatin1(text, static_cast<int>(result.ptr - text));
+}
+
+} // namespace kelvane

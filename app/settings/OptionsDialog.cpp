@@ -1,0 +1,137 @@
+#include "settings/OptionsDialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "engine/GameState.h"
+#include "settings/DialogPlaces.h"
+#include "settings/SettingsValidation.h"
+
+namespace kelvane {
+
+namespace {
+
+int16_t Switch(const QCheckBox* box) { return box->isChecked() ? int16_t{1} : int16_t{0}; }
+
+constexpr int kLeft = 8;
+constexpr int kRowHeight = 22;
+constexpr int kChecksTop = 44;
+
+} // namespace
+
+OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      gs_(state), showCaption_(std::move(showCaption)), ok_(new QPushButton(tr("OK"), this))
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(tr("Play Options"));
+    setFont(TableFont(8.25, false));
+
+    // From top to bottom: OK, the check boxes, the delays.
+    ok_->setGeometry(Px(2775) / 2 - Px(1215) / 2 - 3, 8, Px(1215), Px(495) - 4);
+    ok_->setDefault(true);
+    ok_->setAutoDefault(true);
+    const QString captions[kChecks] = {tr("Casino Sounds"),        tr("Action Sounds"),       tr("Display Count"),
+                                       tr("Display Peek Device"),  tr("Record Errors"),       tr("Enable Betting Tutor"),
+                                       tr("Enable Playing Tutor"), tr("Hands Down Game"),     tr("Show Hand Totals")};
+    for (int i = 0; i < kChecks; ++i) {
+        checks_[i] = new QCheckBox(captions[i], this);
+        checks_[i]->setGeometry(kLeft + 8, kChecksTop + kRowHeight * i, 160, kRowHeight);
+    }
+    const int delaysTop = kChecksTop + kRowHeight * kChecks + 6;
+    DialogLabel(tr("Delay Times (10ths of sec)"), QRect(kLeft, delaysTop, 170, 18), this, true);
+    const QString delayCaptions[kDelays] = {tr("Card Shuffle"), tr("Card Deal"), tr("Card Play"), tr("Card Collect")};
+    for (int i = 0; i < kDelays; ++i) {
+        const int top = delaysTop + 22 + 26 * i;
+        DialogLabel(delayCaptions[i], QRect(kLeft + 8, top + 2, 90, 18), this);
+        delays_[i] = new QLineEdit(this);
+        delays_[i]->setAlignment(Qt::AlignRight);
+        delays_[i]->setGeometry(kLeft + 104, top, 56, 22);
+    }
+    setFixedSize(Px(2775) - 6, delaysTop + 22 + 26 * kDelays + 6);
+
+    connect(checks_[DisplayCount], &QCheckBox::toggled, this, &OptionsDialog::OnDisplayCount);
+    connect(ok_, &QPushButton::clicked, this, &OptionsDialog::OnOk);
+    Load();
+}
+
+void OptionsDialog::Load()
+{
+    Settings& s = gs_.settings;
+    checks_[CasinoSounds]->setChecked(s.casinoSounds != 0);
+    checks_[ActionSounds]->setChecked(s.actionSounds != 0);
+    checks_[PeekDevice]->setChecked(s.peekDevice != 0);
+    checks_[RecordErrors]->setChecked(s.recordErrors != 0);
+    checks_[BettingTutor]->setChecked(s.bettingTutor != 0);
+    checks_[PlayingTutor]->setChecked(s.playingTutor != 0);
+    checks_[HandsDown]->setChecked(s.handsDown != 0);
+    checks_[HandTotals]->setChecked(gs_.trainerOptions.showHandTotals);
+    {
+        const QSignalBlocker block(checks_[DisplayCount]);
+        checks_[DisplayCount]->setChecked(gs_.showCount != 0);
+    }
+    // Filling the box counts as changing it: the caption is written again.
+    OnDisplayCount(checks_[DisplayCount]->isChecked());
+    // Either tutor records the errors it finds.
+    if (s.bettingTutor != 0 || s.playingTutor != 0) {
+        s.recordErrors = 1;
+    }
+    const double values[kDelays] = {s.shuffleDelay, s.dealDelay, s.playDelay, s.collectDelay};
+    for (int i = 0; i < kDelays; ++i) {
+        loadedDelays_[i] = PlainNumber(values[i]);
+        delays_[i]->setText(loadedDelays_[i]);
+    }
+}
+
+void OptionsDialog::OnDisplayCount(bool ticked)
+{
+    gs_.showCount = ticked ? 1 : 0;
+    if (showCaption_) {
+        showCaption_();
+    }
+}
+
+void OptionsDialog::reject()
+{
+    // Only OK closes the dialog.
+}
+
+void OptionsDialog::OnOk()
+{
+    static const char* const kBoxNames[kDelays] = {"Card Shuffle", "Card Deal", "Card Play", "Card Collect"};
+    Settings s = gs_.settings;
+    double* fields[kDelays] = {&s.shuffleDelay, &s.dealDelay, &s.playDelay, &s.collectDelay};
+    for (int i = 0; i < kDelays; ++i) {
+        // A box left as it was keeps its delay as it was.
+        if (delays_[i]->text() == loadedDelays_[i]) {
+            continue;
+        }
+        const auto value = ParseDelay(delays_[i]->text().toStdString());
+        if (!value) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QString::fromStdString(RefusalText(kBoxNames[i], kDelayAccepted)));
+            delays_[i]->setFocus(Qt::OtherFocusReason);
+            delays_[i]->selectAll();
+            return;
+        }
+        *fields[i] = *value;
+    }
+    gs_.showCount = Switch(checks_[DisplayCount]);
+    s.casinoSounds = Switch(checks_[CasinoSounds]);
+    s.actionSounds = Switch(checks_[ActionSounds]);
+    s.peekDevice = Switch(checks_[PeekDevice]);
+    s.recordErrors = Switch(checks_[RecordErrors]);
+    s.bettingTutor = Switch(checks_[BettingTutor]);
+    s.playingTutor = Switch(checks_[PlayingTutor]);
+    s.handsDown = Switch(checks_[HandsDown]);
+    if (s.bettingTutor != 0 || s.playingTutor != 0) {
+        s.recordErrors = 1;
+    }
+    gs_.settings = s;
+    gs_.trainerOptions.showHandTotals = checks_[HandTotals]->isChecked();
+    accept();
+}
+
+} // namespace kelvane

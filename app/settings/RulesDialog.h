@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+
+namespace kelvane {
+
+struct GameState;
+
+// House Rules: decks, penetration, the doubling and splitting rules,
+// double after split, the dealer's soft 17 and insurance. Filled from the
+// game state when made; OK checks the typed boxes and writes every rule back
+// at once, or, when a box holds something it does not accept, says so and
+// changes nothing. There is no Cancel.
+class RulesDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit RulesDialog(GameState& state, QWidget* parent = nullptr);
+
+    QComboBox* decksBox() const { return decks_; }
+    QComboBox* penetrationBox() const { return penetration_; }
+    // 0 "Any 2 Cards", 1 "9,10,11", 2 "10,11", 3 "Once", 4 "Multiple".
+    QRadioButton* option(int index) const { return options_[index]; }
+    // 0 "Double After Split", 1 "Dealer Hit S17", 2 "Insurance".
+    QCheckBox* check(int index) const { return checks_[index]; }
+    QPushButton* okButton() const { return ok_; }
+
+public slots:
+    void reject() override;
+
+private:
+    void Load();
+    void OnOk();
+
+    GameState& gs_;
+    QComboBox* decks_;
+    QComboBox* penetration_;
+    QRadioButton* options_[5];
+    QCheckBox* checks_[3];
+    QPushButton* ok_;
+    QString loadedDecks_;
+    QString loadedPenetration_;
+};
+
+} // namespace kelvane
