@@ -187,7 +187,8 @@ int main(int argc, char** argv)
     bool json = false;
     app.add_option("--rounds", rounds, "rounds to play")->check(CLI::Range(int64_t{1}, int64_t{1} << 50));
     app.add_option("--seed", seedText,
-                   "random seed from 0 to 18446744073709551615; the same seed and thread count give the same result");
+                   "random seed from 0 to 18446744073709551615; the same seed and thread count give the same result "
+                   "(default: a fresh seed, printed)");
     app.add_option("--threads", threads, "threads, each with its own shoe (default: all cores)")
         ->check(CLI::Range(1, 256));
     app.add_option("--settings", settingsPath, "settings file (default: the shipped bj.rul)");
