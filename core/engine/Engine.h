@@ -166,7 +166,7 @@ private:
     void ShowPointer(bool visible);
     // Hides the action bar; no human action is taken until it is offered again.
     void HideActionBar();
-    void MoveChips(int direction, int spotKind, int amount);
+    void MoveChips(int direction, int spotKind, int64_t amount);
 
     // Tutors.
     void CheckPlay(char letter);

@@ -41,12 +41,12 @@ struct Hand {
 struct Seat {
     int16_t seatDone = 0;
     double bankroll = 0;
-    int16_t bet = 0;
+    int64_t bet = 0; // the wager of each hand, whole dollars
     double insuranceBet = 0;
     int16_t handCount = 0;
     int16_t softAces = 0;
     int16_t hasSplit = 0; // -1 once the seat has split this round
-    int32_t handsPlayed = 0;
+    int64_t handsPlayed = 0;
     int64_t totalWagered = 0;
     std::array<Hand, kHandsPerSeat + 1> hands{}; // hands 1..3
     // Card ids of the first two cards while they lie face down (hands-down
@@ -97,8 +97,8 @@ struct GameState {
     std::string_view resultText;
     int16_t resultSound = 0;
     double resultSoundDelay = 0;
-    int32_t handWager = 0;
-    int32_t handWon = 0;
+    int64_t handWager = 0;
+    int64_t handWon = 0;
 
     GameMode gameMode = GameMode::None;
     int16_t betConfirmed = 0;
@@ -115,8 +115,8 @@ struct GameState {
     Statistics statistics;
 
     std::string errorLog;
-    int32_t bettingErrors = 0;
-    int32_t playingErrors = 0;
+    int64_t bettingErrors = 0;
+    int64_t playingErrors = 0;
 
     Random random;
     bool fixedSeed = false; // tests and the simulator keep the seed they set

@@ -3,6 +3,7 @@
 // Member definitions of the round engine; engine/Engine.cpp compiles them once
 // for the scripted and the silent engine.
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelvane {
@@ -85,10 +86,12 @@ void BasicEngine<kScripted>::TakeBets(int fromSeat)
         }
         if (IsOccupied(s)) {
             Seat& seat = gs_.seats[s];
-            const int unit = gs_.settings.betUnit[s];
-            seat.bet = static_cast<int16_t>(gs_.settings.betStrategy[s] != 0
-                                                ? unit * ComputerBetUnits(gs_.strategy, gs_.runningCount)
-                                                : unit);
+            // Computed wide: a unit of 5000 at 10 units is 50000, not a wrapped
+            // 16-bit number. A ladder row of no units (or fewer) still bets one.
+            const int64_t unit = std::max<int64_t>(1, gs_.settings.betUnit[s]);
+            const int64_t units =
+                gs_.settings.betStrategy[s] != 0 ? std::max(1, ComputerBetUnits(gs_.strategy, gs_.runningCount)) : 1;
+            seat.bet = unit * units;
             if (ui()) {
                 MoveChips(0, 0, seat.bet);
             }
@@ -105,7 +108,7 @@ bool BasicEngine<kScripted>::ConfirmBet(int wager)
         return false;
     }
     phase_ = Phase::RoundOver;
-    seat().bet = static_cast<int16_t>(wager);
+    seat().bet = std::max<int64_t>(1, wager);
     MoveChips(0, 0, seat().bet);
     if (gs_.settings.recordErrors != 0) {
         CheckBet();
@@ -201,7 +204,7 @@ bool BasicEngine<kScripted>::AnswerInsurance(bool take)
     }
     if (take) {
         seat().insuranceBet = seat().bet / 2.0;
-        MoveChips(0, 1, static_cast<int>(std::floor(seat().insuranceBet)));
+        MoveChips(0, 1, static_cast<int64_t>(std::floor(seat().insuranceBet)));
     } else {
         seat().insuranceBet = 0;
     }
@@ -223,7 +226,7 @@ void BasicEngine<kScripted>::AfterInsurance()
                 continue;
             }
             gs_.curSeat = static_cast<int16_t>(s);
-            MoveChips(-1, 1, static_cast<int>(std::floor(seat.insuranceBet)));
+            MoveChips(-1, 1, static_cast<int64_t>(std::floor(seat.insuranceBet)));
             seat.bankroll -= seat.insuranceBet;
             ShowBankroll(s);
         }
@@ -263,7 +266,7 @@ void BasicEngine<kScripted>::DealerCheck()
         }
         gs_.curSeat = static_cast<int16_t>(s);
         gs_.curHand = 1;
-        MoveChips(1, 2, static_cast<int>(std::floor(2 * seat.insuranceBet)));
+        MoveChips(1, 2, static_cast<int64_t>(std::floor(2 * seat.insuranceBet)));
         seat.bankroll += 2 * seat.insuranceBet;
         ShowBankroll(s);
         Delay(gs_.settings.playDelay);

@@ -86,8 +86,8 @@ void BasicEngine<kScripted>::PayHand()
     }
 
     const double factor = gs_.resultFactor;
-    const int bet = seat.bet;
-    seat.bankroll += factor * bet;
+    const int64_t bet = seat.bet;
+    seat.bankroll += factor * static_cast<double>(bet);
 
     if (ui()) {
         const std::string text = std::to_string(current.handTotal) + " " + std::string(gs_.resultText);
@@ -101,7 +101,7 @@ void BasicEngine<kScripted>::PayHand()
         } else if (factor == -1) {
             MoveChips(-1, 0, bet);
         } else if (factor > 0) {
-            MoveChips(1, 2, static_cast<int>(std::floor(factor * bet)));
+            MoveChips(1, 2, static_cast<int64_t>(std::floor(factor * static_cast<double>(bet))));
         }
         for (int c = 1; c <= std::max<int>(current.cardCount, kCardSlots); ++c) {
             const SlotRef slot = c <= kCardSlots ? gs_.cardImage[gs_.curSeat][gs_.curHand][c]

@@ -137,6 +137,7 @@ struct Pause {
 
 // A chip sprite (0 empty, 1..3 carrying that chip kind) flies from one point
 // to another in `steps` frames of `frameMs` milliseconds, leaving nothing behind.
+// A carried chip shows `amount` as the chips on the spots show it.
 struct ChipFlight {
     int sprite = 0;
     int fromX = 0;
@@ -145,6 +146,7 @@ struct ChipFlight {
     int toY = 0;
     int steps = 10;
     int frameMs = 50;
+    std::string amount{};
     bool operator==(const ChipFlight&) const = default;
 };
 

@@ -11,6 +11,19 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+// A rectangle of the table: left, top, width, height.
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    constexpr bool Intersects(const Rect& o) const
+    {
+        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
+    bool operator==(const Rect&) const = default;
+};
+
 constexpr int kTableWidth = 640;
 constexpr int kTableHeight = 480;
 constexpr int kCardWidth = 74;
@@ -23,6 +36,24 @@ constexpr int kLampX = 304;
 constexpr int kBalloonY = 116;
 constexpr int kTrayX = 13;
 constexpr int kTrayY = 12;
+constexpr int kTrayHeight = 90;
+constexpr int kTrayMaxWidth = 102; // 2 pixels after a shuffle and 100 more for a whole shoe
+constexpr int kPeekSize = 41;
+constexpr int kPointerWidth = 37;
+constexpr int kPointerHeight = 75;
+constexpr int kLabelHeight = 15;
+constexpr int kAmountWidth = 35;
+constexpr int kBankrollWidth = 55;
+constexpr int kDealerLabelWidth = 89;
+constexpr int kPlayerLabelWidth = 87;
+constexpr int kBannerWidth = 125;
+constexpr int kBannerHeight = 27;
+constexpr int kActionBarWidth = 173;
+constexpr int kActionBarHeight = 28;
+// The two corner indices of a card, in the card's own pixels: the rank and
+// suit at the top left, and the same turned round at the bottom right.
+constexpr Rect kCardTopIndex{2, 1, 13, 27};
+constexpr Rect kCardBottomIndex{59, 82, 13, 27};
 
 // Top-left corner of a player card slot. Rows past the seventh pile onto it,
 // a little higher each.
@@ -124,7 +155,7 @@ constexpr int ActionBarLeft(int seat, bool largeScreen)
 }
 
 // Chip kind of an amount: 3 for multiples of 100, 2 for multiples of 25, else 1.
-constexpr int ChipKind(int amount)
+constexpr int ChipKind(int64_t amount)
 {
     if (amount % 100 == 0) return 3;
     if (amount % 25 == 0) return 2;

@@ -168,7 +168,7 @@ void BasicEngine<kScripted>::MoveHandPointerToSeat()
 }
 
 template <bool kScripted>
-void BasicEngine<kScripted>::MoveChips(int direction, int spotKind, int amount)
+void BasicEngine<kScripted>::MoveChips(int direction, int spotKind, int64_t amount)
 {
     if (!ui() || direction < -1 || direction > 1) {
         return;
@@ -183,7 +183,7 @@ void BasicEngine<kScripted>::MoveChips(int direction, int spotKind, int amount)
         PlaySound(202, 2);
     } else if (direction == 1) {
         const Point payout = PayoutSpotPosition(seatNo);
-        presenter_.Emit(ChipFlight{kind, kHouse.x, kHouse.y, payout.x, payout.y - 48, 10, 50});
+        presenter_.Emit(ChipFlight{kind, kHouse.x, kHouse.y, payout.x, payout.y - 48, 10, 50, text});
         presenter_.Emit(SetPayoutSpot{seatNo, kind, text, true});
         PlaySound(202, 2);
         presenter_.Emit(ChipFlight{0, payout.x, payout.y - 48, kHouse.x, kHouse.y, 10, 50});
@@ -191,7 +191,7 @@ void BasicEngine<kScripted>::MoveChips(int direction, int spotKind, int amount)
         const Point at = BetSpotPosition(spot);
         presenter_.Emit(ChipFlight{0, kHouse.x, kHouse.y, at.x, at.y - 48, 10, 50});
         presenter_.Emit(SetChipSpot{spot, kind, text, false});
-        presenter_.Emit(ChipFlight{kind, at.x, at.y - 48, kHouse.x, kHouse.y, 10, 50});
+        presenter_.Emit(ChipFlight{kind, at.x, at.y - 48, kHouse.x, kHouse.y, 10, 50, text});
     }
 }
 

@@ -165,7 +165,7 @@ TEST(Round, DoubledLossCollectsTheSideSpotFirst)
                         {SetChipSpot{4, 1, "10", true}, SetCard{{1, 1, 3}, 100, true}, SetCard{{1, 1, 3}, 102, true},
                          SetLabel{LabelId::PlayerHand, "13 DD Loss", 517, 165 - 54, true}, PlaySoundStep{207},
                          Pause{15}, ChipFlight{0, 320, -90, side.x, side.y - 48}, SetChipSpot{4, 1, "10", false},
-                         ChipFlight{1, side.x, side.y - 48, 320, -90}, ChipFlight{0, 320, -90, main.x, main.y - 48},
+                         ChipFlight{1, side.x, side.y - 48, 320, -90, 10, 50, "10"}, ChipFlight{0, 320, -90, main.x, main.y - 48},
                          SetChipSpot{1, 1, "10", false}}));
     EXPECT_EQ(t.gs.statistics.outcomeCounts[1][kDoubleLost], 1);
     EXPECT_EQ(t.gs.statistics.countStats[1][2][CountBucket(0)], 20);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "table/TableLayout.h"
+#include "table/TableScreen.h"
+
+namespace kelvane {
+
+// Texts printed on the felt, each fitted into its box. The boxes lie where
+// the layout never puts a card, label, chip, pointer or button.
+struct FeltPrint {
+    const char* text;
+    Rect box;
+    bool large; // the main line, in the larger serif type
+};
+inline constexpr FeltPrint kFeltPrints[] = {
+    {"INSURANCE PAYS 2 TO 1", {10, 459, 160, 16}, false},
+    {"BLACKJACK PAYS 3 TO 2", {186, 456, 268, 22}, true},
+    {"DEALER MUST DRAW TO 16", {470, 459, 160, 16}, false},
+};
+
+// Every rectangle the layout can cover at some moment, on either screen
+// layout: card slots, labels, the banner, chip spots, the pointer's places
+// and glides, the tray, the peek device, the action bar, the balloon and
+// the hand totals.
+std::vector<Rect> TablePlaces();
+
+// Where a hand's total stands: just above its top card, at the left, clear
+// of the pointer that points at that card.
+constexpr Rect HandTotalRect(Point topCard) { return {topCard.x, topCard.y - 15, 40, 13}; }
+// The dealer's total, left of the dealer's first card.
+constexpr Rect kDealerTotalRect{192, 4, 40, 14};
+
+// A hand total to show: seat 0 is the dealer.
+struct ShownTotal {
+    int seat = 0;
+    int hand = 0;
+    std::string text;
+    Rect rect;
+    bool operator==(const ShownTotal&) const = default;
+};
+
+// The totals the table shows, computed from the cards it shows: one per
+// player hand with cards, none for a hand with a card face down, the
+// dealer's once the hole card is turned and until the dealer's label is
+// shown. A total that would cover a visible card index, a shown label or a
+// chip is left out.
+std::vector<ShownTotal> ShownHandTotals(const TableScreen& screen);
+
+} // namespace kelvane

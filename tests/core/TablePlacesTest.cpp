@@ -1,0 +1,151 @@
+// The table's fixed places: the felt's printing stays clear of everything the
+// layout puts on the table, and hand totals are shown from the cards on it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/Card.h"
+#include "table/TablePlaces.h"
+
+namespace kelvane {
+namespace {
+
+TEST(TablePlaces, FeltPrintingLiesWhereNothingIsEverPut)
+{
+    const std::vector<Rect> places = TablePlaces();
+    ASSERT_GT(places.size(), 500u);
+    // The places that once collided with the printing are among them.
+    const Point seat2Label = ResultLabelPosition(2, 1, 3); // "20 DD Win" over a hand of three cards
+    EXPECT_NE(std::find(places.begin(), places.end(),
+                        Rect{seat2Label.x, seat2Label.y, kPlayerLabelWidth, kLabelHeight}),
+              places.end());
+    EXPECT_NE(std::find(places.begin(), places.end(),
+                        Rect{kBannerPosition.x, kBannerPosition.y, kBannerWidth, kBannerHeight}),
+              places.end());
+    for (const FeltPrint& print : kFeltPrints) {
+        SCOPED_TRACE(print.text);
+        EXPECT_GE(print.box.x, 0);
+        EXPECT_LE(print.box.x + print.box.w, kTableWidth);
+        EXPECT_LE(print.box.y + print.box.h, kTableHeight);
+        for (const Rect& place : places) {
+            EXPECT_FALSE(print.box.Intersects(place))
+                << place.x << "," << place.y << " " << place.w << "x" << place.h;
+        }
+        for (const FeltPrint& other : kFeltPrints) {
+            EXPECT_TRUE(&other == &print || !print.box.Intersects(other.box));
+        }
+    }
+}
+
+int16_t Face(int cardId) { return static_cast<int16_t>(CardPicture(cardId)); }
+
+// A table with these hands of card ids (0 for a face-down card) for seat `s`.
+TableScreen WithHands(int s, std::initializer_list<std::initializer_list<int>> hands)
+{
+    TableScreen screen;
+    int h = 1;
+    for (const auto& hand : hands) {
+        int c = 1;
+        for (const int id : hand) {
+            screen.cards[s][h][c++] = {id == 0 ? static_cast<int16_t>(kCardBack) : Face(id), true};
+        }
+        ++h;
+    }
+    return screen;
+}
+
+Rect TotalAt(int s, int h, int c)
+{
+    return HandTotalRect(CardSlotPosition({static_cast<int8_t>(s), static_cast<int8_t>(h), static_cast<int8_t>(c)}));
+}
+
+TEST(TablePlaces, HandTotalsComeFromTheCardsTheTableShows)
+{
+    // A soft hand, and a split's two hands side by side.
+    EXPECT_EQ(ShownHandTotals(WithHands(1, {{1, 6}})), (std::vector<ShownTotal>{{1, 1, "7 / 17", TotalAt(1, 1, 2)}}));
+    EXPECT_EQ(ShownHandTotals(WithHands(3, {{8, 13, 3}, {8, 2}})),
+              (std::vector<ShownTotal>{{3, 1, "21", TotalAt(3, 1, 3)}, {3, 2, "10", TotalAt(3, 2, 2)}}));
+    // A hand of more cards than slots: the total stands over the top card.
+    EXPECT_EQ(ShownHandTotals(WithHands(1, {{1, 14, 27, 40, 2, 15, 28, 41}})),
+              (std::vector<ShownTotal>{{1, 1, "12", TotalAt(1, 1, 8)}}));
+
+    // Face-down cards of the hands-down game, or a doubled card still face
+    // down: nothing to add up.
+    EXPECT_TRUE(ShownHandTotals(WithHands(2, {{0, 0}})).empty());
+    EXPECT_TRUE(ShownHandTotals(WithHands(2, {{5, 6, 0}})).empty());
+
+    // The dealer's total once the hole card is turned, until the dealer's label says it.
+    TableScreen dealer;
+    dealer.dealerCards[1] = {Face(10), true};
+    dealer.dealerCards[2] = {static_cast<int16_t>(kCardBack), true};
+    EXPECT_TRUE(ShownHandTotals(dealer).empty());
+    dealer.dealerCards[2] = {Face(1), true};
+    EXPECT_EQ(ShownHandTotals(dealer), (std::vector<ShownTotal>{{0, 0, "21", kDealerTotalRect}}));
+    dealer.dealerCards[3] = {Face(5), true};
+    EXPECT_EQ(ShownHandTotals(dealer).at(0).text, "16");
+    dealer.dealerHand = {"16 ", 356, 38, true};
+    EXPECT_TRUE(ShownHandTotals(dealer).empty());
+}
+
+TEST(TablePlaces, HandTotalsNeverCoverAnIndexOrALabel)
+{
+    // The result label over a hand being paid hides that hand's total only.
+    TableScreen paid = WithHands(1, {{8, 10}, {8, 9}});
+    const Point label = ResultLabelPosition(1, 1, 2);
+    paid.playerHand = {"18 Win", label.x, label.y, true};
+    EXPECT_EQ(ShownHandTotals(paid), (std::vector<ShownTotal>{{1, 2, "17", TotalAt(1, 2, 2)}}));
+
+    // Seven cards in the middle seat reach up to the dealer's second card,
+    // whose lower index would be covered: no total there.
+    TableScreen tall = WithHands(2, {{1, 14, 27, 40, 2, 15, 28}});
+    tall.dealerCards[1] = {Face(10), true};
+    tall.dealerCards[2] = {Face(9), true};
+    for (const ShownTotal& total : ShownHandTotals(tall)) {
+        EXPECT_EQ(total.seat, 0);
+    }
+
+    // Whatever the hands hold, the totals shown stay clear of every index
+    // and of each other.
+    for (int n1 = 1; n1 <= 7; ++n1) {
+        for (int n2 = 1; n2 <= 7; ++n2) {
+            for (int n3 = 1; n3 <= 7; n3 += 3) {
+                TableScreen screen;
+                for (int s = 1; s <= kSeats; ++s) {
+                    const int counts[4] = {0, n1, n2, n3};
+                    for (int h = 1; h <= kHandsPerSeat; ++h) {
+                        for (int c = 1; c <= counts[h]; ++c) {
+                            screen.cards[s][h][c] = {Face(2), true};
+                        }
+                    }
+                }
+                const std::vector<ShownTotal> totals = ShownHandTotals(screen);
+                for (const ShownTotal& a : totals) {
+                    for (int s = 1; s <= kSeats; ++s) {
+                        for (int h = 1; h <= kHandsPerSeat; ++h) {
+                            const int counts[4] = {0, n1, n2, n3};
+                            const Point top = CardSlotPosition(
+                                {static_cast<int8_t>(s), static_cast<int8_t>(h), static_cast<int8_t>(counts[h])});
+                            const Rect index{top.x + kCardTopIndex.x, top.y + kCardTopIndex.y, kCardTopIndex.w,
+                                             kCardTopIndex.h};
+                            EXPECT_FALSE(a.rect.Intersects(index)) << n1 << n2 << n3;
+                        }
+                    }
+                    for (const ShownTotal& b : totals) {
+                        EXPECT_TRUE(&a == &b || !a.rect.Intersects(b.rect)) << n1 << n2 << n3;
+                    }
+                }
+                // Only a split hand five cards taller than the hand in front of
+                // it reaches that hand's total with an index and hides it.
+                if (n2 < n1 + 5 && n3 < n2 + 5) {
+                    EXPECT_EQ(totals.size(), 9u) << n1 << n2 << n3;
+                } else {
+                    EXPECT_GE(totals.size(), 6u) << n1 << n2 << n3;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace kelvane
