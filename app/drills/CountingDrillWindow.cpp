@@ -135,13 +135,10 @@ void CountingDrillWindow::BuildMenus()
         connect(item, &QAction::triggered, this, [this, n] { ChooseDecks(n); });
     }
 
-    // What the drill does beyond the clock: the question at the end and the
-    // automatic deal.
-    QMenu* options = bar->addMenu(tr("O&ptions"));
-    askCount_ = named(options->addAction(tr("&Ask the Count at the End")), "mnuAskCount");
-    askCount_->setCheckable(true);
-    askCount_->setChecked(true);
-    QMenu* speed = options->addMenu(tr("&Speed"));
+    // Beyond the clock, in the same menu: the automatic deal and the
+    // question at the end.
+    countDown->addSeparator();
+    QMenu* speed = countDown->addMenu(tr("&Speed"));
     speed->setObjectName(QStringLiteral("mnuSpeed"));
     auto* speeds = new QActionGroup(this);
     for (int cps : kSpeeds) {
@@ -152,6 +149,9 @@ void CountingDrillWindow::BuildMenus()
         speeds->addAction(item);
         connect(item, &QAction::triggered, this, [this, cps] { SetSpeed(cps); });
     }
+    askCount_ = named(countDown->addAction(tr("&Ask the Count at the End")), "mnuAskCount");
+    askCount_->setCheckable(true);
+    askCount_->setChecked(true);
 
     connect(named(bar->addAction(tr("Toggle &Count")), "mnuDcount"), &QAction::triggered, &table_,
             &MainWindow::ToggleCount);
@@ -164,14 +164,20 @@ void CountingDrillWindow::BuildMenus()
 
 void CountingDrillWindow::BuildControls(double scale)
 {
-    auto* client = new QWidget(this);
-    client->setFixedSize(Scaled(scale, 0, 0, kClientWidth, kClientHeight).size());
-    client->setAutoFillBackground(true);
-    QPalette back = client->palette();
+    // The controls keep their design places in the middle of the client
+    // area, which is as wide as the menus need.
+    auto* outer = new QWidget(this);
+    const QSize design = Scaled(scale, 0, 0, kClientWidth, kClientHeight).size();
+    const int menuWidth = layout()->menuBar() != nullptr ? layout()->menuBar()->sizeHint().width() : 0;
+    outer->setFixedSize(std::max(design.width(), menuWidth), design.height());
+    outer->setAutoFillBackground(true);
+    QPalette back = outer->palette();
     back.setColor(QPalette::Window, Qt::black);
     back.setColor(QPalette::WindowText, QColor(255, 255, 0));
-    client->setPalette(back);
-    layout()->addWidget(client);
+    outer->setPalette(back);
+    layout()->addWidget(outer);
+    auto* client = new QWidget(outer);
+    client->setGeometry((outer->width() - design.width()) / 2, 0, design.width(), design.height());
 
     text1_ = new QLabel(client);
     text1_->setObjectName(QStringLiteral("Text1"));
