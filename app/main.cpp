@@ -1,11 +1,75 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
 
 #include "App.h"
+#include "KelvaneVersion.h"
+
+namespace {
+
+// The options the trainer takes besides Qt's own (-platform, -style, -reverse
+// and the like, which QApplication removes from the command line itself).
+void DescribeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("A blackjack table and card-counting trainer.\n\n"
+                       "Besides the options below it accepts Qt's own, such as -platform NAME,\n"
+                       "-style NAME and -reverse; --help-all lists them."));
+    // Qt's options are single-dash words; read "-style" as one name, not as -s -t -y...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// --help and --version answer on the terminal before any window system is
+// opened, so they work over ssh or in a script with no display. Returns the
+// exit code when one of them was asked for.
+std::optional<int> AnswerHelpOrVersion(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    // Qt's own options are unknown here; they are checked once QApplication has taken them.
+    parser.parse(arguments);
+    if (parser.isSet(QStringLiteral("help"))) {
+        // Without an application object Qt cannot name the program in the usage line.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), arguments.value(0, QStringLiteral("kelvane-blackjack")));
+        std::fputs(qPrintable(text), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvane BlackJack"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kelvane::kVersion));
+    if (const auto code = AnswerHelpOrVersion(argc, argv)) {
+        return *code;
+    }
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kelvane BlackJack"));
+    // Ties the windows to the installed menu entry and icon (Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kelvane.Blackjack"));
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    // Rejects what neither Qt nor the trainer knows, and answers --help-all.
+    parser.process(application);
+
     kelvane::App app(QCoreApplication::applicationDirPath().toStdString());
     app.Start();
     return QApplication::exec();

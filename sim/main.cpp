@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "KelvaneVersion.h"
 #include "Simulation.h"
 #include "engine/Engine.h"
 #include "settings/DataFolder.h"
@@ -196,9 +197,10 @@ int main(int argc, char** argv)
                    "strategy file (default: the one the settings name, beside the settings file)");
     app.add_option("--seats", seats, "one letter per position 1..3: F flat, C count, - empty (e.g. F--)");
     app.add_flag("--json", json, "print one JSON object and nothing else");
+    app.set_version_flag("--version", std::string("kelvane-sim ") + kelvane::kVersion, "print the version and exit");
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) { // --help or --version
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);

@@ -662,14 +662,19 @@ void PaintDrillFlag(QPainter& painter, const QRectF& rect, bool finish)
     p.drawPath(cloth);
 }
 
+void PaintAppIcon(QPainter& painter, const QRectF& rect)
+{
+    PaintIconFace(painter, rect);
+}
+
 QIcon AppIcon()
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);
-        PaintIconFace(p, QRectF(0, 0, size, size));
+        PaintAppIcon(p, QRectF(0, 0, size, size));
         p.end();
         icon.addPixmap(pixmap);
     }

@@ -45,6 +45,9 @@ void PaintSplashTitle(QPainter& painter, const QRectF& rect);
 // Drill flag, 29 x 40: the green start flag or the chequered finish flag.
 void PaintDrillFlag(QPainter& painter, const QRectF& rect, bool finish);
 
+// The program's icon, 64 x 64: two cards on a rounded square of felt.
+void PaintAppIcon(QPainter& painter, const QRectF& rect);
+
 // The program's icon, painted at several sizes.
 QIcon AppIcon();
 
