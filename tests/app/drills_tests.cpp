@@ -61,6 +61,7 @@ private slots:
     void restartRepeatsTheSameCards();
     void countQuestionJudgesRightAndWrong();
     void oddDeckCountsWaitForShuffle();
+    void automaticPaceDealsByItself();
     void drillEndsAWaitingRoundAndGameFollows();
     void playingDrillJudgesAnswers();
     void badDeckFilesAreRefused();
@@ -312,6 +313,35 @@ void DrillsTest::oddDeckCountsWaitForShuffle()
     QCOMPARE(gs().settings.decks, 8);
     QVERIFY(drill->action("mnuD8")->isChecked());
     QCOMPARE(gs().shoeSize, 416);
+}
+
+void DrillsTest::automaticPaceDealsByItself()
+{
+    CountingDrillWindow* drill = OpenCountingDrill(1);
+    QVERIFY(drill != nullptr);
+    QVERIFY(Settled());
+    // Chosen before the first card: nothing moves until Hit starts the shoe.
+    drill->action("mnuSpeed6")->trigger();
+    QTest::qWait(400);
+    QCOMPARE(drill->drill().cardsLeft(), 52);
+    QTest::mouseClick(drill->findChild<QPushButton*>("CmdHit"), Qt::LeftButton);
+    QVERIFY(drill->autoDealing());
+    QTRY_VERIFY_WITH_TIMEOUT(drill->drill().cardsLeft() <= 48, 2000);
+    QVERIFY(drill->drill().cardsLeft() >= 40); // six cards a second, not faster
+    // Back to Hit only: the deal stops where it is.
+    drill->action("mnuSpeed0")->trigger();
+    QVERIFY(!drill->autoDealing());
+    const int left = drill->drill().cardsLeft();
+    QTest::qWait(400);
+    QCOMPARE(drill->drill().cardsLeft(), left);
+    QVERIFY(drill->clockRunning());
+    // Shuffle starts over and no pace runs until the next Hit.
+    drill->action("mnuSpeed3")->trigger();
+    QVERIFY(drill->autoDealing());
+    QTest::mouseClick(drill->findChild<QPushButton*>("cmdShuffle"), Qt::LeftButton);
+    QVERIFY(!drill->autoDealing());
+    QVERIFY(!drill->clockRunning());
+    QCOMPARE(drill->drill().state(), CountingDrillState::Ready);
 }
 
 void DrillsTest::drillEndsAWaitingRoundAndGameFollows()
