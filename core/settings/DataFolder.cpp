@@ -27,11 +27,6 @@ constexpr std::array<ShippedFile, 3> kShippedFiles{{
     {"borderline.dck", embedded::kEmbedded_borderline_dck},
 }};
 
-bool IsWritableFolder(const std::filesystem::path& folder)
-{
-    return ::access(folder.c_str(), W_OK) == 0;
-}
-
 bool IsMarker(const std::filesystem::path& path)
 {
     std::error_code ec;
@@ -52,7 +47,7 @@ DataFolder Prepare(std::filesystem::path folder, bool portable)
     }
     result.path = std::move(folder);
     result.portable = portable;
-    if (!IsWritableFolder(result.path)) {
+    if (!IsFolderWritable(result.path)) {
         // The files there are still read; only saving is refused.
         result.readOnly = true;
         return result;
@@ -93,7 +88,7 @@ bool IsPortableCopy(const std::filesystem::path& executableFolder)
 
 bool IsFolderWritable(const std::filesystem::path& folder)
 {
-    return IsWritableFolder(folder);
+    return ::access(folder.c_str(), W_OK) == 0;
 }
 
 std::vector<FileError> SeedDefaultFiles(const std::filesystem::path& folder)
