@@ -7,6 +7,9 @@
 #include "engine/GameState.h"
 #include "table/Presenter.h"
 #include "table/TableLayout.h"
+#ifdef KELVANE_INVARIANTS
+#include "engine/Invariants.h"
+#endif
 
 namespace kelvane {
 
@@ -212,6 +215,9 @@ private:
     bool doubleEnabled_ = false;
     bool splitEnabled_ = false;
     bool actionBarShown_ = false;
+#ifdef KELVANE_INVARIANTS
+    RoundInvariants invariants_;
+#endif
 };
 
 using Engine = BasicEngine<true>;

@@ -63,6 +63,9 @@ void BasicEngine<kScripted>::AbandonRound()
 template <bool kScripted>
 void BasicEngine<kScripted>::StartRound()
 {
+#ifdef KELVANE_INVARIANTS
+    invariants_.RoundStarts(gs_);
+#endif
     phase_ = Phase::RoundOver;
     ClearTable();
     for (int s = 1; s <= kSeats; ++s) {
@@ -340,6 +343,12 @@ void BasicEngine<kScripted>::PlaySeats()
 }
 
 template <bool kScripted>
-void BasicEngine<kScripted>::FinishRound() { phase_ = Phase::RoundOver; }
+void BasicEngine<kScripted>::FinishRound()
+{
+    phase_ = Phase::RoundOver;
+#ifdef KELVANE_INVARIANTS
+    invariants_.RoundEnds(gs_);
+#endif
+}
 
 } // namespace kelvane

@@ -170,7 +170,7 @@ void Referee::PlayRound(Decisions& decisions, const GameState& gs)
                     }
                 }
             }
-            seat.bet = static_cast<int16_t>(settings_.betUnit[s] * units);
+            seat.bet = static_cast<int64_t>(settings_.betUnit[s]) * units;
         }
     }
 

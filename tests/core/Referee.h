@@ -83,7 +83,7 @@ private:
         int doubleCard = 0; // value of the face-down double card, 0 if none
     };
     struct SeatRound {
-        int bet = 0;
+        int64_t bet = 0;
         double insurance = 0;
         std::vector<PlayerHand> hands;
         bool split = false;
