@@ -177,8 +177,10 @@ std::vector<PendingWrite> SettingsWrites(const std::filesystem::path& folder, co
     if (!strategyPath) {
         return {};
     }
-    return {PendingWrite{folder / std::string(kSettingsFileName), FormatSettings(settings), false},
-            PendingWrite{*strategyPath, FormatStrategy(tables), false}};
+    // The strategy file is renamed into place first: a save cut off between
+    // the renames never leaves a "bj.rul" that names a file not yet there.
+    return {PendingWrite{*strategyPath, FormatStrategy(tables), false},
+            PendingWrite{folder / std::string(kSettingsFileName), FormatSettings(settings), false}};
 }
 
 std::optional<FileError> SaveSettings(const std::filesystem::path& folder, const Settings& settings,

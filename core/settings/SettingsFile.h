@@ -54,8 +54,8 @@ struct SettingsLoad {
 // does not discard good settings. What is not read is left untouched.
 SettingsLoad LoadSettings(const std::filesystem::path& folder, Settings& settings, StrategyTables& tables);
 
-// The two files of a save, "bj.rul" first; empty when the settings name no
-// plain strategy file name.
+// The two files of a save, the strategy file first and "bj.rul" last; empty
+// when the settings name no plain strategy file name.
 std::vector<PendingWrite> SettingsWrites(const std::filesystem::path& folder, const Settings& settings,
                                          const StrategyTables& tables);
 
