@@ -18,6 +18,7 @@
 #include "settings/OptionsDialog.h"
 #include "settings/PlayersDialog.h"
 #include "settings/RulesDialog.h"
+#include "strategy/StrategyEditor.h"
 #include "table/ActionBar.h"
 #include "table/InsuranceDialog.h"
 #include "table/ScriptPlayer.h"
@@ -154,7 +155,24 @@ void MainWindow::OpenOptions()
     }
 }
 
-void MainWindow::OpenStrategyEditor() { NotAvailable(); }
+void MainWindow::OpenStrategyEditor()
+{
+    StrategyEditor editor(engine_.state(), dataFolder_, [this] {
+        // The caption shows the new decks at once, while the script waits for
+        // the editor; the table's own caption catches up when it plays on.
+        engine_.UpdateCaption();
+        PlayScript();
+        const GameState& gs = engine_.state();
+        if (view_->screen().captionDecks != 0) {
+            setWindowTitle(QString::fromStdString(
+                CaptionText(gs.settings.decks, view_->screen().captionCount, gs.showCount != 0)));
+        }
+    });
+    if (strategyFileChooser_) {
+        editor.SetFileChooser(strategyFileChooser_);
+    }
+    editor.exec();
+}
 
 void MainWindow::OpenPlayingDrill()
 {

@@ -73,6 +73,12 @@ public:
     void OpenHandStats();
     void OpenCountStats();
     void OpenErrorStats();
+    // Chooses the files the strategy editor loads and saves, instead of the
+    // file dialogs (tests).
+    void SetStrategyFileChooser(std::function<QString(QWidget*, bool, const QString&)> chooser)
+    {
+        strategyFileChooser_ = std::move(chooser);
+    }
     // The counting or playing drill window while one is open.
     QDialog* drillWindow() const { return drillWindow_; }
 
@@ -105,6 +111,7 @@ private:
     std::filesystem::path dataFolder_;
     bool continuePending_ = false;
     bool exiting_ = false;
+    std::function<QString(QWidget*, bool, const QString&)> strategyFileChooser_;
     // The open drill window, if any.
     QPointer<QDialog> drillWindow_;
 };

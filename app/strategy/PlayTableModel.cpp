@@ -1,0 +1,125 @@
+#include "strategy/PlayTableModel.h"
+
+#include <QColor>
+#include <QFont>
+
+#include "strategy/PlayTableEdit.h"
+#include "strategy/StrategyTables.h"
+#include "table/TableFonts.h"
+
+namespace kelvane {
+
+namespace {
+
+GridCell CellOf(const QModelIndex& index) { return {index.row() + 1, index.column() + 1}; }
+
+} // namespace
+
+PlayTableModel::PlayTableModel(StrategyTables& tables, QObject* parent) : QAbstractTableModel(parent), tables_(tables)
+{
+}
+
+int PlayTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kGridRows; }
+
+int PlayTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kGridColumns; }
+
+QVariant PlayTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+        return {};
+    }
+    const QString letter = QString::fromStdString(PlayCell(tables_, CellOf(index)));
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return letter;
+    case Qt::BackgroundRole:
+        return ActionColour(letter);
+    case Qt::ForegroundRole:
+        return QColor(Qt::black);
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter);
+    case Qt::ToolTipRole:
+        return tr("%1 against %2")
+            .arg(QString::fromStdString(PlayRowLabel(index.row() + 1 + kGridRowOffset)),
+                 QString::fromLatin1(UpCardHeading(index.column() + 1).data(),
+                                     static_cast<int>(UpCardHeading(index.column() + 1).size())));
+    default:
+        return {};
+    }
+}
+
+QVariant PlayTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const int count = orientation == Qt::Horizontal ? kGridColumns : kGridRows;
+    if (section < 0 || section >= count) {
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole: {
+        if (orientation == Qt::Horizontal) {
+            const std::string_view heading = UpCardHeading(section + 1);
+            return QString::fromLatin1(heading.data(), static_cast<int>(heading.size()));
+        }
+        return QString::fromStdString(PlayRowLabel(section + 1 + kGridRowOffset));
+    }
+    case Qt::FontRole:
+        return TableFont(10, true);
+    case Qt::ForegroundRole:
+        return orientation == Qt::Horizontal ? QColor(0, 0, 192) : QColor(Qt::black);
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignCenter);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags PlayTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+void PlayTableModel::WriteBlock(const QModelIndex& corner, const QModelIndex& otherCorner, std::string_view letter)
+{
+    if (!corner.isValid() || !otherCorner.isValid()) {
+        return;
+    }
+    if (kelvane::WriteBlock(tables_, CellOf(corner), CellOf(otherCorner), letter) == 0) {
+        return;
+    }
+    const QModelIndex topLeft = index(std::min(corner.row(), otherCorner.row()),
+                                      std::min(corner.column(), otherCorner.column()));
+    const QModelIndex bottomRight = index(std::max(corner.row(), otherCorner.row()),
+                                          std::max(corner.column(), otherCorner.column()));
+    emit dataChanged(topLeft, bottomRight, {Qt::DisplayRole, Qt::EditRole, Qt::BackgroundRole, Qt::ToolTipRole});
+}
+
+void PlayTableModel::Reload()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+QColor PlayTableModel::ActionColour(const QString& letter)
+{
+    // The colours of printed strategy charts: hit green, stand yellow,
+    // double blue, split pink.
+    if (letter == QLatin1String("H")) {
+        return {152, 216, 140};
+    }
+    if (letter == QLatin1String("S")) {
+        return {247, 227, 106};
+    }
+    if (letter == QLatin1String("D")) {
+        return {127, 182, 235};
+    }
+    if (letter == QLatin1String("P")) {
+        return {232, 156, 214};
+    }
+    return {200, 200, 200};
+}
+
+} // namespace kelvane

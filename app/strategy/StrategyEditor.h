@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace kelvane {
+
+struct GameState;
+class PlayTableModel;
+
+// The strategy editor: count values and the initial running count, the play
+// table grid and the bet ladder, with Load and Save of strategy files and the
+// number of decks. Built afresh from the tables at every opening; the grid
+// and the decks act at once, the initial running count when its box is left,
+// and every box is checked and taken into the tables on Save and on Exit,
+// the only way out. A box that does not hold a number in range is refused
+// with a warning and gets the focus back; nothing is taken until all are
+// right.
+class StrategyEditor : public QDialog {
+    Q_OBJECT
+
+public:
+    // Answers the chosen file's path, or an empty string when the dialog was
+    // cancelled. save tells the save dialog from the open dialog.
+    using FileChooser = std::function<QString(QWidget* parent, bool save, const QString& startFolder)>;
+
+    StrategyEditor(GameState& state, std::filesystem::path dataFolder, std::function<void()> decksChanged,
+                   QWidget* parent = nullptr);
+    ~StrategyEditor() override;
+
+    // Replaces the file dialogs (tests choose files without them).
+    void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+
+    enum Tab { CountingTab, PlayingTab, BettingTab };
+    QTabWidget* tabs() const { return tabs_; }
+    QLineEdit* countValueBox(int cardValue) const { return countValues_[cardValue - 2]; } // 2..11
+    QLineEdit* initialCountBox() const { return initialCount_; }
+    QLineEdit* thresholdBox(int ladderRow) const { return thresholds_[ladderRow - 1]; } // 1..10
+    QLineEdit* unitsBox(int ladderRow) const { return units_[ladderRow - 1]; }
+    QTableView* grid() const { return grid_; }
+    PlayTableModel* model() const { return model_; }
+    // "S", "H", "D", "P".
+    QPushButton* moveButton(char letter) const;
+    QComboBox* decksList() const { return decks_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* exitButton() const { return exit_; }
+    QPushButton* loadButton() const { return load_; }
+
+    // The move buttons' and keys' command: the letter into every selected cell.
+    void WriteSelection(char letter);
+    // Checks every box and takes it into the tables; false (with a warning,
+    // the box's tab in view and the focus on it) when one is refused.
+    bool TakeBoxes();
+    void Load();
+    void Save();
+
+public slots:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildCountingTab(QWidget* page);
+    void BuildPlayingTab(QWidget* page);
+    void BuildBettingTab(QWidget* page);
+    void FillBoxes();
+    void ShowFileName();
+    void OnInitialCountLeft();
+    void OnDecksPicked(int index);
+    void Warn(const QString& text);
+    QString Choose(bool save);
+
+    GameState& gs_;
+    std::filesystem::path dataFolder_;
+    std::function<void()> decksChanged_;
+    FileChooser chooser_;
+
+    QTabWidget* tabs_;
+    std::array<QLineEdit*, 10> countValues_{};
+    QLineEdit* initialCount_ = nullptr;
+    std::array<QLineEdit*, 10> thresholds_{};
+    std::array<QLineEdit*, 10> units_{};
+    QTableView* grid_ = nullptr;
+    PlayTableModel* model_ = nullptr;
+    std::array<QPushButton*, 4> moves_{};
+    QComboBox* decks_;
+    QPushButton* save_;
+    QPushButton* exit_;
+    QPushButton* load_;
+};
+
+} // namespace kelvane

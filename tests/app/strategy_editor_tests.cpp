@@ -1,0 +1,564 @@
+// The strategy editor: its boxes, the play table grid and its model, Load and
+// Save of strategy files, and the decks list.
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "App.h"
+#include "AppTestMain.h"
+#include "engine/GameState.h"
+#include "settings/FileError.h"
+#include "settings/SettingsFile.h"
+#include "strategy/PlayTableEdit.h"
+#include "strategy/PlayTableModel.h"
+#include "strategy/StrategyEditor.h"
+#include "strategy/StrategyFile.h"
+#include "table/MainWindow.h"
+#include "table/SplashWindow.h"
+
+using namespace kelvane;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every message box that comes up with `button` (or its default
+// button) and keeps their titles and texts.
+class MessageCatcher {
+public:
+    explicit MessageCatcher(QMessageBox::StandardButton button = QMessageBox::NoButton) : button_(button)
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts_ << box->windowTitle() + "|" + box->text();
+                QAbstractButton* answer = button_ != QMessageBox::NoButton ? box->button(button_) : nullptr;
+                if (answer == nullptr) {
+                    answer = box->defaultButton() != nullptr ? box->defaultButton() : box->buttons().value(0);
+                }
+                answer->click();
+            }
+        });
+        timer_.start();
+    }
+    QStringList texts() const { return texts_; }
+    QString last() const { return texts_.isEmpty() ? QString() : texts_.back(); }
+
+private:
+    QMessageBox::StandardButton button_;
+    QTimer timer_;
+    QStringList texts_;
+};
+
+std::string ReadAll(const fs::path& path)
+{
+    std::string text;
+    const auto error = ReadFileText(path, text);
+    return error ? std::string() : text;
+}
+
+} // namespace
+
+class StrategyEditorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void modelIsConsistent();
+    void opensFromTheTables();
+    void blockFromEitherCornerWithTheButtons();
+    void blockWithTheKeyboard();
+    void halvesRoundToEven();
+    void badBoxesRefused_data();
+    void badBoxesRefused();
+    void ladderThatDoesNotRiseIsKept();
+    void saveThenLoad();
+    void cancelChangesNothing();
+    void saveFailureLeavesTheFilesWhole();
+    void malformedFileLeavesTheTablesWhole();
+    void loadFromAnotherFolderCopiesTheFile();
+    void decksListRewritesTheCaptionAtOnce();
+
+private:
+    // An editor on gs_ and the data folder, whose file dialogs answer `next_`.
+    std::unique_ptr<StrategyEditor> MakeEditor();
+    fs::path Data() const { return fs::path(data_->path().toStdString()); }
+    fs::path Elsewhere() const { return fs::path(elsewhere_->path().toStdString()); }
+    void SelectBlock(StrategyEditor& editor, int fromRow, int fromColumn, int toRow, int toColumn);
+
+    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<QTemporaryDir> elsewhere_;
+    std::unique_ptr<GameState> gs_;
+    QString next_;
+    int choices_ = 0;
+};
+
+void StrategyEditorTest::init()
+{
+    data_ = std::make_unique<QTemporaryDir>();
+    elsewhere_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(data_->isValid() && elsewhere_->isValid());
+    gs_ = std::make_unique<GameState>();
+    gs_->settings = DefaultSettings();
+    gs_->strategy = DefaultStrategy();
+    gs_->showCount = 1;
+    QVERIFY(!SaveSettings(Data(), gs_->settings, gs_->strategy));
+    next_.clear();
+    choices_ = 0;
+}
+
+void StrategyEditorTest::cleanup()
+{
+    data_.reset();
+    elsewhere_.reset();
+}
+
+std::unique_ptr<StrategyEditor> StrategyEditorTest::MakeEditor()
+{
+    auto editor = std::make_unique<StrategyEditor>(*gs_, Data(), nullptr);
+    editor->SetFileChooser([this](QWidget*, bool, const QString& start) {
+        ++choices_;
+        [&] { QCOMPARE(start, data_->path()); }();
+        return next_;
+    });
+    editor->show();
+    [&] { QVERIFY(QTest::qWaitForWindowActive(editor.get())); }();
+    return editor;
+}
+
+void StrategyEditorTest::SelectBlock(StrategyEditor& editor, int fromRow, int fromColumn, int toRow, int toColumn)
+{
+    // A click on one corner and a shift-click on the other, as a user selects
+    // a block; grid rows and columns count from 1 as the headings show them.
+    QTableView* grid = editor.grid();
+    editor.tabs()->setCurrentIndex(StrategyEditor::PlayingTab);
+    const QModelIndex from = editor.model()->index(fromRow - 1, fromColumn - 1);
+    const QModelIndex to = editor.model()->index(toRow - 1, toColumn - 1);
+    grid->scrollTo(from);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(from).center());
+    grid->scrollTo(to);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, grid->visualRect(to).center());
+}
+
+void StrategyEditorTest::modelIsConsistent()
+{
+    StrategyTables tables = DefaultStrategy();
+    PlayTableModel model(tables);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 35);
+    QCOMPARE(model.columnCount(), 10);
+    QCOMPARE(model.headerData(0, Qt::Vertical).toString(), QString("5"));
+    QCOMPARE(model.headerData(17, Qt::Vertical).toString(), QString("A2"));
+    QCOMPARE(model.headerData(34, Qt::Vertical).toString(), QString("A-A"));
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QString("2"));
+    QCOMPARE(model.headerData(9, Qt::Horizontal).toString(), QString("A"));
+    // Hard 16 against a 10 is the cell of play row 16 and up card 10.
+    QCOMPARE(model.data(model.index(11, 8)).toString(), QString::fromStdString(tables.playStrategy[10][16]));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.WriteBlock(model.index(11, 8), model.index(11, 8), "P");
+    QCOMPARE(tables.playStrategy[10][16], std::string("P"));
+    QCOMPARE(model.data(model.index(11, 8)).toString(), QString("P"));
+    QCOMPARE(changed.count(), 1);
+    // Each action has a colour of its own.
+    std::set<QRgb> colours;
+    for (const char* letter : {"H", "S", "D", "P", "X"}) {
+        tables.playStrategy[2][5] = letter;
+        colours.insert(model.data(model.index(0, 0), Qt::BackgroundRole).value<QColor>().rgb());
+    }
+    QCOMPARE(colours.size(), 5);
+    tables.playStrategy[2][5] = "H";
+    model.Reload();
+}
+
+void StrategyEditorTest::opensFromTheTables()
+{
+    gs_->strategy.countValues[11] = -2;
+    gs_->strategy.initialRunningCount = -4;
+    gs_->strategy.betCountThreshold[10] = 19;
+    gs_->strategy.betUnits[10] = 12;
+    auto editor = MakeEditor();
+    QCOMPARE(editor->windowTitle(), QString("Strategy File: basic.stg"));
+    QCOMPARE(editor->tabs()->currentIndex(), int(StrategyEditor::CountingTab));
+    QCOMPARE(editor->countValueBox(11)->text(), QString("-2"));
+    QCOMPARE(editor->initialCountBox()->text(), QString("-4"));
+    QCOMPARE(editor->thresholdBox(10)->text(), QString("19"));
+    QCOMPARE(editor->unitsBox(10)->text(), QString("12"));
+    QCOMPARE(editor->decksList()->currentText(), QString("6"));
+    QStringList tabs;
+    for (int i = 0; i < editor->tabs()->count(); ++i) {
+        tabs << editor->tabs()->tabText(i);
+    }
+    QCOMPARE(tabs, QStringList({"Counting Strategy", "Playing Strategy", "Betting Strategy"}));
+    // Escape does not close it: Exit is the only way out.
+    QTest::keyClick(editor.get(), Qt::Key_Escape);
+    QVERIFY(editor->isVisible());
+    QTest::mouseClick(editor->exitButton(), Qt::LeftButton);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(editor->result(), int(QDialog::Accepted));
+}
+
+void StrategyEditorTest::blockFromEitherCornerWithTheButtons()
+{
+    // "A2".."A6" (grid rows 18..22) under up cards 4..6 (grid columns 3..5).
+    const StrategyTables before = gs_->strategy;
+    StrategyTables expected = before;
+    WriteBlock(expected, {18, 3}, {22, 5}, "D");
+    const struct {
+        int fromRow, fromColumn, toRow, toColumn;
+    } corners[] = {{18, 3, 22, 5}, {22, 5, 18, 3}};
+    for (const auto& c : corners) {
+        gs_->strategy = before;
+        auto editor = MakeEditor();
+        SelectBlock(*editor, c.fromRow, c.fromColumn, c.toRow, c.toColumn);
+        QCOMPARE(editor->grid()->selectionModel()->selectedIndexes().size(), 15);
+        QTest::mouseClick(editor->moveButton('D'), Qt::LeftButton);
+        QVERIFY(gs_->strategy == expected);
+        for (int row = 18; row <= 22; ++row) {
+            for (int column = 3; column <= 5; ++column) {
+                QCOMPARE(editor->model()->index(row - 1, column - 1).data().toString(), QString("D"));
+            }
+        }
+        QVERIFY(!editor->moveButton('D')->isDown());
+    }
+}
+
+void StrategyEditorTest::blockWithTheKeyboard()
+{
+    const StrategyTables before = gs_->strategy;
+    auto editor = MakeEditor();
+    editor->tabs()->setCurrentIndex(StrategyEditor::PlayingTab);
+    QTableView* grid = editor->grid();
+    grid->setFocus();
+    grid->setCurrentIndex(editor->model()->index(21, 4)); // "A6" under 6: the lower right corner
+    grid->selectionModel()->select(grid->currentIndex(), QItemSelectionModel::ClearAndSelect);
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(grid, Qt::Key_Up, Qt::ShiftModifier);
+    }
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(grid, Qt::Key_Left, Qt::ShiftModifier);
+    }
+    QCOMPARE(grid->selectionModel()->selectedIndexes().size(), 15);
+    QTest::keyClick(grid, Qt::Key_S);
+    StrategyTables expected = before;
+    WriteBlock(expected, {18, 3}, {22, 5}, "S");
+    QVERIFY(gs_->strategy == expected);
+
+    // An arrow without Shift moves to a single cell; P writes that cell only.
+    // The current cell is the corner the keys moved to, "A2" under 4.
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex(), editor->model()->index(18, 2));
+    QCOMPARE(grid->selectionModel()->selectedIndexes().size(), 1);
+    QTest::keyClick(grid, Qt::Key_P);
+    WriteBlock(expected, {19, 3}, {19, 3}, "P");
+    QVERIFY(gs_->strategy == expected);
+    QTest::keyClick(grid, Qt::Key_H);
+    QTest::keyClick(grid, Qt::Key_D);
+    WriteBlock(expected, {19, 3}, {19, 3}, "D");
+    QVERIFY(gs_->strategy == expected);
+}
+
+void StrategyEditorTest::halvesRoundToEven()
+{
+    auto editor = MakeEditor();
+    editor->countValueBox(5)->setText("2.5");
+    editor->countValueBox(6)->setText("3.5");
+    editor->initialCountBox()->setText("-0.5");
+    editor->thresholdBox(1)->setText("-2.5");
+    editor->unitsBox(10)->setText("1.5");
+    QTest::mouseClick(editor->exitButton(), Qt::LeftButton);
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(gs_->strategy.countValues[5], int16_t{2});
+    QCOMPARE(gs_->strategy.countValues[6], int16_t{4});
+    QCOMPARE(gs_->strategy.initialRunningCount, int16_t{0});
+    QCOMPARE(gs_->strategy.betCountThreshold[1], int16_t{-2});
+    QCOMPARE(gs_->strategy.betUnits[10], int16_t{2});
+}
+
+void StrategyEditorTest::badBoxesRefused_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("count value in words") << "count 5" << "one"
+                                          << "Kelvane BlackJack Counting Strategy|Count Value of 5: please enter";
+    QTest::newRow("empty Ace count") << "count 11" << ""
+                                     << "Kelvane BlackJack Counting Strategy|Count Value of Ace: please enter";
+    QTest::newRow("count value too big") << "count 10" << "40000"
+                                         << "Kelvane BlackJack Counting Strategy|Count Value of 10: please enter";
+    QTest::newRow("initial count in words") << "irc" << "minus two"
+                                            << "Kelvane BlackJack Counting Strategy|Initial Running Count: please";
+    QTest::newRow("threshold too small") << "threshold 3" << "-40000"
+                                         << "Kelvane BlackJack Betting Strategy|Count on line 3: please enter";
+    QTest::newRow("zero units") << "units 4" << "0"
+                                << "Kelvane BlackJack Betting Strategy|Units on line 4: please enter a whole";
+    QTest::newRow("negative units") << "units 10" << "-2"
+                                    << "Kelvane BlackJack Betting Strategy|Units on line 10: please enter a whole";
+    QTest::newRow("units that round to 0") << "units 1" << "0.5"
+                                           << "Kelvane BlackJack Betting Strategy|Units on line 1: please enter";
+}
+
+void StrategyEditorTest::badBoxesRefused()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    const StrategyTables before = gs_->strategy;
+    auto editor = MakeEditor();
+    const int number = box.section(' ', 1).toInt();
+    QLineEdit* bad = box.startsWith("count")       ? editor->countValueBox(number)
+                     : box == "irc"                ? editor->initialCountBox()
+                     : box.startsWith("threshold") ? editor->thresholdBox(number)
+                                                   : editor->unitsBox(number);
+    // Good edits elsewhere wait for the bad box.
+    editor->countValueBox(2)->setText("7");
+    editor->unitsBox(2)->setText("9");
+    bad->setText(text);
+    editor->tabs()->setCurrentIndex(StrategyEditor::PlayingTab);
+    {
+        MessageCatcher messages;
+        QTest::mouseClick(editor->exitButton(), Qt::LeftButton);
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.last().startsWith(message), qPrintable(messages.last()));
+    }
+    QVERIFY(editor->isVisible());
+    QVERIFY(gs_->strategy == before);
+    QCOMPARE(editor->focusWidget(), bad);
+    QVERIFY(bad->isVisible()); // its tab is in view
+    // Save refuses it the same way, and writes nothing.
+    const std::string settingsBefore = ReadAll(Data() / "bj.rul");
+    next_ = QDir(data_->path()).filePath("other.stg");
+    {
+        MessageCatcher messages;
+        QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+        QCOMPARE(messages.texts().size(), 1);
+    }
+    QVERIFY(gs_->strategy == before);
+    QCOMPARE(gs_->settings.strategyFileName, std::string("basic.stg"));
+    QVERIFY(!fs::exists(Data() / "other.stg"));
+    QCOMPARE(ReadAll(Data() / "bj.rul"), settingsBefore);
+}
+
+void StrategyEditorTest::ladderThatDoesNotRiseIsKept()
+{
+    auto editor = MakeEditor();
+    editor->thresholdBox(4)->setText("-5");
+    MessageCatcher messages;
+    QTest::mouseClick(editor->exitButton(), Qt::LeftButton);
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.last().startsWith("Kelvane BlackJack Betting Strategy|") && messages.last().contains("line 4"),
+             qPrintable(messages.last()));
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(gs_->strategy.betCountThreshold[4], int16_t{-5});
+}
+
+void StrategyEditorTest::saveThenLoad()
+{
+    StrategyTables saved;
+    {
+        auto editor = MakeEditor();
+        editor->countValueBox(9)->setText("-3");
+        editor->unitsBox(10)->setText("16");
+        SelectBlock(*editor, 12, 9, 12, 9); // 16 against a 10
+        QTest::mouseClick(editor->moveButton('S'), Qt::LeftButton);
+        next_ = QDir(data_->path()).filePath("mine.stg");
+        QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+        QCOMPARE(editor->windowTitle(), QString("Strategy File: mine.stg"));
+        saved = gs_->strategy;
+        QCOMPARE(saved.countValues[9], int16_t{-3});
+        QCOMPARE(saved.betUnits[10], int16_t{16});
+        QCOMPARE(saved.playStrategy[10][16], std::string("S"));
+    }
+    QCOMPARE(gs_->settings.strategyFileName, std::string("mine.stg"));
+    Settings written;
+    StrategyTables read;
+    const auto loaded = LoadSettingsFile(Data(), written);
+    QVERIFY(!loaded);
+    QCOMPARE(written.strategyFileName, std::string("mine.stg"));
+    QVERIFY(!LoadStrategyFile(Data(), "mine.stg", read));
+    QVERIFY(read == saved);
+
+    // Changed, then loaded again: every box and cell shows the file.
+    gs_->strategy = DefaultStrategy();
+    gs_->settings.strategyFileName = "basic.stg";
+    auto editor = MakeEditor();
+    editor->countValueBox(9)->setText("5");
+    next_ = QDir(data_->path()).filePath("mine.stg");
+    QTest::mouseClick(editor->loadButton(), Qt::LeftButton);
+    QVERIFY(gs_->strategy == saved);
+    QCOMPARE(gs_->settings.strategyFileName, std::string("mine.stg"));
+    QCOMPARE(editor->countValueBox(9)->text(), QString("-3"));
+    QCOMPARE(editor->unitsBox(10)->text(), QString("16"));
+    QCOMPARE(editor->model()->index(11, 8).data().toString(), QString("S"));
+    QCOMPARE(editor->windowTitle(), QString("Strategy File: mine.stg"));
+    // Exit right after Load keeps what was loaded.
+    QTest::mouseClick(editor->exitButton(), Qt::LeftButton);
+    QVERIFY(gs_->strategy == saved);
+}
+
+void StrategyEditorTest::cancelChangesNothing()
+{
+    const GameState before = *gs_;
+    const std::string settings = ReadAll(Data() / "bj.rul");
+    auto editor = MakeEditor();
+    editor->countValueBox(3)->setText("4");
+    next_.clear(); // both dialogs cancelled
+    QTest::mouseClick(editor->loadButton(), Qt::LeftButton);
+    QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+    QCOMPARE(choices_, 2);
+    QVERIFY(gs_->strategy == before.strategy);
+    QVERIFY(gs_->settings == before.settings);
+    QCOMPARE(editor->countValueBox(3)->text(), QString("4"));
+    QCOMPARE(ReadAll(Data() / "bj.rul"), settings);
+}
+
+void StrategyEditorTest::saveFailureLeavesTheFilesWhole()
+{
+    // A folder where the strategy file should go: no file can replace it.
+    fs::create_directory(Data() / "blocked.stg");
+    const std::string settings = ReadAll(Data() / "bj.rul");
+    const std::string strategy = ReadAll(Data() / "basic.stg");
+    auto editor = MakeEditor();
+    editor->countValueBox(4)->setText("3");
+    next_ = QDir(data_->path()).filePath("blocked.stg");
+    MessageCatcher messages;
+    QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.last().contains("could not be saved") && messages.last().contains("blocked.stg"),
+             qPrintable(messages.last()));
+    QCOMPARE(gs_->settings.strategyFileName, std::string("basic.stg"));
+    QCOMPARE(editor->windowTitle(), QString("Strategy File: basic.stg"));
+    QVERIFY(fs::is_directory(Data() / "blocked.stg"));
+    QCOMPARE(ReadAll(Data() / "basic.stg"), strategy);
+    // The settings file is whole: the old one or the new one, never half.
+    Settings read;
+    QVERIFY(!LoadSettingsFile(Data(), read));
+    QVERIFY(editor->isVisible());
+}
+
+void StrategyEditorTest::malformedFileLeavesTheTablesWhole()
+{
+    QByteArray bytes = QByteArray::fromStdString(FormatStrategy(DefaultStrategy()));
+    const qsizetype at = bytes.indexOf("\"H\"");
+    QVERIFY(at > 0);
+    bytes.remove(at + 2, 1); // line 14 loses a closing quote
+    QFile broken(QDir(elsewhere_->path()).filePath("broken.stg"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(bytes);
+    broken.close();
+
+    gs_->strategy.countValues[2] = 3;
+    const StrategyTables before = gs_->strategy;
+    auto editor = MakeEditor();
+    for (const QString& chosen : {broken.fileName(), QDir(data_->path()).filePath("missing.stg")}) {
+        next_ = chosen;
+        MessageCatcher messages;
+        QTest::mouseClick(editor->loadButton(), Qt::LeftButton);
+        QCOMPARE(messages.texts().size(), 1);
+        const QString name = QFileInfo(chosen).fileName();
+        QVERIFY2(messages.last().contains(name), qPrintable(messages.last()));
+        if (name == "broken.stg") {
+            QVERIFY2(messages.last().contains("line 14"), qPrintable(messages.last()));
+        }
+        QVERIFY(gs_->strategy == before);
+        QCOMPARE(gs_->settings.strategyFileName, std::string("basic.stg"));
+        QCOMPARE(editor->countValueBox(2)->text(), QString("3"));
+    }
+    QVERIFY(!fs::exists(Data() / "broken.stg"));
+}
+
+void StrategyEditorTest::loadFromAnotherFolderCopiesTheFile()
+{
+    StrategyTables theirs = DefaultStrategy();
+    theirs.initialRunningCount = -6;
+    theirs.countValues[7] = 1;
+    const std::string bytes = FormatStrategy(theirs);
+    auto write = [](const fs::path& path, const std::string& text) {
+        QFile file(QString::fromStdString(path.string()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), qint64(text.size()));
+    };
+    write(Elsewhere() / "theirs.stg", bytes);
+    write(Elsewhere() / "basic.stg", bytes);
+    const std::string ours = ReadAll(Data() / "basic.stg");
+
+    auto editor = MakeEditor();
+    next_ = QString::fromStdString((Elsewhere() / "theirs.stg").string());
+    QTest::mouseClick(editor->loadButton(), Qt::LeftButton);
+    QVERIFY(gs_->strategy == theirs);
+    QCOMPARE(gs_->settings.strategyFileName, std::string("theirs.stg"));
+    QCOMPARE(ReadAll(Data() / "theirs.stg"), bytes);
+    QCOMPARE(editor->initialCountBox()->text(), QString("-6"));
+
+    // A different file of the same name in the data folder: asked first.
+    gs_->strategy = DefaultStrategy();
+    gs_->settings.strategyFileName = "basic.stg";
+    auto again = MakeEditor();
+    next_ = QString::fromStdString((Elsewhere() / "basic.stg").string());
+    {
+        MessageCatcher no(QMessageBox::No);
+        QTest::mouseClick(again->loadButton(), Qt::LeftButton);
+        QCOMPARE(no.texts().size(), 1);
+        QVERIFY2(no.last().contains("basic.stg") && no.last().contains("Replace"), qPrintable(no.last()));
+    }
+    QVERIFY(gs_->strategy == DefaultStrategy());
+    QCOMPARE(ReadAll(Data() / "basic.stg"), ours);
+    {
+        MessageCatcher yes(QMessageBox::Yes);
+        QTest::mouseClick(again->loadButton(), Qt::LeftButton);
+        QCOMPARE(yes.texts().size(), 1);
+    }
+    QVERIFY(gs_->strategy == theirs);
+    QCOMPARE(gs_->settings.strategyFileName, std::string("basic.stg"));
+    QCOMPARE(ReadAll(Data() / "basic.stg"), bytes);
+}
+
+void StrategyEditorTest::decksListRewritesTheCaptionAtOnce()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath("data"));
+    App app(folder.path().toStdString());
+    QSignalSpy ready(&app, &App::tableReady);
+    app.Start();
+    QTest::mouseClick(app.splash(), Qt::LeftButton);
+    QTRY_COMPARE(ready.count(), 1);
+    MainWindow* window = app.mainWindow();
+    QCOMPARE(window->windowTitle(), QString("Kelvane BlackJack   Decks: 6 Count: 0"));
+    QString captionWhileOpen;
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* editor = qobject_cast<StrategyEditor*>(QApplication::activeModalWidget());
+        if (editor == nullptr) {
+            return;
+        }
+        answered = true;
+        QComboBox* decks = editor->decksList();
+        decks->setFocus();
+        QTest::keyClick(decks, Qt::Key_End); // "8", the last of the list
+        captionWhileOpen = window->windowTitle();
+        QTest::mouseClick(editor->exitButton(), Qt::LeftButton);
+    });
+    window->action("mnuStrategy")->trigger();
+    QVERIFY(answered);
+    QCOMPARE(captionWhileOpen, QString("Kelvane BlackJack   Decks: 8 Count: 0"));
+    QCOMPARE(app.state().settings.decks, int16_t{8});
+    QTRY_COMPARE(window->windowTitle(), QString("Kelvane BlackJack   Decks: 8 Count: 0"));
+}
+
+KELVANE_APP_TEST_MAIN(StrategyEditorTest)
+#include "strategy_editor_tests.moc"
