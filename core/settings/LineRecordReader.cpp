@@ -152,6 +152,12 @@ std::optional<LineRecordReader::RawValue> LineRecordReader::ReadRaw(std::string_
             --end;
         }
         value.text = std::string(text_.substr(start, end - start));
+        // A quote inside a value that does not start with one is a record
+        // that lost a quote; no writer could give the value back.
+        if (value.text.find('"') != std::string::npos) {
+            Fail(value.line, "the value " + ShownInMessage(value.text) + " holds a quote but does not begin with one");
+            return std::nullopt;
+        }
     }
     // The delimiter belongs to the value that it ends.
     atLineStart_ = false;
