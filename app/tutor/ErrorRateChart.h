@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+#include "stats/StatsText.h"
+
+namespace kelvane {
+
+// Betting and playing errors per 100 hands of the human seats so far, as
+// two bars.
+class ErrorRateChart : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ErrorRateChart(double scale, QWidget* parent = nullptr);
+
+    void Show(const ErrorRates& rates);
+    const ErrorRates& rates() const { return rates_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    double scale_;
+    ErrorRates rates_;
+};
+
+} // namespace kelvane

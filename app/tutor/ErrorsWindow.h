@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+#include "stats/TwipsScale.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kelvane {
+
+class ErrorRateChart;
+struct GameState;
+
+// Betting/Playing Errors: the error counts since the game started, their share
+// of the current seat's hands, and the error log, oldest entry first. Beside
+// them, on request, the errors per 100 hands as a chart. The window reads the
+// game state once, when it is made; what the user types into the log is not
+// kept.
+class ErrorsWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit ErrorsWindow(const GameState& state, QWidget* parent = nullptr);
+
+    QLabel* bettingTotal() const { return bettingTotal_; }
+    QLabel* playingTotal() const { return playingTotal_; }
+    QLabel* bettingPercent() const { return bettingPercent_; }
+    QLabel* playingPercent() const { return playingPercent_; }
+    QPlainTextEdit* log() const { return log_; }
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* chartButton() const { return chartButton_; }
+    ErrorRateChart* chart() const { return chart_; }
+    void SetChartShown(bool shown);
+
+  private:
+    TwipsScale tw_;
+    QLabel* bettingTotal_;
+    QLabel* playingTotal_;
+    QLabel* bettingPercent_;
+    QLabel* playingPercent_;
+    QPlainTextEdit* log_;
+    QPushButton* ok_;
+    QPushButton* chartButton_;
+    ErrorRateChart* chart_;
+};
+
+} // namespace kelvane

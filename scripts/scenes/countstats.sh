@@ -1,0 +1,33 @@
+# Count Statistics after a few rounds: seat 1 bets one unit and stands, the
+# computer seats play on; then Statistics, Count Stats, player 3 (who bets by
+# the count) and the chart.
+# shellcheck shell=bash
+play_rounds() {
+    local bet insurance
+    for _ in $(seq "$1"); do
+        bet=$(wait_for_window '^Player 1 Bet$' 150) || return 0
+        xdotool windowactivate --sync "$bet" 2>/dev/null || xdotool windowfocus "$bet" 2>/dev/null || true
+        xdotool key "$2" Return
+        sleep 3
+        if insurance=$(wait_for_window '^Player 1$' 5); then
+            eval "$(xdotool getwindowgeometry --shell "$insurance")"
+            xdotool mousemove $((X + 131)) $((Y + 134)) click 1
+            sleep 2
+        fi
+        xdotool windowactivate --sync "$table" 2>/dev/null || xdotool windowfocus "$table" 2>/dev/null || true
+        xdotool key --window "$table" s
+        sleep 1
+    done
+}
+play_rounds 6 1
+xdotool windowactivate --sync "$table" 2>/dev/null || xdotool windowfocus "$table" 2>/dev/null || true
+xdotool key --window "$table" alt+a
+sleep 0.5
+xdotool key c
+stats=$(wait_for_window '^Count Statistics$' 50) || { echo "no Count Statistics window" >&2; exit 1; }
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$stats")"
+xdotool mousemove $((X + 158)) $((Y + 15)) click 1    # player 3
+sleep 0.3
+xdotool mousemove $((X + 268)) $((Y + 15)) click 1    # Chart >>
+sleep 1

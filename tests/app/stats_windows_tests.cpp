@@ -1,0 +1,370 @@
+// The errors window and the two statistics windows in the real program, and
+// the tutors as the table shows them: the balloon, its sound and the log.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <numeric>
+
+#include "App.h"
+#include "AppTestMain.h"
+#include "assets/SoundPlayer.h"
+#include "engine/Engine.h"
+#include "stats/BankrollChart.h"
+#include "stats/CountResultChart.h"
+#include "stats/CountStatsWindow.h"
+#include "stats/HandStatsWindow.h"
+#include "table/MainWindow.h"
+#include "table/ScriptPlayer.h"
+#include "table/SplashWindow.h"
+#include "table/TableView.h"
+#include "tutor/BetDialog.h"
+#include "tutor/ErrorRateChart.h"
+#include "tutor/ErrorsWindow.h"
+
+using namespace kelvane;
+
+namespace {
+
+constexpr int16_t kTenOfClubs = 10;
+constexpr int16_t kJackOfClubs = 11;
+
+// The playing error's line: standing on 16 against a 10 where the table says hit.
+const char* const kPlayingLine = "Hand 1: Should have HIT on 16, with dealer showing 10 , not STAND";
+const char* const kBettingLine = "Hand 1: Should have bet 1 unit not 2, on count of 0";
+
+} // namespace
+
+class StatsWindowsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void errorsWindowBeforeAnyGame();
+    void tutorsOnTheTableAndTheErrorsWindow();
+    void figuresOfAPlayerAndThenAnIdleOne();
+    void statsWindowsBesideARunningComputerTable();
+
+  private:
+    MainWindow* window() const { return app_->mainWindow(); }
+    GameState& gs() const { return app_->state(); }
+    // Opens Error Stats and hands the modal window to `inspect` before OK.
+    void WithErrorsWindow(const std::function<void(ErrorsWindow&)>& inspect);
+    template <class W> W* OpenStats(const char* action);
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<App> app_;
+};
+
+void StatsWindowsTest::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    QVERIFY(QDir(folder_->path()).mkpath("data"));
+    app_ = std::make_unique<App>(folder_->path().toStdString());
+    QSignalSpy ready(app_.get(), &App::tableReady);
+    app_->Start();
+    QTRY_VERIFY(app_->splash() != nullptr && app_->splash()->isVisible());
+    QTest::mouseClick(app_->splash(), Qt::LeftButton);
+    QTRY_COMPARE(ready.count(), 1);
+}
+
+void StatsWindowsTest::cleanup()
+{
+    app_.reset();
+    folder_.reset();
+}
+
+void StatsWindowsTest::WithErrorsWindow(const std::function<void(ErrorsWindow&)>& inspect)
+{
+    bool seen = false;
+    QTimer::singleShot(50, [&] {
+        auto* errors = qobject_cast<ErrorsWindow*>(QApplication::activeModalWidget());
+        QVERIFY(errors != nullptr);
+        seen = true;
+        inspect(*errors);
+        errors->okButton()->click();
+    });
+    window()->action("mnuError")->trigger();
+    QVERIFY(seen);
+    QVERIFY(window()->findChild<ErrorsWindow*>() == nullptr);
+}
+
+template <class W> W* StatsWindowsTest::OpenStats(const char* action)
+{
+    window()->action(action)->trigger();
+    auto* stats = window()->findChild<W*>();
+    if (stats == nullptr || !QTest::qWaitForWindowExposed(stats)) {
+        return nullptr;
+    }
+    return stats;
+}
+
+void StatsWindowsTest::errorsWindowBeforeAnyGame()
+{
+    gs().bettingErrors = 3; // no seat is current yet: no hands to divide by
+    WithErrorsWindow([](ErrorsWindow& errors) {
+        QCOMPARE(errors.windowTitle(), QString("Betting/Playing Errors"));
+        QVERIFY(errors.isModal());
+        QCOMPARE(errors.size(), QSize(436, 293)); // 6540 x 4395 twips
+        QCOMPARE(errors.bettingTotal()->text(), QString("3"));
+        QCOMPARE(errors.playingTotal()->text(), QString("0"));
+        QCOMPARE(errors.bettingPercent()->text(), QString("0%"));
+        QCOMPARE(errors.playingPercent()->text(), QString("0%"));
+        QVERIFY(errors.bettingTotal()->alignment() & Qt::AlignRight);
+        QCOMPARE(errors.log()->toPlainText(), QString());
+        QCOMPARE(errors.okButton()->geometry(), QRect(168, 248, 73, 33));
+        // The chart pane opens beside the form and closes again.
+        QVERIFY(!errors.chart()->isVisible());
+        errors.chartButton()->click();
+        QVERIFY(errors.chart()->isVisible());
+        QVERIFY(errors.width() > 436);
+        QCOMPARE(errors.chart()->geometry().left(), 436);
+        errors.chartButton()->click();
+        QCOMPARE(errors.size(), QSize(436, 293));
+    });
+}
+
+void StatsWindowsTest::tutorsOnTheTableAndTheErrorsWindow()
+{
+    gs().settings.seatType = {0, 1, 0, 0};
+    gs().settings.betUnit[1] = 10;
+    gs().settings.recordErrors = 1;
+    gs().settings.playingTutor = 1;
+    gs().settings.bettingTutor = 0; // the betting error is logged without a balloon
+    gs().strategy.initialRunningCount = 0;
+    gs().strategy.betCountThreshold[1] = 0;
+    gs().strategy.betUnits[1] = 1;
+    gs().strategy.playStrategy[10][16] = "H";
+    // Seat 1 gets 10 and 6, the dealer a Jack up and a 7 in the hole.
+    gs().preparedShoe = {kTenOfClubs, kJackOfClubs, 6, 7};
+    ScriptPlayer* player = window()->scriptPlayer();
+    player->SetTimeScale(0);
+    QSignalSpy sounds(&app_->sound(), &SoundPlayer::requested);
+    window()->action("mnuStart")->trigger();
+    QTRY_VERIFY(window()->betDialog()->isVisible());
+
+    // Two units where the ladder says one: logged, no balloon.
+    QTest::keyClick(window()->betDialog(), '2');
+    QTest::keyClick(window()->betDialog(), Qt::Key_Return);
+    QTRY_VERIFY(window()->ActionReady('S'));
+    QCOMPARE(gs().bettingErrors, 1);
+    QCOMPARE(QString::fromStdString(gs().errorLog), QString("\r\n") + kBettingLine);
+    QVERIFY(!window()->tableView()->screen().balloonVisible);
+
+    // Standing on 16: the warning sounds, the balloon dissolves in over seat
+    // 1 with the advice, stays a second and goes, at the table's real pace.
+    struct Seen {
+        QString state;
+        qint64 at;
+    };
+    QList<Seen> balloon;
+    QElapsedTimer clock;
+    clock.start();
+    const TableScreen& screen = window()->tableView()->screen();
+    connect(player, &ScriptPlayer::tableChanged, this, [&] {
+        const QString state = screen.balloonVisible ? QString::fromStdString(screen.balloonText) : "-";
+        if (balloon.isEmpty() || balloon.back().state != state) {
+            balloon.append({state, clock.elapsed()});
+        }
+        if (screen.balloonVisible) {
+            QCOMPARE(screen.balloonX, 474);
+        }
+    });
+    player->SetTimeScale(1);
+    sounds.clear();
+    QTest::keyClick(window(), 's');
+    QCOMPARE(gs().playingErrors, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(balloon.size() >= 4, 10000);
+    disconnect(player, &ScriptPlayer::tableChanged, this, nullptr);
+    QCOMPARE(balloon[1].state, QString("")); // the picture dissolves in first
+    QCOMPARE(balloon[2].state, QString("Should have HIT"));
+    QCOMPARE(balloon[3].state, QString("-"));
+    const qint64 dissolve = balloon[2].at - balloon[1].at;
+    const qint64 stay = balloon[3].at - balloon[2].at;
+    QVERIFY2(dissolve >= 600 && dissolve < 3000, qPrintable(QString::number(dissolve)));
+    QVERIFY2(stay >= 900 && stay < 3000, qPrintable(QString::number(stay)));
+    QVERIFY(!sounds.isEmpty());
+    QCOMPARE(sounds.first().first().toInt(), 213);
+
+    // Then the round goes on as the player chose: the 16 stands and loses to 17.
+    player->SetTimeScale(0);
+    QTRY_VERIFY_WITH_TIMEOUT(window()->betDialog()->isVisible(), 10000);
+    QCOMPARE(gs().seats[1].hands[1].cardCount, 2);
+    QCOMPARE(gs().seats[1].bankroll, 980.0);
+    const std::string log = "\r\n" + std::string(kBettingLine) + "\r\n" + kPlayingLine;
+    QCOMPARE(QString::fromStdString(gs().errorLog), QString::fromStdString(log));
+
+    // The errors window: both counts, their share of seat 1's one hand, the
+    // log with its empty first line and the newest entry last, in red.
+    WithErrorsWindow([](ErrorsWindow& errors) {
+        QCOMPARE(errors.bettingTotal()->text(), QString("1"));
+        QCOMPARE(errors.playingTotal()->text(), QString("1"));
+        QCOMPARE(errors.bettingPercent()->text(), QString("100%"));
+        QCOMPARE(errors.playingPercent()->text(), QString("100%"));
+        const QStringList lines = errors.log()->toPlainText().split('\n');
+        QCOMPARE(lines, (QStringList{"", kBettingLine, kPlayingLine}));
+        QCOMPARE(errors.log()->palette().color(QPalette::Text), QColor(Qt::red));
+        QCOMPARE(errors.chart()->rates().hands, 1);
+        QCOMPARE(errors.chart()->rates().playing, 100.0);
+        // Typing into the log changes nothing that is kept.
+        errors.log()->setFocus();
+        QTest::keyClicks(errors.log(), "typed");
+        QVERIFY(errors.log()->toPlainText().contains("typed"));
+    });
+    QCOMPARE(QString::fromStdString(gs().errorLog), QString::fromStdString(log));
+    WithErrorsWindow([](ErrorsWindow& errors) { QVERIFY(!errors.log()->toPlainText().contains("typed")); });
+}
+
+void StatsWindowsTest::figuresOfAPlayerAndThenAnIdleOne()
+{
+    // Figures set by hand, some past what 16 bits hold.
+    gs().settings.startBankroll = {0, 1000, 1000, 1000};
+    Seat& one = gs().seats[1];
+    one.bankroll = 962.5;
+    one.handsPlayed = 50000;
+    one.totalWagered = 300;
+    gs().statistics.outcomeCounts[1][kHandsWon] = 40000;
+    gs().statistics.countStats[1][2][CountBucket(-3)] = 40000;
+    gs().statistics.countStats[1][3][CountBucket(-3)] = -5000;
+    gs().statistics.countStats[1][1][CountBucket(-3)] = 33000;
+    gs().seats[3].bankroll = 1000;
+
+    auto* hand = OpenStats<HandStatsWindow>("mnuHand");
+    QVERIFY(hand != nullptr);
+    QVERIFY(!hand->isModal());
+    QCOMPARE(hand->size(), QSize(296, 372)); // 4440 x 5580 twips
+    QCOMPARE(hand->windowTitle(), QString("Hand Statistics"));
+    QCOMPARE(hand->number(kHandsWon)->text(), QString("0"));
+    QCOMPARE(hand->percent(kHandsWon)->text(), QString("100%"));
+    QCOMPARE(hand->chart()->player(), 0);
+    QTest::mouseClick(hand->playerButton(1), Qt::LeftButton);
+    QCOMPARE(hand->windowTitle(), QString("Hand Statistics    Player:1"));
+    QCOMPARE(hand->number(kHandsWon)->text(), QString("40000"));
+    QCOMPARE(hand->percent(kHandsWon)->text(), QString("80%"));
+    QCOMPARE(hand->totalHands()->text(), QString("50000"));
+    QCOMPARE(hand->totalPercent()->text(), QString("100%"));
+    QTest::mouseClick(hand->playerButton(3), Qt::LeftButton);
+    QCOMPARE(hand->windowTitle(), QString("Hand Statistics    Player:3"));
+    QCOMPARE(hand->percent(kHandsWon)->text(), QString("0%"));
+    QCOMPARE(hand->totalHands()->text(), QString("0"));
+    QCOMPARE(hand->chart()->player(), 3);
+
+    auto* count = OpenStats<CountStatsWindow>("mnuCount");
+    QVERIFY(count != nullptr);
+    QCOMPARE(count->size(), QSize(399, 409)); // 5985 x 6135 twips
+    QCOMPARE(count->total(CountStatsWindow::kPercent)->text(), QString("0%"));
+    QTest::mouseClick(count->playerButton(1), Qt::LeftButton);
+    const int row = CountBucket(-3);
+    QCOMPARE(count->cell(row, CountStatsWindow::kHands)->text(), QString("33000"));
+    QCOMPARE(count->cell(row, CountStatsWindow::kWagered)->text(), QString("$40000"));
+    QCOMPARE(count->cell(row, CountStatsWindow::kWon)->text(), QString("$-5000"));
+    QCOMPARE(count->cell(row, CountStatsWindow::kPercent)->text(), QString("-13%"));
+    QCOMPARE(count->total(CountStatsWindow::kWon)->text(), QString("$-37.5"));
+    QCOMPARE(count->total(CountStatsWindow::kPercent)->text(), QString("-13%"));
+    QCOMPARE(count->chart()->bars()[row].hands, 33000);
+    // Then a player who wagered nothing: none of player 1's figures stay.
+    QTest::mouseClick(count->playerButton(3), Qt::LeftButton);
+    QCOMPARE(count->total(CountStatsWindow::kPercent)->text(), QString("0%"));
+    QCOMPARE(count->total(CountStatsWindow::kWon)->text(), QString("$0"));
+    QCOMPARE(count->cell(row, CountStatsWindow::kPercent)->text(), QString("0%"));
+
+    // The chart pane beside the form.
+    QVERIFY(!count->chartPane()->isVisible());
+    count->chartButton()->click();
+    QVERIFY(count->chartPane()->isVisible());
+    QCOMPARE(count->chartPane()->geometry().left(), 399);
+
+    // The menu brings an open window forward instead of making a second one;
+    // OK discards it, and the next one starts from its design texts again.
+    window()->action("mnuHand")->trigger();
+    QCOMPARE(window()->findChildren<HandStatsWindow*>().size(), 1);
+    QPointer<HandStatsWindow> gone = hand;
+    hand->okButton()->click();
+    QTRY_VERIFY(gone.isNull());
+    hand = OpenStats<HandStatsWindow>("mnuHand");
+    QVERIFY(hand != nullptr);
+    QCOMPARE(hand->windowTitle(), QString("Hand Statistics"));
+    QCOMPARE(hand->number(kHandsWon)->text(), QString("0"));
+}
+
+void StatsWindowsTest::statsWindowsBesideARunningComputerTable()
+{
+    gs().settings.seatType = {0, 0, 2, 2};
+    gs().fixedSeed = true;
+    gs().random.Seed(11);
+    window()->scriptPlayer()->SetTimeScale(0.1);
+    window()->action("mnuStart")->trigger();
+    QTRY_VERIFY(gs().seats[2].handsPlayed >= 2);
+
+    auto* hand = OpenStats<HandStatsWindow>("mnuHand");
+    auto* count = OpenStats<CountStatsWindow>("mnuCount");
+    QVERIFY(hand != nullptr && count != nullptr);
+    // They do not hold the table's script as a modal window would.
+    QVERIFY(!window()->scriptPlayer()->holding());
+    QCOMPARE(count->total(CountStatsWindow::kHands)->text(), QString("0"));
+
+    QTest::mouseClick(hand->playerButton(2), Qt::LeftButton);
+    QTest::mouseClick(count->playerButton(2), Qt::LeftButton);
+    const QString handsThen = QString::number(gs().seats[2].handsPlayed);
+    const QString wageredThen = QString("$%1").arg(gs().seats[2].totalWagered);
+    const std::size_t pointsThen = gs().statistics.bankrollHistory[2].Points().size();
+    QCOMPARE(hand->totalHands()->text(), handsThen);
+    QCOMPARE(count->total(CountStatsWindow::kHands)->text(), handsThen);
+    QCOMPARE(count->total(CountStatsWindow::kWagered)->text(), wageredThen);
+    QCOMPARE(hand->chart()->points().size(), pointsThen);
+    QVERIFY(pointsThen >= 2);
+    const auto& counts = gs().statistics.outcomeCounts[2];
+    const int64_t settled = counts[kHandsWon] + counts[kHandsLost] + counts[kHandsPushed];
+    QCOMPARE(hand->number(kHandsWon)->text().toLongLong() + hand->number(kHandsLost)->text().toLongLong() +
+                 hand->number(kHandsPushed)->text().toLongLong(),
+             settled);
+
+    // The table still answers its keys at once.
+    const int16_t shown = gs().showCount;
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::postEvent(window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c"));
+    while (gs().showCount == shown && clock.elapsed() < 1000) {
+        QCoreApplication::processEvents();
+    }
+    QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+
+    // The game goes on; the windows keep what they showed.
+    const int32_t before = gs().seats[2].handsPlayed;
+    QTRY_VERIFY_WITH_TIMEOUT(gs().seats[2].handsPlayed >= before + 3, 20000);
+    QCOMPARE(hand->totalHands()->text(), handsThen);
+    QCOMPARE(count->total(CountStatsWindow::kHands)->text(), handsThen);
+    QCOMPARE(hand->chart()->points().size(), pointsThen);
+
+    // A click shows the figures of now.
+    QTest::mouseClick(hand->playerButton(2), Qt::LeftButton);
+    QTest::mouseClick(count->playerButton(2), Qt::LeftButton);
+    const QString handsNow = QString::number(gs().seats[2].handsPlayed);
+    QVERIFY(handsNow != handsThen);
+    QCOMPARE(hand->totalHands()->text(), handsNow);
+    QCOMPARE(count->total(CountStatsWindow::kHands)->text(), handsNow);
+    QCOMPARE(count->total(CountStatsWindow::kWagered)->text(), QString("$%1").arg(gs().seats[2].totalWagered));
+    QVERIFY(hand->chart()->points().size() > pointsThen);
+    int64_t barHands = 0;
+    for (const CountBar& bar : count->chart()->bars()) {
+        barHands += bar.hands;
+    }
+    const auto& stats = gs().statistics.countStats[2][1];
+    QCOMPARE(barHands, std::accumulate(stats.begin(), stats.end(), int64_t{0}));
+}
+
+KELVANE_APP_TEST_MAIN(StatsWindowsTest)
+#include "stats_windows_tests.moc"
