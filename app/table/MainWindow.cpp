@@ -19,12 +19,15 @@
 #include "settings/PlayersDialog.h"
 #include "settings/RulesDialog.h"
 #include "strategy/StrategyEditor.h"
+#include "stats/CountStatsWindow.h"
+#include "stats/HandStatsWindow.h"
 #include "table/ActionBar.h"
 #include "table/InsuranceDialog.h"
 #include "table/ScriptPlayer.h"
 #include "table/TableLayout.h"
 #include "table/TableView.h"
 #include "tutor/BetDialog.h"
+#include "tutor/ErrorsWindow.h"
 
 namespace kelvane {
 
@@ -226,11 +229,36 @@ void MainWindow::OpenDrillWindow(QDialog* window)
     PlayScript();
 }
 
-void MainWindow::OpenHandStats() { NotAvailable(); }
+void MainWindow::OpenHandStats()
+{
+    // Modeless: the game goes on while the window is open. A second use of
+    // the menu brings the open window forward.
+    if (!handStats_) {
+        auto* window = new HandStatsWindow(engine_.state(), this);
+        connect(window, &StatsWindow::dismissed, this, &MainWindow::SendTableToBack);
+        handStats_ = window;
+    }
+    static_cast<StatsWindow*>(handStats_.data())->Open();
+}
 
-void MainWindow::OpenCountStats() { NotAvailable(); }
+void MainWindow::OpenCountStats()
+{
+    if (!countStats_) {
+        auto* window = new CountStatsWindow(engine_.state(), this);
+        connect(window, &StatsWindow::dismissed, this, &MainWindow::SendTableToBack);
+        countStats_ = window;
+    }
+    static_cast<StatsWindow*>(countStats_.data())->Open();
+}
 
-void MainWindow::OpenErrorStats() { NotAvailable(); }
+void MainWindow::OpenErrorStats()
+{
+    // Modal, made afresh from the game state each time; the table's script
+    // holds while it is up.
+    ErrorsWindow window(engine_.state(), this);
+    window.exec();
+    SendTableToBack();
+}
 
 void MainWindow::ApplyScreenLayout()
 {

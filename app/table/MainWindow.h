@@ -114,6 +114,9 @@ private:
     std::function<QString(QWidget*, bool, const QString&)> strategyFileChooser_;
     // The open drill window, if any.
     QPointer<QDialog> drillWindow_;
+    // The statistics windows while they are open (modeless, one of each).
+    QPointer<QDialog> handStats_;
+    QPointer<QDialog> countStats_;
 };
 
 } // namespace kelvane
