@@ -12,6 +12,7 @@
 #include <QRadialGradient>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -83,37 +84,8 @@ QPainterPath CentredText(const QString& text, const QFont& font, QPointF centre,
     return t.map(raw);
 }
 
-// Text set along the lower side of a circle around centre, its baseline at radius,
-// centred on the screen angle midDegrees (y pointing down: 90 is straight below the
-// centre). Glyphs stand upright towards the centre and read left to right.
-QPainterPath ArcText(const QString& text, const QFont& font, QPointF centre, double radius, double midDegrees,
-                     double letterSpacing)
-{
-    const QFontMetricsF fm(font);
-    double total = 0;
-    for (const QChar ch : text) {
-        total += fm.horizontalAdvance(ch) + letterSpacing;
-    }
-    total -= letterSpacing;
-    // Left to right along the lower side means a falling screen angle.
-    const double span = total / radius;
-    const double mid = midDegrees * std::numbers::pi / 180.0;
-    double along = 0;
-    QPainterPath out;
-    for (const QChar ch : text) {
-        const double w = fm.horizontalAdvance(ch);
-        const double a = mid + span / 2 - (along + w / 2 / radius);  // angle of the glyph's centre
-        const QPointF at(centre.x() + radius * std::cos(a), centre.y() + radius * std::sin(a));
-        QPainterPath glyph;
-        glyph.addText(QPointF(-w / 2, 0), font, QString(ch));
-        QTransform t;
-        t.translate(at.x(), at.y());
-        t.rotate(a * 180.0 / std::numbers::pi - 90.0);
-        out.addPath(t.map(glyph));
-        along += (w + letterSpacing) / radius;
-    }
-    return out;
-}
+constexpr double kCardWidthPx = 74;
+constexpr double kCardHeightPx = 110;
 
 struct ChipColours {
     QColor base;
@@ -215,6 +187,23 @@ void PaintIconFace(QPainter& p, const QRectF& rect)
 }
 
 }  // namespace
+
+QPainterPath FeltPrintPath(const FeltPrint& print)
+{
+    const QRectF box(print.box.x, print.box.y, print.box.w, print.box.h);
+    const QString text = QString::fromLatin1(print.text);
+    // Letter-spaced like a printed rail, then fitted into the box.
+    QFont font = print.large ? SerifFont(40) : SansFont(40);
+    font.setLetterSpacing(QFont::PercentageSpacing, 112);
+    QPainterPath raw;
+    raw.addText(QPointF(0, 0), font, text);
+    const QRectF ink = raw.boundingRect();
+    const double s = std::min(box.width() / ink.width(), box.height() / ink.height());
+    QTransform t;
+    t.translate(box.center().x() - ink.center().x() * s, box.center().y() - ink.center().y() * s);
+    t.scale(s, s);
+    return t.map(raw);
+}
 
 void PaintChip(QPainter& painter, const QRectF& rect, int kind)
 {
@@ -436,50 +425,52 @@ void PaintPeekDevice(QPainter& painter, const QRectF& rect)
     }
 }
 
-void PaintTray(QPainter& painter, const QRectF& rect)
+void PaintTray(QPainter& painter, const QRectF& rect, double fill)
 {
     if (rect.height() <= 0 || rect.width() <= 0) {
         return;
     }
-    const double s = rect.height() / 90.0;
-    const double w = rect.width() / s;
-    const DesignSpace space(painter, rect, w, 90);
+    fill = std::clamp(fill, 0.0, 1.0);
+    const DesignSpace space(painter, rect, 102, 90);
     QPainter& p = painter;
 
-    // Back wall of the tray.
+    // Back wall and floor of a smoked acrylic tray.
     QLinearGradient back(0, 0, 0, 90);
-    back.setColorAt(0.0, QColor(70, 74, 84, 200));
-    back.setColorAt(1.0, QColor(28, 30, 36, 230));
+    back.setColorAt(0.0, QColor(150, 160, 175, 110));
+    back.setColorAt(1.0, QColor(40, 44, 54, 190));
     p.setBrush(back);
-    p.setPen(QPen(QColor(16, 16, 20), 1.0));
-    p.drawRoundedRect(QRectF(1, 8, w - 2, 81), 5, 5);
+    p.setPen(QPen(QColor(20, 22, 28), 1.2));
+    p.drawRoundedRect(QRectF(1, 4, 100, 84), 6, 6);
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1.0));
+    p.drawLine(QPointF(6, 7.5), QPointF(96, 7.5));
 
-    // The stack of discards: card edges under a card back.
-    const QRectF top(8, 14, w - 16, 38);
-    p.setPen(QPen(QColor(150, 150, 150), 0.5));
-    for (int i = 0; i < 14; ++i) {
-        const double y = top.bottom() + 1.0 + i * 1.55;
-        p.setBrush(i % 2 == 0 ? QColor(250, 250, 248) : QColor(228, 228, 224));
-        p.drawRect(QRectF(top.left() - 0.5, y - 1.4, top.width() + 1.0, 1.5));
+    // The discards lie flat: a pile of card edges under a card back, a few
+    // cards even after a shuffle, as high as the tray at a whole shoe.
+    constexpr double floor = 80;
+    const double thickness = 3 + fill * 40;
+    const QRectF topCard(12, floor - thickness - 20, 78, 20);
+    p.setPen(QPen(QColor(140, 140, 136), 0.5));
+    for (double y = floor; y > topCard.bottom(); y -= 1.6) {
+        const bool light = static_cast<int>((floor - y) / 1.6) % 2 == 0;
+        p.setBrush(light ? QColor(252, 252, 248) : QColor(222, 222, 216));
+        p.drawRect(QRectF(topCard.left() - 1, y - 1.6, topCard.width() + 2, 1.6));
     }
     p.save();
-    p.translate(top.topLeft());
-    // a card back seen from above, squashed into the stack's top
-    PaintCard(p, QRectF(0, 0, top.width(), top.height() + 2), 100);
+    // A card back seen from above and in front, squashed into the pile's top.
+    p.translate(topCard.topLeft());
+    p.scale(topCard.width() / kCardWidthPx, topCard.height() / kCardHeightPx);
+    PaintCard(p, QRectF(0, 0, kCardWidthPx, kCardHeightPx), 100);
     p.restore();
 
-    // Front lip of smoky glass with a highlight.
-    QLinearGradient lip(0, 58, 0, 90);
-    lip.setColorAt(0.0, QColor(90, 96, 110, 150));
-    lip.setColorAt(1.0, QColor(30, 32, 40, 230));
+    // Low front wall of clear smoked glass with a highlight.
+    QLinearGradient lip(0, 66, 0, 90);
+    lip.setColorAt(0.0, QColor(120, 130, 145, 90));
+    lip.setColorAt(1.0, QColor(30, 32, 40, 200));
     p.setBrush(lip);
-    p.setPen(QPen(QColor(12, 12, 16), 1.0));
-    p.drawRoundedRect(QRectF(1, 58, w - 2, 31), 4, 4);
-    p.setPen(QPen(QColor(255, 255, 255, 90), 1.0));
-    p.drawLine(QPointF(6, 61), QPointF(w - 6, 61));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 30));
-    p.drawRect(QRectF(6, 63, w * 0.35, 22));
+    p.setPen(QPen(QColor(16, 18, 24), 1.2));
+    p.drawRoundedRect(QRectF(1, 66, 100, 22), 4, 4);
+    p.setPen(QPen(QColor(255, 255, 255, 110), 1.0));
+    p.drawLine(QPointF(6, 69), QPointF(96, 69));
 }
 
 void PaintTableBackground(QPainter& painter, const QRectF& rect)
@@ -497,34 +488,15 @@ void PaintTableBackground(QPainter& painter, const QRectF& rect)
     p.setBrush(light);
     p.drawRect(QRectF(0, 0, 640, 480));
 
-    // Printed rules on arcs around a centre above the table.
-    const QPointF centre(320, -250);
+    // The printed rules run along the table's near edge, below everything
+    // the game puts on the felt, each in its own box.
     const QColor print(255, 242, 160, 215);
-    const QColor faint(255, 242, 160, 120);
-    p.setBrush(print);
-    p.drawPath(ArcText(QStringLiteral("BLACKJACK PAYS 3 TO 2"), SerifFont(17), centre, 386, 90, 2.2));
-    p.setBrush(faint);
-    p.drawPath(ArcText(QStringLiteral("DEALER MUST DRAW TO 16"), SansFont(10), centre, 402, 90, 1.6));
-
-    // Insurance band.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(faint, 1.0));
-    const double inner = 410;
-    const double outer = 428;
-    const double from = 90 - 34;
-    const double to = 90 + 34;
-    auto arc = [&](double r) {
-        QPainterPath a;
-        const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-        a.arcMoveTo(box, -from);
-        a.arcTo(box, -from, -(to - from));
-        return a;
-    };
-    p.drawPath(arc(inner));
-    p.drawPath(arc(outer));
+    const QColor faint(255, 242, 160, 150);
     p.setPen(Qt::NoPen);
-    p.setBrush(print);
-    p.drawPath(ArcText(QStringLiteral("INSURANCE PAYS 2 TO 1"), SansFont(10), centre, inner + 13, 90, 2.0));
+    for (const FeltPrint& text : kFeltPrints) {
+        p.setBrush(text.large ? print : faint);
+        p.drawPath(FeltPrintPath(text));
+    }
 
     // Betting circles: hand 1, 2 and 3 of each seat, hand 1 drawn with a double ring.
     const QPointF spots[3][3] = {{QPointF(496, 338), QPointF(440, 338), QPointF(398, 338)},

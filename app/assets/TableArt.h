@@ -3,6 +3,10 @@
 #include <QIcon>
 #include <QRectF>
 
+#include <QPainterPath>
+
+#include "table/TablePlaces.h"
+
 class QPainter;
 
 namespace kelvane {
@@ -33,8 +37,12 @@ QRectF BalloonTextArea();
 // Peek device, 41 x 41; the lamp (a 15 x 15 circle at 20, 4) is drawn by the caller.
 void PaintPeekDevice(QPainter& painter, const QRectF& rect);
 
-// Discard tray with cards stacked in it; any width, designed for a height of 90.
-void PaintTray(QPainter& painter, const QRectF& rect);
+// Discard tray, 102 x 90, with a pile of cards in it; fill 0 is a fresh
+// shoe (a few cards), 1 a whole shoe of discards.
+void PaintTray(QPainter& painter, const QRectF& rect, double fill);
+
+// The outline of a text printed on the felt, fitted into its box.
+QPainterPath FeltPrintPath(const FeltPrint& print);
 
 // The whole table, 640 x 480: felt, printed rules and the betting circles.
 void PaintTableBackground(QPainter& painter, const QRectF& rect);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "assets/TableArt.h"
+#include "table/FirstPaintReveal.h"
 #include "table/TableFonts.h"
 
 namespace kelvane {
@@ -44,9 +45,7 @@ void InsuranceDialog::Ask(int seat, const QWidget* table)
     if (table != nullptr) {
         move(table->frameGeometry().topLeft() + kOffsetFromTable);
     }
-    show();
-    raise();
-    activateWindow();
+    FirstPaintReveal::Show(this);
 }
 
 void InsuranceDialog::Answer(bool take)

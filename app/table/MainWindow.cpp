@@ -7,7 +7,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 #include "assets/HelpPage.h"
 #include "assets/SoundPlayer.h"
@@ -38,6 +42,8 @@ const QString kAppName = QStringLiteral("Kelvane BlackJack");
 // Screens higher than 7500 twips (500 pixels at 15 twips per pixel) are large.
 constexpr int kLargeScreenHeight = 500;
 
+const QString kGeometryKey = QStringLiteral("window/geometry");
+
 } // namespace
 
 MainWindow::MainWindow(Engine& engine, SoundPlayer* sound, SaveFunction save, QWidget* parent)
@@ -52,6 +58,7 @@ MainWindow::MainWindow(Engine& engine, SoundPlayer* sound, SaveFunction save, QW
     view_->screen() = engine_.presenter().screen();
 
     connect(player_, &ScriptPlayer::tableChanged, this, &MainWindow::OnTableChanged);
+    connect(view_, &TableView::painted, this, &MainWindow::ShowCaption);
     connect(player_, &ScriptPlayer::drained, this, &MainWindow::OnDrained);
     connect(view_->actionBar(), &ActionBar::actionRequested, this, &MainWindow::Act);
     connect(view_, &TableView::backgroundClicked, this, &MainWindow::SendTableToBack);
@@ -265,18 +272,51 @@ void MainWindow::ApplyScreenLayout()
     QScreen* screen = this->screen();
     const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
     engine_.state().largeScreen = area.height() > kLargeScreenHeight ? 1 : 0;
-    resize(kTableWidth, kTableHeight + menuBar()->sizeHint().height());
+    // The size, place and maximised state of the last run, when there is one.
+    const QByteArray saved = WindowSettings()->value(kGeometryKey).toByteArray();
+    if (!saved.isEmpty() && restoreGeometry(saved)) {
+        return;
+    }
     const QRect available = screen != nullptr ? screen->availableGeometry() : area;
-    move(available.center() - QPoint(width() / 2, height() / 2));
+    const QSize size = TableWindowSize(available.size(), menuBar()->sizeHint().height());
+    resize(size);
+    move(available.center() - QPoint(size.width() / 2, size.height() / 2));
 }
+
+QSize MainWindow::TableWindowSize(QSize available, int menuHeight)
+{
+    // Most of the screen, leaving room for a title bar, in steps of a
+    // twentieth; the table keeps its shape. On a screen that holds the table
+    // at its design size it is never smaller than that.
+    constexpr int kFrameAllowance = 40;
+    const double byHeight = (available.height() * 0.9 - menuHeight - kFrameAllowance) / kTableHeight;
+    const double byWidth = available.width() * 0.9 / kTableWidth;
+    double scale = std::floor(std::min(byHeight, byWidth) * 20) / 20;
+    const bool designFits =
+        available.width() >= kTableWidth && available.height() >= kTableHeight + menuHeight + kFrameAllowance;
+    scale = std::max(scale, designFits ? 1.0 : 0.5);
+    return {static_cast<int>(std::lround(kTableWidth * scale)),
+            static_cast<int>(std::lround(kTableHeight * scale)) + menuHeight};
+}
+
+std::unique_ptr<QSettings> MainWindow::WindowSettings()
+{
+    return std::make_unique<QSettings>(QStringLiteral("Kelvane"), QStringLiteral("Kelvane BlackJack"));
+}
+
+void MainWindow::SaveWindowGeometry() { WindowSettings()->setValue(kGeometryKey, saveGeometry()); }
 
 void MainWindow::PlayScript() { player_->Feed(); }
 
 void MainWindow::OnTableChanged()
 {
-    ShowCaption();
+    // The caption follows once the table is painted (TableView::painted).
+    view_->SetShowHandTotals(engine_.state().trainerOptions.showHandTotals);
     UpdateActionBar();
     view_->update();
+    if (!view_->isVisible()) {
+        ShowCaption();
+    }
 }
 
 void MainWindow::UpdateActionBar()
@@ -387,7 +427,10 @@ void MainWindow::ToggleCount()
 
 void MainWindow::ShowCaption()
 {
-    const TableScreen& screen = view_->screen();
+    // The count the table has painted, so that the caption never runs ahead
+    // of the cards on the screen; a table not on the screen paints nothing
+    // and gives what it holds.
+    const TableScreen& screen = view_->isVisible() ? view_->paintedScreen() : view_->screen();
     if (screen.captionDecks == 0) {
         return;
     }
@@ -429,6 +472,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (exiting_ || AskToExit()) {
         exiting_ = true;
+        SaveWindowGeometry();
         HideDialogs();
         event->accept();
         return;

@@ -2,10 +2,12 @@
 
 #include <QDialog>
 #include <QMainWindow>
+#include <QSettings>
 #include <QPointer>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,6 +38,11 @@ public:
     // Sizes the window for the screen and sets largeScreen; run before the
     // engine is first used.
     void ApplyScreenLayout();
+    // The window's first size on a screen with this much room: the table as
+    // large as fits well, in its own shape, with the menu bar above it.
+    static QSize TableWindowSize(QSize available, int menuHeight);
+    // Where the window's size, place and maximised state are kept between runs.
+    static std::unique_ptr<QSettings> WindowSettings();
     // Plays what the engine has emitted since the last call.
     void PlayScript();
 
@@ -94,6 +101,7 @@ private:
     void BuildMenus();
     void NotAvailable();
     void OnTableChanged();
+    void SaveWindowGeometry();
     void OnDrained();
     void ContinueRound();
     void UpdateActionBar();

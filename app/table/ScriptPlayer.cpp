@@ -197,7 +197,7 @@ void ScriptPlayer::StartFlight(const ChipFlight& flight)
     stepX_ = RoundEven(static_cast<double>(flight.fromX - flight.toX) / flight.steps);
     stepY_ = RoundEven(static_cast<double>(flight.fromY - flight.toY) / flight.steps);
     frame_ = 0;
-    view_.SetFlight(true, flight.sprite, flight.fromX, flight.fromY);
+    view_.SetFlight(true, flight.sprite, flight.fromX, flight.fromY, flight.amount);
     emit animationFrame();
     timer_.start(Scaled(flight.frameMs));
 }
@@ -244,7 +244,8 @@ void ScriptPlayer::FlightFrame()
         Finish();
         return;
     }
-    view_.SetFlight(true, flight_.sprite, flight_.fromX - frame_ * stepX_, flight_.fromY - frame_ * stepY_);
+    view_.SetFlight(true, flight_.sprite, flight_.fromX - frame_ * stepX_, flight_.fromY - frame_ * stepY_,
+                    flight_.amount);
     emit animationFrame();
     timer_.start(Scaled(flight_.frameMs));
 }

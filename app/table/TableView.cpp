@@ -14,6 +14,7 @@
 #include "table/ActionBar.h"
 #include "table/TableFonts.h"
 #include "table/TableLayout.h"
+#include "table/TablePlaces.h"
 
 namespace kelvane {
 
@@ -23,22 +24,11 @@ const QColor kFelt(0, 128, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 
-constexpr int kAmountWidth = 35;
-constexpr int kLabelHeight = 15;
-constexpr int kBankrollWidth = 55;
-constexpr int kDealerLabelWidth = 89;
-constexpr int kPlayerLabelWidth = 87;
-constexpr int kBannerWidth = 125;
-constexpr int kBannerHeight = 27;
-constexpr int kTrayHeight = 90;
-constexpr int kPeekSize = 41;
+// Where a spot's amount label lies on its chip.
+const QPointF kAmountOffset(4, 13);
 constexpr int kLampSize = 15;
-constexpr int kPointerWidth = 37;
-constexpr int kPointerHeight = 75;
 constexpr int kSpriteWidth = 39;
 constexpr int kSpriteHeight = 90;
-constexpr int kActionBarWidth = 173;
-constexpr int kActionBarHeight = 28;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -89,7 +79,7 @@ QRect TableView::WidgetRect(const QRectF& tableRect) const
     return mapped.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
-void TableView::SetFlight(bool visible, int sprite, int x, int y)
+void TableView::SetFlight(bool visible, int sprite, int x, int y, const std::string& amount)
 {
     // Only the sprite's old and new places are drawn again.
     if (flightVisible_) {
@@ -99,6 +89,7 @@ void TableView::SetFlight(bool visible, int sprite, int x, int y)
     flightSprite_ = sprite;
     flightX_ = x;
     flightY_ = y;
+    flightAmount_ = amount;
     if (flightVisible_) {
         update(WidgetRect(QRectF(flightX_, flightY_, kSpriteWidth, kSpriteHeight)));
     }
@@ -221,12 +212,18 @@ void TableView::paintEvent(QPaintEvent*)
     painter.scale(scale(), scale());
     painter.setClipRect(QRectF(0, 0, kTableWidth, kTableHeight));
 
-    if (screen_.trayVisible && screen_.trayWidth > 0) {
-        PaintTray(painter, QRectF(kTrayX, kTrayY, screen_.trayWidth, kTrayHeight));
+    if (screen_.trayVisible) {
+        // The tray's width in the table's model is its fill: 2 pixels after a
+        // shuffle and 100 more for a whole shoe of discards.
+        const double fill = (screen_.trayWidth - 2) / (kTrayMaxWidth - 2);
+        PaintTray(painter, QRectF(kTrayX, kTrayY, kTrayMaxWidth, kTrayHeight), fill);
     }
     PaintCards(painter);
     PaintChips(painter);
     PaintLabels(painter);
+    if (showHandTotals_) {
+        PaintHandTotals(painter);
+    }
     PaintPeek(painter);
     if (screen_.pointerVisible) {
         PaintPointer(painter, QRectF(screen_.pointerX, screen_.pointerY, kPointerWidth, kPointerHeight));
@@ -236,6 +233,19 @@ void TableView::paintEvent(QPaintEvent*)
     }
     if (flightVisible_) {
         PaintChipSprite(painter, QRectF(flightX_, flightY_, kSpriteWidth, kSpriteHeight), flightSprite_);
+        if (flightSprite_ >= 1 && flightSprite_ <= 3 && !flightAmount_.empty()) {
+            // The carried chip fills the sprite's lowest 42 pixels; its amount
+            // sits where a spot's amount label sits on its chip.
+            painter.save();
+            painter.setFont(TableFont(9.75, true));
+            const QPointF chip(flightX_ + (kSpriteWidth - kChipSize) / 2.0, flightY_ + kSpriteHeight - kChipSize);
+            DrawAmount(painter, QRectF(chip + kAmountOffset, QSizeF(kAmountWidth, kLabelHeight)), flightAmount_);
+            painter.restore();
+        }
+    }
+    if (!(paintedScreen_ == screen_)) {
+        paintedScreen_ = screen_;
+        emit painted();
     }
 }
 
@@ -306,6 +316,38 @@ void TableView::PaintLabels(QPainter& painter) const
         painter.setFont(TableFont(14.25, true));
         painter.setPen(kRed);
         DrawLabel(painter, QRectF(label.x, label.y, kBannerWidth, kBannerHeight), label.text, Qt::AlignHCenter);
+    }
+    painter.restore();
+}
+
+void TableView::SetShowHandTotals(bool show)
+{
+    if (show != showHandTotals_) {
+        showHandTotals_ = show;
+        update();
+    }
+}
+
+void TableView::PaintHandTotals(QPainter& painter) const
+{
+    const std::vector<ShownTotal> totals = ShownHandTotals(screen_);
+    if (totals.empty()) {
+        return;
+    }
+    painter.save();
+    painter.setFont(TableFont(7.5, true));
+    for (const ShownTotal& total : totals) {
+        // White on a dark pill, legible over felt and over cards alike.
+        const QRectF rect(total.rect.x, total.rect.y, total.rect.w, total.rect.h);
+        const QString text = Text(total.text);
+        const double width = std::min(rect.width(), painter.fontMetrics().horizontalAdvance(text) + 8.0);
+        const QRectF pill = total.seat == 0 ? QRectF(rect.right() - width, rect.top(), width, rect.height())
+                                            : QRectF(rect.left(), rect.top(), width, rect.height());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 40, 0, 200));
+        painter.drawRoundedRect(pill, rect.height() / 2, rect.height() / 2);
+        painter.setPen(Qt::white);
+        painter.drawText(pill, Qt::AlignCenter, text);
     }
     painter.restore();
 }

@@ -28,11 +28,16 @@ public:
 
     TableScreen& screen() { return screen_; }
     const TableScreen& screen() const { return screen_; }
+    // The table as last painted on the screen.
+    const TableScreen& paintedScreen() const { return paintedScreen_; }
     ActionBar* actionBar() const { return actionBar_; }
 
-    // The chip flight's sprite (0 empty, 1..3 with a chip) with its top-left corner at (x, y).
-    void SetFlight(bool visible, int sprite, int x, int y);
+    // The chip flight's sprite (0 empty, 1..3 with a chip showing `amount`)
+    // with its top-left corner at (x, y).
+    void SetFlight(bool visible, int sprite, int x, int y, const std::string& amount = {});
     bool flightVisible() const { return flightVisible_; }
+    int flightSprite() const { return flightSprite_; }
+    const std::string& flightAmount() const { return flightAmount_; }
     QPoint flightPosition() const { return {flightX_, flightY_}; }
 
     // The balloon appears block by block between these calls.
@@ -42,6 +47,10 @@ public:
     bool dissolving() const { return dissolving_; }
     // Repaints the balloon's area (a dissolve step).
     void UpdateBalloon();
+
+    // Whether a small total is shown beside each hand.
+    void SetShowHandTotals(bool show);
+    bool showHandTotals() const { return showHandTotals_; }
 
     // Places and shows the action bar as the table says; its buttons are
     // enabled only when `ready`.
@@ -57,6 +66,8 @@ public:
 signals:
     // A click on the table where nothing lies.
     void backgroundClicked();
+    // A paint showed a table that differs from the one painted before.
+    void painted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,6 +80,7 @@ private:
     void PaintLabels(QPainter& painter) const;
     void PaintPeek(QPainter& painter) const;
     void PaintBalloonWithText(QPainter& painter) const;
+    void PaintHandTotals(QPainter& painter) const;
     bool HitsSomething(const QPointF& tablePoint) const;
     // The widget area covering a rectangle of the table.
     QRect WidgetRect(const QRectF& tableRect) const;
@@ -77,12 +89,15 @@ private:
     QPixmap background_;
 
     TableScreen screen_;
+    TableScreen paintedScreen_;
     ActionBar* actionBar_;
     bool flightVisible_ = false;
     int flightSprite_ = 0;
     int flightX_ = 0;
     int flightY_ = 0;
+    std::string flightAmount_;
     bool dissolving_ = false;
+    bool showHandTotals_ = true;
     std::bitset<kBalloonBlocks * kBalloonBlocks> revealed_;
 };
 

@@ -15,6 +15,7 @@
 
 #include "engine/GameState.h"
 #include "strategy/StrategyTables.h"
+#include "table/FirstPaintReveal.h"
 #include "table/TableFonts.h"
 
 namespace kelvane {
@@ -150,15 +151,12 @@ void BetDialog::Open(int seat)
     } else {
         SelectUnit(unit);
     }
-    if (!isVisible()) {
-        show();
-        if (parentWidget() != nullptr) {
-            const QRect screen = parentWidget()->screen()->availableGeometry();
-            move(screen.center() - QPoint(width() / 2, height() / 2));
-        }
+    if (!isVisible() && parentWidget() != nullptr) {
+        // Placed before it is shown, so that it never appears elsewhere first.
+        const QRect screen = parentWidget()->screen()->availableGeometry();
+        move(screen.center() - QPoint(width() / 2, height() / 2));
     }
-    raise();
-    activateWindow();
+    FirstPaintReveal::Show(this);
     ok_->setFocus(Qt::OtherFocusReason);
 }
 

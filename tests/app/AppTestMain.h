@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -16,6 +17,8 @@
             ::mkdir(runtime, 0700);                                                                                \
             ::chmod(runtime, 0700);                                                                                \
         }                                                                                                          \
+        /* Settings such as the window's place go to a test folder, never the user's. */                          \
+        QStandardPaths::setTestModeEnabled(true);                                                                  \
         QApplication application(argc, argv);                                                                      \
         TestClass test;                                                                                            \
         return QTest::qExec(&test, argc, argv);                                                                    \

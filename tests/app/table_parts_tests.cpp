@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -43,14 +44,22 @@ void TablePartsTest::chipFlightFramesAndNothingLeftBehind()
     TableView view;
     ScriptPlayer player(engine, view, nullptr);
     player.SetTimeScale(0.2);
+    view.resize(640, 480);
     std::vector<QPoint> frames;
+    QStringList amounts;
+    QImage withAmount;
     connect(&player, &ScriptPlayer::animationFrame, [&] {
         if (view.flightVisible() && (frames.empty() || frames.back() != view.flightPosition())) {
             frames.push_back(view.flightPosition());
+            amounts << QString::fromStdString(view.flightAmount());
+            if (frames.size() == 10) {
+                withAmount = view.grab().toImage();
+            }
         }
     });
-    // A payout to seat 1: from the house to its payout spot.
-    engine.presenter().Emit(ChipFlight{1, 320, -90, 450, 236, 10, 50});
+    // A payout of 30 to seat 1: from the house to its payout spot, the chip
+    // showing 30 all the way.
+    engine.presenter().Emit(ChipFlight{1, 320, -90, 450, 236, 10, 50, "30"});
     QSignalSpy drained(&player, &ScriptPlayer::drained);
     player.Feed();
     QVERIFY(!player.idle());
@@ -60,6 +69,14 @@ void TablePartsTest::chipFlightFramesAndNothingLeftBehind()
         QCOMPARE(frames[i], QPoint(320 + 13 * i, -90 + 33 * i)); // steps 13 and 33 (32.6 rounded)
     }
     QVERIFY(!view.flightVisible());
+    QCOMPARE(amounts, QStringList(10, "30"));
+    // The amount is painted on the flying chip: the last frame without it looks different there.
+    view.SetFlight(true, 1, frames.back().x(), frames.back().y());
+    const QImage plain = view.grab().toImage();
+    view.SetFlight(false, 0, 0, 0);
+    const QRect chip(frames.back().x(), frames.back().y() + 48, 39, 42);
+    QVERIFY(withAmount.copy(chip) != plain.copy(chip));
+    QCOMPARE(withAmount.copy(0, 0, 640, chip.top()), plain.copy(0, 0, 640, chip.top()));
 
     // An interrupted flight leaves nothing on the table either.
     engine.presenter().Emit(ChipFlight{0, 100, 100, 320, -90, 10, 50});

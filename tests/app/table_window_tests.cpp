@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,6 +22,7 @@
 #include "table/MainWindow.h"
 #include "table/ScriptPlayer.h"
 #include "table/SplashWindow.h"
+#include "table/TablePlaces.h"
 #include "table/TableView.h"
 #include "tutor/BetDialog.h"
 
@@ -50,6 +52,9 @@ private slots:
     void init();
     void cleanup();
     void startUpShowsTheTableWithTheCount();
+    void windowSizeUsesTheScreenAndIsRemembered();
+    void captionNeverRunsAheadOfThePaintedTable();
+    void handTotalsShownAndSwitchable();
     void humanHandPlayedWithKeys();
     void computerTableStaysResponsive();
     void startGameAbandonsTheRound();
@@ -64,12 +69,17 @@ private:
 
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<App> app_;
+    bool keepWindowPlace_ = false;
 };
 
 void TableWindowTest::init()
 {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
+    // Each test opens the window afresh, not where the last one left it.
+    if (!keepWindowPlace_) {
+        MainWindow::WindowSettings()->remove("window");
+    }
     // A file "portable" beside the program makes a portable copy with its
     // files in "data": the test never touches the user's files.
     QVERIFY(QDir(folder_->path()).mkpath("data"));
@@ -94,8 +104,12 @@ void TableWindowTest::cleanup()
 
 void TableWindowTest::startUpShowsTheTableWithTheCount()
 {
-    QCOMPARE(window()->windowTitle(), QString("Kelvane BlackJack   Decks: 6 Count: 0"));
-    QCOMPARE(window()->tableView()->size(), QSize(640, 480));
+    QTRY_COMPARE(window()->windowTitle(), QString("Kelvane BlackJack   Decks: 6 Count: 0"));
+    // The table fills the window below the menus in its own shape, at least
+    // at its design size on a screen that holds it.
+    const QSize table = window()->tableView()->size();
+    QVERIFY2(table.width() >= 640 && table.height() >= 480, qPrintable(QString("%1x%2").arg(table.width()).arg(table.height())));
+    QCOMPARE(table.width() * 3, table.height() * 4);
     QVERIFY(QFile::exists(QDir(folder_->path()).filePath("data/bj.rul")));
     QVERIFY(!window()->tableView()->actionBar()->isVisible());
     // C toggles the count in the caption at any time.
@@ -103,6 +117,119 @@ void TableWindowTest::startUpShowsTheTableWithTheCount()
     QCOMPARE(window()->windowTitle(), QString("Kelvane BlackJack   Decks: 6"));
     QTest::keyClick(window(), Qt::Key_C, Qt::ShiftModifier);
     QCOMPARE(window()->windowTitle(), QString("Kelvane BlackJack   Decks: 6 Count: 0"));
+}
+
+void TableWindowTest::windowSizeUsesTheScreenAndIsRemembered()
+{
+    // Menu bar 25 pixels high: the table takes most of the screen in steps of
+    // a twentieth of its size, never below its design size where that fits.
+    struct Case {
+        QSize available;
+        QSize window;
+    };
+    const Case cases[] = {
+        {{1920, 1050}, {1152, 889}}, // a 1920 x 1080 screen with a panel
+        {{1024, 738}, {768, 601}},
+        {{800, 570}, {640, 505}},
+        {{640, 400}, {384, 313}}, // too small for the design size
+        {{3840, 2100}, {2432, 1849}},
+    };
+    for (const Case& c : cases) {
+        QCOMPARE(MainWindow::TableWindowSize(c.available, 25), c.window);
+    }
+
+    // Size, place and the maximised state come back in the next run.
+    window()->resize(900, 700);
+    window()->move(40, 30);
+    QTRY_COMPARE(window()->size(), QSize(900, 700));
+    const QRect before = window()->geometry();
+    QTimer::singleShot(50, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    window()->close();
+    QVERIFY(!window()->isVisible());
+    keepWindowPlace_ = true;
+    cleanup();
+    init();
+    QCOMPARE(window()->geometry().size(), before.size());
+    QCOMPARE(window()->geometry().topLeft(), before.topLeft());
+    QVERIFY(!window()->isMaximized());
+
+    window()->showMaximized();
+    QTRY_VERIFY(window()->isMaximized());
+    QTimer::singleShot(50, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    window()->close();
+    cleanup();
+    init();
+    keepWindowPlace_ = false;
+    QTRY_VERIFY(window()->isMaximized());
+}
+
+void TableWindowTest::captionNeverRunsAheadOfThePaintedTable()
+{
+    // A computer table deals at its own pace while the Game menu is open over
+    // it; whenever the caption changes, the table on the screen already shows
+    // the count it gives.
+    gs().settings.seatType = {0, 2, 2, 2};
+    gs().fixedSeed = true;
+    gs().random.Seed(kSeed);
+    window()->scriptPlayer()->SetTimeScale(0.1);
+    window()->action("mnuStart")->trigger();
+    QMenu* game = window()->action("mnuStart")->associatedObjects().isEmpty()
+                      ? nullptr
+                      : qobject_cast<QMenu*>(window()->action("mnuStart")->associatedObjects().first());
+    QVERIFY(game != nullptr);
+    game->popup(window()->mapToGlobal(QPoint(40, 20)));
+    QTRY_VERIFY(game->isVisible());
+    int changes = 0;
+    QStringList ahead;
+    connect(window(), &QWidget::windowTitleChanged, this, [&](const QString& title) {
+        ++changes;
+        const TableScreen& painted = window()->tableView()->paintedScreen();
+        const QString shown = QString::fromStdString(CaptionText(painted, true));
+        if (title != shown) {
+            ahead << title + " | painted: " + shown;
+        }
+    });
+    // The table goes on dealing under the menu and after it has closed.
+    QTest::qWait(1500);
+    game->hide();
+    QTest::qWait(1500);
+    disconnect(window(), &QWidget::windowTitleChanged, this, nullptr);
+    QVERIFY2(ahead.isEmpty(), qPrintable(ahead.join('\n')));
+    QVERIFY(changes >= 2);
+    QTRY_COMPARE(window()->windowTitle(),
+                 QString::fromStdString(CaptionText(window()->tableView()->paintedScreen(), true)));
+    QVERIFY(gs().showCount != 0);
+}
+
+void TableWindowTest::handTotalsShownAndSwitchable()
+{
+    StartHumanGame();
+    BetWithKeys('1');
+    QTRY_VERIFY(window()->ActionReady('S'));
+    TableView* view = window()->tableView();
+    const std::vector<ShownTotal> totals = ShownHandTotals(view->screen());
+    QVERIFY(!totals.empty());
+    QCOMPARE(totals.front().seat, 1);
+    QVERIFY(view->showHandTotals());
+    const QImage with = view->grab().toImage();
+    // Switched off in the options: the same table without the totals.
+    gs().trainerOptions.showHandTotals = false;
+    window()->action("mnuRec")->trigger(); // any step makes the window look again
+    QTRY_VERIFY(!view->showHandTotals());
+    QTRY_VERIFY(window()->scriptPlayer()->idle());
+    const QImage without = view->grab().toImage();
+    const double s = view->scale();
+    const Rect r = totals.front().rect;
+    const QRect area = QRectF(view->origin() + QPointF(r.x, r.y) * s, QSizeF(r.w, r.h) * s).toAlignedRect();
+    QVERIFY(with.copy(area) != without.copy(area));
 }
 
 void TableWindowTest::StartHumanGame()
@@ -188,8 +315,8 @@ void TableWindowTest::humanHandPlayedWithKeys()
     QVERIFY2(bankroll == 980 || bankroll == 1000 || bankroll == 1020, qPrintable(QString::number(bankroll)));
     QCOMPARE(screen.bankroll[1].text, FormatMoney(bankroll));
     QVERIFY(screen.bankroll[1].visible);
-    QCOMPARE(window()->windowTitle(),
-             QString("Kelvane BlackJack   Decks: 6 Count: %1").arg(gs().runningCount));
+    QTRY_COMPARE(window()->windowTitle(),
+                 QString("Kelvane BlackJack   Decks: 6 Count: %1").arg(gs().runningCount));
     QVERIFY(!bar->isVisible());
     QTest::keyClick(window(), 'h'); // between rounds H does nothing
     QCOMPARE(app_->engine().phase(), Phase::AwaitBet);
