@@ -122,7 +122,7 @@ void StrategyEditor::BuildCountingTab(QWidget* page)
     auto* frame = new QWidget(page);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(Px(240), Px(1440) - kStripHeight, Px(7260), Px(2775));
-    BlueLabel(tr("Card"), PxRect(240, 900, 900, 255), frame);
+    BlueLabel(tr("Card"), QRect(Px(240), Px(900) - 4, 60, 18), frame);
     DialogLabel(tr("Count Value"), QRect(Px(240), Px(1200), 80, 18), frame);
     for (int i = 0; i < 10; ++i) {
         const int left = Px(1440 + 480 * i);
@@ -168,10 +168,9 @@ void StrategyEditor::BuildPlayingTab(QWidget* page)
     const int gridWidth = 46 + kCellWidth * kGridColumns + 2 * grid_->frameWidth() + 16;
     grid_->setGeometry(Px(480), Px(720) - kStripHeight, gridWidth, Px(3930) + 20);
     grid_->installEventFilter(this);
-    // The selection shows as a dark frame of the cells, their colours kept.
-    grid_->setStyleSheet(QStringLiteral("QTableView { gridline-color: #808080; selection-color: black; }"
-                                        "QTableView::item:selected { border: 2px solid #202020; "
-                                        "background-color: palette(highlight); }"));
+    // Selected cells turn dark grey, a colour that no action has.
+    grid_->setStyleSheet(QStringLiteral("QTableView { gridline-color: #808080; }"
+                                        "QTableView::item:selected { background-color: #404040; color: white; }"));
     grid_->setCurrentIndex(model_->index(0, 0));
 
     auto* frame = new QWidget(page);
@@ -204,7 +203,8 @@ void StrategyEditor::BuildBettingTab(QWidget* page)
     auto* frame = new QFrame(page);
     frame->setObjectName(QStringLiteral("Frame3"));
     frame->setFrameShape(QFrame::Box);
-    frame->setGeometry(Px(2250), Px(570) - kStripHeight + 16, Px(3135), Px(4185) - 16);
+    // Tall enough for the tenth line in this font.
+    frame->setGeometry(Px(2250), Px(570) - kStripHeight + 16, Px(3135), Px(480 + 360 * kLadderRows) + 12);
     DialogLabel(tr("Count"), QRect(Px(600), Px(240) - 8, Px(615), 18), frame, true)->setAlignment(Qt::AlignCenter);
     DialogLabel(tr("Units"), QRect(Px(1800), Px(240) - 8, Px(615), 18), frame, true)->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < kLadderRows; ++i) {
