@@ -186,7 +186,7 @@ int main(int argc, char** argv)
     std::string strategyPath;
     std::string seats;
     bool json = false;
-    app.add_option("--rounds", rounds, "rounds to play")->check(CLI::Range(int64_t{1}, int64_t{1} << 50));
+    app.add_option("--rounds", rounds, "rounds to play (default: 1000000)")->check(CLI::Range(int64_t{1}, int64_t{1} << 50));
     app.add_option("--seed", seedText,
                    "random seed from 0 to 18446744073709551615; the same seed and thread count give the same result "
                    "(default: a fresh seed, printed)");
@@ -195,7 +195,8 @@ int main(int argc, char** argv)
     app.add_option("--settings", settingsPath, "settings file (default: the shipped bj.rul)");
     app.add_option("--strategy", strategyPath,
                    "strategy file (default: the one the settings name, beside the settings file)");
-    app.add_option("--seats", seats, "one letter per position 1..3: F flat, C count, - empty (e.g. F--)");
+    app.add_option("--seats", seats, "one letter per position 1..3: F flat, C count, - empty, e.g. F-- "
+                   "(default: the seats of the settings, human seats betting flat)");
     app.add_flag("--json", json, "print one JSON object and nothing else");
     app.set_version_flag("--version", std::string("kelvane-sim ") + kelvane::kVersion, "print the version and exit");
     try {

@@ -29,9 +29,8 @@ done
 entries=$(awk '/^  -/ { if (entry) print entry; entry = $0; next } entry { entry = entry " " $0 } END { if (entry) print entry }' <<<"$help")
 while IFS= read -r entry; do
     name=$(grep -oE -- '--[a-z][a-z-]*' <<<"$entry" | head -n 1)
-    case "$name" in
-    --help | --version | --json) continue ;;
-    esac
+    # A switch (no type such as INT or TEXT after its name) takes no value.
+    grep -qE -- "$name [A-Z]" <<<"$entry" || continue
     sed -E 's/\[[^] ]+ - [^] ]+\]//g' <<<"$entry" | grep -qiE '\[[^]]+\]|default' || fail "kelvane-sim --help gives no default for $name: $entry"
 done <<<"$entries"
 "$sim" --no-such-flag >/dev/null 2>&1 && fail "kelvane-sim accepts --no-such-flag"
