@@ -186,7 +186,8 @@ int main(int argc, char** argv)
     std::string strategyPath;
     std::string seats;
     bool json = false;
-    app.add_option("--rounds", rounds, "rounds to play (default: 1000000)")->check(CLI::Range(int64_t{1}, int64_t{1} << 50));
+    app.add_option("--rounds", rounds, "rounds to play (default: 1000000)")
+        ->check(CLI::Range(int64_t{1}, int64_t{1} << 50));
     app.add_option("--seed", seedText,
                    "random seed from 0 to 18446744073709551615; the same seed and thread count give the same result "
                    "(default: a fresh seed, printed)");
