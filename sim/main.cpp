@@ -196,7 +196,8 @@ int main(int argc, char** argv)
     app.add_option("--settings", settingsPath, "settings file (default: the shipped bj.rul)");
     app.add_option("--strategy", strategyPath,
                    "strategy file (default: the one the settings name, beside the settings file)");
-    app.add_option("--seats", seats, "one letter per position 1..3: F flat, C count, - empty, e.g. F-- "
+    app.add_option("--seats", seats,
+                   "one letter per position 1..3: F flat, C count, - empty, e.g. F-- "
                    "(default: the seats of the settings, human seats betting flat)");
     app.add_flag("--json", json, "print one JSON object and nothing else");
     app.set_version_flag("--version", std::string("kelvane-sim ") + kelvane::kVersion, "print the version and exit");
