@@ -71,6 +71,10 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
         gs->settings.startBankroll[s] = 0;
     }
     gs->settings.recordErrors = 0;
+    if (config.freshShoe) {
+        // The cut card lies before the first card: each round starts a new shoe.
+        gs->settings.penetration = "0%";
+    }
     gs->fixedSeed = true;
     gs->random.Seed(ThreadSeed(config.seed, thread));
     SilentEngine engine(*gs);

@@ -24,6 +24,9 @@ struct SimulationConfig {
     // When set and it turns true, every thread stops within a few thousand
     // rounds and the result covers the rounds played until then.
     const std::atomic<bool>* stop = nullptr;
+    // A freshly shuffled shoe before every round, so that every round is dealt
+    // off the top (as the exact figures of the analyzer are).
+    bool freshShoe = false;
 };
 
 // The same figures as the totals, for the rounds that started at one count.

@@ -18,6 +18,7 @@
 
 #include "KelvaneVersion.h"
 #include "Simulation.h"
+#include "analysis/Analyzer.h"
 #include "engine/Engine.h"
 #include "settings/DataFolder.h"
 #include "settings/FileError.h"
@@ -174,6 +175,67 @@ void PrintJson(const kelvane::SimulationResult& r, uint64_t seed, int threads)
     std::cout << out.dump() << '\n';
 }
 
+// The analyzer's figures for the rules and the play table: the result per
+// initial bet off the top of a full shoe, of the play table as the seats play
+// it and of the best play, and the dealer's odds for each up card.
+int PrintExact(const kelvane::SimulationConfig& config, bool json)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const kelvane::AnalysisRules rules = kelvane::AnalysisRules::FromSettings(config.settings);
+    const kelvane::ShoeComposition shoe = kelvane::ShoeComposition::FullShoe(rules.decks);
+    double chart = 0;
+    double best = 0;
+    std::array<kelvane::DealerOdds, 12> dealer{};
+    try {
+        chart = kelvane::ChartRoundValue(rules, config.strategy, shoe);
+        best = kelvane::BestRoundValue(rules, shoe);
+        dealer = kelvane::DealerOddsByUpCard(shoe, rules.dealerHitsSoft17);
+    } catch (const kelvane::AnalysisError& e) {
+        return Fail(e.what());
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    static constexpr const char* kEnds[] = {"17", "18", "19", "20", "21", "bust", "blackjack"};
+    auto upName = [](int up) { return up == 11 ? std::string("A") : std::to_string(up); };
+    if (json) {
+        nlohmann::json odds = nlohmann::json::object();
+        for (int up = 2; up <= 11; ++up) {
+            nlohmann::json row = nlohmann::json::object();
+            for (int e = 0; e < kelvane::kDealerEnds; ++e) {
+                row[kEnds[e]] = dealer[up][e];
+            }
+            odds[upName(up)] = row;
+        }
+        const nlohmann::json out = {
+            {"exact_ev_pct", 100 * chart},
+            {"best_ev_pct", 100 * best},
+            {"decks", rules.decks},
+            {"dealer_hits_soft_17", rules.dealerHitsSoft17},
+            {"dealer", odds},
+            {"seconds", seconds},
+        };
+        std::cout << out.dump() << '\n';
+        return 0;
+    }
+    std::printf("Exact result per bet off the top, %d deck%s, dealer %s soft 17:\n", rules.decks,
+                rules.decks == 1 ? "" : "s", rules.dealerHitsSoft17 ? "hits" : "stands on");
+    std::printf("  play table:  %+.4f%% (house edge %.4f%%)\n", 100 * chart, -100 * chart);
+    std::printf("  best play:   %+.4f%% (house edge %.4f%%)\n", 100 * best, -100 * best);
+    std::printf("\nDealer's final hand after the peek, by up card:\n%-4s", "Up");
+    for (int e = 0; e < kelvane::kDealerEnds - 1; ++e) {
+        std::printf(" %8s", kEnds[e]);
+    }
+    std::printf("\n");
+    for (int up = 2; up <= 11; ++up) {
+        std::printf("%-4s", upName(up).c_str());
+        for (int e = 0; e < kelvane::kDealerEnds - 1; ++e) {
+            std::printf(" %8.5f", dealer[up][e]);
+        }
+        std::printf("\n");
+    }
+    std::printf("\nWorked out in %.3f s\n", seconds);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -186,6 +248,8 @@ int main(int argc, char** argv)
     std::string strategyPath;
     std::string seats;
     bool json = false;
+    bool freshShoe = false;
+    bool exact = false;
     app.add_option("--rounds", rounds, "rounds to play (default: 1000000)")
         ->check(CLI::Range(int64_t{1}, int64_t{1} << 50));
     app.add_option("--seed", seedText,
@@ -200,6 +264,9 @@ int main(int argc, char** argv)
                    "one letter per position 1..3: F flat, C count, - empty, e.g. F-- "
                    "(default: the seats of the settings, human seats betting flat)");
     app.add_flag("--json", json, "print one JSON object and nothing else");
+    app.add_flag("--fresh-shoe", freshShoe, "shuffle a fresh shoe before every round");
+    app.add_flag("--exact", exact,
+                 "play no rounds: print the exact result of the rules and the play table off the top of the shoe");
     app.set_version_flag("--version", std::string("kelvane-sim ") + kelvane::kVersion, "print the version and exit");
     try {
         app.parse(argc, argv);
@@ -250,8 +317,13 @@ int main(int argc, char** argv)
         return Fail("the settings ask for " + std::to_string(config.settings.decks) + " decks; 1 to 8 are possible");
     }
 
+    if (exact) {
+        return PrintExact(config, json);
+    }
+
     config.rounds = rounds;
     config.threads = threads;
+    config.freshShoe = freshShoe;
     config.seed = seed ? *seed : std::random_device{}();
     const auto started = std::chrono::steady_clock::now();
     bool progressShown = false;
