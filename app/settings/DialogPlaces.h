@@ -12,7 +12,10 @@ namespace kelvane {
 
 // The dialogs are designed in twips, 15 to the logical pixel; Qt scales
 // logical pixels to the screen.
-constexpr int Px(int twips) { return (twips + 7) / 15; }
+constexpr int Px(int twips)
+{
+    return (twips + 7) / 15;
+}
 inline QRect PxRect(int left, int top, int width, int height)
 {
     return {Px(left), Px(top), Px(width), Px(height)};

@@ -13,7 +13,10 @@ namespace kelvane {
 
 namespace {
 
-int16_t Switch(const QCheckBox* box) { return box->isChecked() ? int16_t{1} : int16_t{0}; }
+int16_t Switch(const QCheckBox* box)
+{
+    return box->isChecked() ? int16_t{1} : int16_t{0};
+}
 
 constexpr int kLeft = 8;
 constexpr int kRowHeight = 22;
@@ -33,9 +36,9 @@ OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption
     ok_->setGeometry(Px(2775) / 2 - Px(1215) / 2 - 3, 8, Px(1215), Px(495) - 4);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
-    const QString captions[kChecks] = {tr("Casino Sounds"),        tr("Action Sounds"),       tr("Display Count"),
-                                       tr("Display Peek Device"),  tr("Record Errors"),       tr("Enable Betting Tutor"),
-                                       tr("Enable Playing Tutor"), tr("Hands Down Game"),     tr("Show Hand Totals")};
+    const QString captions[kChecks] = {tr("Casino Sounds"),        tr("Action Sounds"),   tr("Display Count"),
+                                       tr("Display Peek Device"),  tr("Record Errors"),   tr("Enable Betting Tutor"),
+                                       tr("Enable Playing Tutor"), tr("Hands Down Game"), tr("Show Hand Totals")};
     for (int i = 0; i < kChecks; ++i) {
         checks_[i] = new QCheckBox(captions[i], this);
         checks_[i]->setGeometry(kLeft + 8, kChecksTop + kRowHeight * i, 160, kRowHeight);

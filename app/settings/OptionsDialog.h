@@ -20,7 +20,7 @@ struct GameState;
 class OptionsDialog : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     enum Check {
         CasinoSounds,
         ActionSounds,
@@ -41,10 +41,10 @@ public:
     QLineEdit* delayBox(Delay which) const { return delays_[which]; }
     QPushButton* okButton() const { return ok_; }
 
-public slots:
+  public slots:
     void reject() override;
 
-private:
+  private:
     void Load();
     void OnDisplayCount(bool ticked);
     void OnOk();

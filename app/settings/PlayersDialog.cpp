@@ -79,7 +79,7 @@ void PlayersDialog::Load()
         // A value outside the list selects nothing; OK then keeps it.
         player_[seat]->setCurrentIndex(s.seatType[seat] >= 0 && s.seatType[seat] <= 2 ? s.seatType[seat] : -1);
         strategy_[seat]->setCurrentIndex(s.betStrategy[seat] >= 0 && s.betStrategy[seat] <= 1 ? s.betStrategy[seat]
-                                                                                               : -1);
+                                                                                              : -1);
         loadedBank_[seat] = QStringLiteral("$") + PlainNumber(s.startBankroll[seat]);
         loadedUnit_[seat] = QStringLiteral("$") + QString::number(s.betUnit[seat]);
         bank_[seat]->setCurrentText(loadedBank_[seat]);

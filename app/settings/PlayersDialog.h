@@ -17,7 +17,7 @@ struct GameState;
 class PlayersDialog : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit PlayersDialog(GameState& state, QWidget* parent = nullptr);
 
     // Seats 1..3.
@@ -27,10 +27,10 @@ public:
     QComboBox* strategyBox(int seat) const { return strategy_[seat]; }
     QPushButton* okButton() const { return ok_; }
 
-public slots:
+  public slots:
     void reject() override;
 
-private:
+  private:
     void Load();
     void OnOk();
 

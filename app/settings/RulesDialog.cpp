@@ -17,14 +17,16 @@ namespace kelvane {
 
 namespace {
 
-int16_t Switch(bool on) { return on ? int16_t{1} : int16_t{0}; }
+int16_t Switch(bool on)
+{
+    return on ? int16_t{1} : int16_t{0};
+}
 
 } // namespace
 
 RulesDialog::RulesDialog(GameState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      gs_(state), decks_(new QComboBox(this)), penetration_(new QComboBox(this)),
-      ok_(new QPushButton(tr("OK"), this))
+      gs_(state), decks_(new QComboBox(this)), penetration_(new QComboBox(this)), ok_(new QPushButton(tr("OK"), this))
 {
     setObjectName(QStringLiteral("frmRules"));
     setWindowTitle(tr("House Rules"));
@@ -108,8 +110,7 @@ void RulesDialog::OnOk()
     if (decksText != loadedDecks_) {
         const auto decks = ParseDecks(decksText.toStdString());
         if (!decks) {
-            QMessageBox::warning(this, windowTitle(),
-                                 QString::fromStdString(RefusalText("Decks", kDecksAccepted)));
+            QMessageBox::warning(this, windowTitle(), QString::fromStdString(RefusalText("Decks", kDecksAccepted)));
             decks_->setFocus(Qt::OtherFocusReason);
             decks_->lineEdit()->selectAll();
             return;

@@ -18,7 +18,7 @@ struct GameState;
 class RulesDialog : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit RulesDialog(GameState& state, QWidget* parent = nullptr);
 
     QComboBox* decksBox() const { return decks_; }
@@ -29,10 +29,10 @@ public:
     QCheckBox* check(int index) const { return checks_[index]; }
     QPushButton* okButton() const { return ok_; }
 
-public slots:
+  public slots:
     void reject() override;
 
-private:
+  private:
     void Load();
     void OnOk();
 

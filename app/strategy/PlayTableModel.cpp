@@ -11,7 +11,10 @@ namespace kelvane {
 
 namespace {
 
-GridCell CellOf(const QModelIndex& index) { return {index.row() + 1, index.column() + 1}; }
+GridCell CellOf(const QModelIndex& index)
+{
+    return {index.row() + 1, index.column() + 1};
+}
 
 } // namespace
 
@@ -19,9 +22,15 @@ PlayTableModel::PlayTableModel(StrategyTables& tables, QObject* parent) : QAbstr
 {
 }
 
-int PlayTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kGridRows; }
+int PlayTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kGridRows;
+}
 
-int PlayTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kGridColumns; }
+int PlayTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kGridColumns;
+}
 
 QVariant PlayTableModel::data(const QModelIndex& index, int role) const
 {
@@ -90,10 +99,10 @@ void PlayTableModel::WriteBlock(const QModelIndex& corner, const QModelIndex& ot
     if (kelvane::WriteBlock(tables_, CellOf(corner), CellOf(otherCorner), letter) == 0) {
         return;
     }
-    const QModelIndex topLeft = index(std::min(corner.row(), otherCorner.row()),
-                                      std::min(corner.column(), otherCorner.column()));
-    const QModelIndex bottomRight = index(std::max(corner.row(), otherCorner.row()),
-                                          std::max(corner.column(), otherCorner.column()));
+    const QModelIndex topLeft =
+        index(std::min(corner.row(), otherCorner.row()), std::min(corner.column(), otherCorner.column()));
+    const QModelIndex bottomRight =
+        index(std::max(corner.row(), otherCorner.row()), std::max(corner.column(), otherCorner.column()));
     emit dataChanged(topLeft, bottomRight, {Qt::DisplayRole, Qt::EditRole, Qt::BackgroundRole, Qt::ToolTipRole});
 }
 

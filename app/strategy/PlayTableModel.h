@@ -15,7 +15,7 @@ struct StrategyTables;
 class PlayTableModel : public QAbstractTableModel {
     Q_OBJECT
 
-public:
+  public:
     explicit PlayTableModel(StrategyTables& tables, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -34,7 +34,7 @@ public:
     // have their own, anything else is grey.
     static QColor ActionColour(const QString& letter);
 
-private:
+  private:
     StrategyTables& tables_;
 };
 

@@ -55,7 +55,10 @@ QLabel* BlueLabel(const QString& text, const QRect& geometry, QWidget* parent, b
     return label;
 }
 
-QString CardName(int cardValue) { return cardValue == 11 ? QStringLiteral("Ace") : QString::number(cardValue); }
+QString CardName(int cardValue)
+{
+    return cardValue == 11 ? QStringLiteral("Ace") : QString::number(cardValue);
+}
 
 } // namespace
 
@@ -142,9 +145,8 @@ void StrategyEditor::BuildPlayingTab(QWidget* page)
 {
     BlueLabel(tr("DEALER UP CARD"), QRect(Px(2280) - 60, Px(480) - kStripHeight, 200, 18), page, true);
     // The side heading, one letter per line.
-    auto* side = DialogLabel(tr("P\nL\nA\nY\nE\nR\n\nH\nA\nN\nD"), QRect(Px(240) - 4, Px(1440) - kStripHeight - 40,
-                                                                       14, Px(3015)),
-                             page, true);
+    auto* side = DialogLabel(tr("P\nL\nA\nY\nE\nR\n\nH\nA\nN\nD"),
+                             QRect(Px(240) - 4, Px(1440) - kStripHeight - 40, 14, Px(3015)), page, true);
     side->setAlignment(Qt::AlignCenter);
 
     model_ = new PlayTableModel(gs_.strategy, this);
@@ -308,9 +310,8 @@ bool StrategyEditor::TakeBoxes()
         const auto value = ParseTableNumber(check.box->text().toStdString(), check.min, check.max);
         if (!value) {
             tabs_->setCurrentIndex(check.tab);
-            const std::string accepted = check.min > 0
-                                             ? "a whole number of units from 1 to 32767"
-                                             : "a number from -32768 to 32767 (a fraction is rounded)";
+            const std::string accepted = check.min > 0 ? "a whole number of units from 1 to 32767"
+                                                       : "a number from -32768 to 32767 (a fraction is rounded)";
             Warn(QString::fromStdString(RefusalText(check.name.toStdString(), accepted)));
             check.box->setFocus(Qt::OtherFocusReason);
             check.box->selectAll();
@@ -385,12 +386,12 @@ void StrategyEditor::Load()
     }
     const QString name = QString::fromStdString(import.fileName);
     if (import.replacesOther) {
-        const auto answer = QMessageBox::question(
-            this, QStringLiteral("Kelvane BlackJack ") + tabs_->tabText(tabs_->currentIndex()),
-            tr("The data folder already holds a different strategy file named %1.\n"
-               "Replace it with the chosen one?")
-                .arg(name),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        const auto answer =
+            QMessageBox::question(this, QStringLiteral("Kelvane BlackJack ") + tabs_->tabText(tabs_->currentIndex()),
+                                  tr("The data folder already holds a different strategy file named %1.\n"
+                                     "Replace it with the chosen one?")
+                                      .arg(name),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             return;
         }

@@ -28,7 +28,7 @@ class PlayTableModel;
 class StrategyEditor : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     // Answers the chosen file's path, or an empty string when the dialog was
     // cancelled. save tells the save dialog from the open dialog.
     using FileChooser = std::function<QString(QWidget* parent, bool save, const QString& startFolder)>;
@@ -63,14 +63,14 @@ public:
     void Load();
     void Save();
 
-public slots:
+  public slots:
     void reject() override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildCountingTab(QWidget* page);
     void BuildPlayingTab(QWidget* page);
     void BuildBettingTab(QWidget* page);

@@ -21,8 +21,7 @@ inline constexpr int64_t kMaxBankroll = 1'000'000'000;
 inline constexpr int kMaxBetUnit = 32767;
 
 inline constexpr std::string_view kDecksAccepted = "a whole number of decks from 1 to 8";
-inline constexpr std::string_view kPenetrationAccepted =
-    "a whole number from 50 to 95 followed by \"%\", such as 75%";
+inline constexpr std::string_view kPenetrationAccepted = "a whole number from 50 to 95 followed by \"%\", such as 75%";
 inline constexpr std::string_view kDelayAccepted = "a number of tenths of a second from 0 to 100, such as 2.5";
 inline constexpr std::string_view kBankrollAccepted = "a whole number of dollars from $1 to $1000000000";
 inline constexpr std::string_view kBetUnitAccepted = "a whole number of dollars from $1 to $32767";

@@ -8,7 +8,7 @@ namespace kelvane {
 
 std::string_view UpCardHeading(int column)
 {
-    static constexpr std::array<std::string_view, kGridColumns + 1> kHeadings{"",  "2", "3", "4", "5", "6",
+    static constexpr std::array<std::string_view, kGridColumns + 1> kHeadings{"",  "2", "3", "4",  "5", "6",
                                                                               "7", "8", "9", "10", "A"};
     if (column < 1 || column > kGridColumns) {
         return {};

@@ -13,10 +13,10 @@ namespace kelvane {
 // settings file only ever names a file there, so a file from another folder
 // is copied in under its own name.
 struct StrategyImport {
-    std::string fileName;   // its bare name, the same in the data folder
-    std::string bytes;      // the file as read
-    StrategyTables tables;  // what it holds
-    bool copyNeeded = false;   // the data folder does not hold these bytes under that name
+    std::string fileName;       // its bare name, the same in the data folder
+    std::string bytes;          // the file as read
+    StrategyTables tables;      // what it holds
+    bool copyNeeded = false;    // the data folder does not hold these bytes under that name
     bool replacesOther = false; // ...and does hold a different file of that name
 };
 

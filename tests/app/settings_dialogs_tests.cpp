@@ -54,7 +54,7 @@ GameState ShippedState()
 // Answers the next message box that comes up with its default button and
 // hands back its title and text ("" when none came up).
 class MessageCatcher {
-public:
+  public:
     MessageCatcher()
     {
         timer_.setInterval(10);
@@ -69,7 +69,7 @@ public:
     }
     QString text() const { return text_; }
 
-private:
+  private:
     QTimer timer_;
     QString text_;
 };
@@ -95,7 +95,7 @@ int VisibleCards(const TableScreen& screen)
 class SettingsDialogsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void okUntouchedChangesNothing();
     void rulesWrittenBack();
     void rulesBadEntriesRefused_data();
@@ -110,7 +110,7 @@ private slots:
     void playersMidRoundEndsTheRound();
     void playersOnAComputerTableStopsTheMoney();
 
-private:
+  private:
     void OpenTable();
     MainWindow* window() const { return app_->mainWindow(); }
     GameState& gs() const { return app_->state(); }
@@ -133,7 +133,8 @@ void SettingsDialogsTest::OpenTable()
     QTRY_COMPARE(ready.count(), 1);
 }
 
-template <typename Dialog> void SettingsDialogsTest::WithDialog(const char* command, std::function<void(Dialog&)> answer)
+template <typename Dialog>
+void SettingsDialogsTest::WithDialog(const char* command, std::function<void(Dialog&)> answer)
 {
     bool answered = false;
     QTimer::singleShot(0, [&] {
@@ -231,14 +232,22 @@ void SettingsDialogsTest::rulesBadEntriesRefused_data()
     QTest::addColumn<bool>("decksBox");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("named");
-    QTest::newRow("no decks") << true << "0" << "Decks";
-    QTest::newRow("nine decks") << true << "9" << "Decks";
-    QTest::newRow("decks in words") << true << "six" << "Decks";
-    QTest::newRow("empty decks") << true << "" << "Decks";
-    QTest::newRow("penetration too deep") << false << "99%" << "Penetration";
-    QTest::newRow("penetration too shallow") << false << "40%" << "Penetration";
-    QTest::newRow("penetration without %") << false << "75" << "Penetration";
-    QTest::newRow("penetration in words") << false << "deep" << "Penetration";
+    QTest::newRow("no decks") << true << "0"
+                              << "Decks";
+    QTest::newRow("nine decks") << true << "9"
+                                << "Decks";
+    QTest::newRow("decks in words") << true << "six"
+                                    << "Decks";
+    QTest::newRow("empty decks") << true << ""
+                                 << "Decks";
+    QTest::newRow("penetration too deep") << false << "99%"
+                                          << "Penetration";
+    QTest::newRow("penetration too shallow") << false << "40%"
+                                             << "Penetration";
+    QTest::newRow("penetration without %") << false << "75"
+                                           << "Penetration";
+    QTest::newRow("penetration in words") << false << "deep"
+                                          << "Penetration";
 }
 
 void SettingsDialogsTest::rulesBadEntriesRefused()
@@ -304,11 +313,16 @@ void SettingsDialogsTest::optionsBadDelaysRefused_data()
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("named");
-    QTest::newRow("negative shuffle") << int(OptionsDialog::Shuffle) << "-1" << "Card Shuffle";
-    QTest::newRow("deal too long") << int(OptionsDialog::Deal) << "101" << "Card Deal";
-    QTest::newRow("play in words") << int(OptionsDialog::Play) << "fast" << "Card Play";
-    QTest::newRow("empty collect") << int(OptionsDialog::Collect) << "" << "Card Collect";
-    QTest::newRow("comma collect") << int(OptionsDialog::Collect) << "1,5" << "Card Collect";
+    QTest::newRow("negative shuffle") << int(OptionsDialog::Shuffle) << "-1"
+                                      << "Card Shuffle";
+    QTest::newRow("deal too long") << int(OptionsDialog::Deal) << "101"
+                                   << "Card Deal";
+    QTest::newRow("play in words") << int(OptionsDialog::Play) << "fast"
+                                   << "Card Play";
+    QTest::newRow("empty collect") << int(OptionsDialog::Collect) << ""
+                                   << "Card Collect";
+    QTest::newRow("comma collect") << int(OptionsDialog::Collect) << "1,5"
+                                   << "Card Collect";
 }
 
 void SettingsDialogsTest::optionsBadDelaysRefused()
@@ -367,14 +381,22 @@ void SettingsDialogsTest::playersBadEntriesRefused_data()
     QTest::addColumn<bool>("bankroll");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("named");
-    QTest::newRow("zero bankroll") << 1 << true << "$0" << "Bankroll of Position One: First Base";
-    QTest::newRow("huge bankroll") << 2 << true << "$5000000000" << "Bankroll of Position Two: Second Base";
-    QTest::newRow("bankroll in cents") << 3 << true << "$10.50" << "Bankroll of Position Three: Third Base";
-    QTest::newRow("bankroll in words") << 1 << true << "lots" << "Bankroll of Position One: First Base";
-    QTest::newRow("empty bankroll") << 2 << true << "" << "Bankroll of Position Two: Second Base";
-    QTest::newRow("unit too big") << 3 << false << "$40000" << "Bet Unit of Position Three: Third Base";
-    QTest::newRow("negative unit") << 1 << false << "$-5" << "Bet Unit of Position One: First Base";
-    QTest::newRow("unit in words") << 2 << false << "ten" << "Bet Unit of Position Two: Second Base";
+    QTest::newRow("zero bankroll") << 1 << true << "$0"
+                                   << "Bankroll of Position One: First Base";
+    QTest::newRow("huge bankroll") << 2 << true << "$5000000000"
+                                   << "Bankroll of Position Two: Second Base";
+    QTest::newRow("bankroll in cents") << 3 << true << "$10.50"
+                                       << "Bankroll of Position Three: Third Base";
+    QTest::newRow("bankroll in words") << 1 << true << "lots"
+                                       << "Bankroll of Position One: First Base";
+    QTest::newRow("empty bankroll") << 2 << true << ""
+                                    << "Bankroll of Position Two: Second Base";
+    QTest::newRow("unit too big") << 3 << false << "$40000"
+                                  << "Bet Unit of Position Three: Third Base";
+    QTest::newRow("negative unit") << 1 << false << "$-5"
+                                   << "Bet Unit of Position One: First Base";
+    QTest::newRow("unit in words") << 2 << false << "ten"
+                                   << "Bet Unit of Position Two: Second Base";
 }
 
 void SettingsDialogsTest::playersBadEntriesRefused()
@@ -496,9 +518,8 @@ void SettingsDialogsTest::playersOnAComputerTableStopsTheMoney()
     window()->action("mnuStart")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(gs().seats[1].handsPlayed >= 3, 20000);
     window()->scriptPlayer()->SetTimeScale(1);
-    WithDialog<PlayersDialog>("mnuPlayers", [&](PlayersDialog& players) {
-        QTest::mouseClick(players.okButton(), Qt::LeftButton);
-    });
+    WithDialog<PlayersDialog>("mnuPlayers",
+                              [&](PlayersDialog& players) { QTest::mouseClick(players.okButton(), Qt::LeftButton); });
     const std::array<double, 3> bankrolls{gs().seats[1].bankroll, gs().seats[2].bankroll, gs().seats[3].bankroll};
     QTest::qWait(1000);
     QCOMPARE(app_->engine().phase(), Phase::Idle);

@@ -40,7 +40,7 @@ namespace fs = std::filesystem;
 // Answers every message box that comes up with `button` (or its default
 // button) and keeps their titles and texts.
 class MessageCatcher {
-public:
+  public:
     explicit MessageCatcher(QMessageBox::StandardButton button = QMessageBox::NoButton) : button_(button)
     {
         timer_.setInterval(10);
@@ -59,7 +59,7 @@ public:
     QStringList texts() const { return texts_; }
     QString last() const { return texts_.isEmpty() ? QString() : texts_.back(); }
 
-private:
+  private:
     QMessageBox::StandardButton button_;
     QTimer timer_;
     QStringList texts_;
@@ -77,7 +77,7 @@ std::string ReadAll(const fs::path& path)
 class StrategyEditorTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
     void modelIsConsistent();
@@ -95,7 +95,7 @@ private slots:
     void loadFromAnotherFolderCopiesTheFile();
     void decksListRewritesTheCaptionAtOnce();
 
-private:
+  private:
     // An editor on gs_ and the data folder, whose file dialogs answer `next_`.
     std::unique_ptr<StrategyEditor> MakeEditor();
     fs::path Data() const { return fs::path(data_->path().toStdString()); }
@@ -295,21 +295,29 @@ void StrategyEditorTest::badBoxesRefused_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("count value in words") << "count 5" << "one"
+    QTest::newRow("count value in words") << "count 5"
+                                          << "one"
                                           << "Kelvane BlackJack Counting Strategy|Count Value of 5: please enter";
-    QTest::newRow("empty Ace count") << "count 11" << ""
+    QTest::newRow("empty Ace count") << "count 11"
+                                     << ""
                                      << "Kelvane BlackJack Counting Strategy|Count Value of Ace: please enter";
-    QTest::newRow("count value too big") << "count 10" << "40000"
+    QTest::newRow("count value too big") << "count 10"
+                                         << "40000"
                                          << "Kelvane BlackJack Counting Strategy|Count Value of 10: please enter";
-    QTest::newRow("initial count in words") << "irc" << "minus two"
+    QTest::newRow("initial count in words") << "irc"
+                                            << "minus two"
                                             << "Kelvane BlackJack Counting Strategy|Initial Running Count: please";
-    QTest::newRow("threshold too small") << "threshold 3" << "-40000"
+    QTest::newRow("threshold too small") << "threshold 3"
+                                         << "-40000"
                                          << "Kelvane BlackJack Betting Strategy|Count on line 3: please enter";
-    QTest::newRow("zero units") << "units 4" << "0"
+    QTest::newRow("zero units") << "units 4"
+                                << "0"
                                 << "Kelvane BlackJack Betting Strategy|Units on line 4: please enter a whole";
-    QTest::newRow("negative units") << "units 10" << "-2"
+    QTest::newRow("negative units") << "units 10"
+                                    << "-2"
                                     << "Kelvane BlackJack Betting Strategy|Units on line 10: please enter a whole";
-    QTest::newRow("units that round to 0") << "units 1" << "0.5"
+    QTest::newRow("units that round to 0") << "units 1"
+                                           << "0.5"
                                            << "Kelvane BlackJack Betting Strategy|Units on line 1: please enter";
 }
 

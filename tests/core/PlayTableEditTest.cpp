@@ -97,7 +97,7 @@ TEST(PlayTableEdit, LadderThatDoesNotRise)
 }
 
 class StrategyImportTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder data_;
     TempFolder elsewhere_;
 };
