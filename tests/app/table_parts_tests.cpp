@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "AppTestMain.h"
+#include "assets/TableArt.h"
 #include "engine/Engine.h"
 #include "settings/SettingsFile.h"
 #include "strategy/StrategyFile.h"
@@ -31,6 +32,7 @@ class TablePartsTest : public QObject {
 
 private slots:
     void chipFlightFramesAndNothingLeftBehind();
+    void feltPrintingStaysInItsBoxes();
     void pauseLastsItsTimeAndModalDialogHolds();
     void betDialogKeysAndUnits();
     void betDialogProposalAndWagerBox();
@@ -85,6 +87,18 @@ void TablePartsTest::chipFlightFramesAndNothingLeftBehind()
     player.Clear();
     QVERIFY(!view.flightVisible());
     QVERIFY(player.idle());
+}
+
+void TablePartsTest::feltPrintingStaysInItsBoxes()
+{
+    // The boxes are clear of every place of the layout (core tests); the
+    // printed letters fill them without spilling out.
+    for (const FeltPrint& print : kFeltPrints) {
+        const QRectF box(print.box.x, print.box.y, print.box.w, print.box.h);
+        const QRectF ink = FeltPrintPath(print).boundingRect();
+        QVERIFY2(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink), print.text);
+        QVERIFY2(ink.width() > box.width() * 0.9 || ink.height() > box.height() * 0.9, print.text);
+    }
 }
 
 void TablePartsTest::pauseLastsItsTimeAndModalDialogHolds()
