@@ -7,12 +7,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/AdvisorPane.h"
+#include "analysis/DecisionAnalyst.h"
 #include "assets/HelpPage.h"
 #include "assets/SoundPlayer.h"
 #include "assets/TableArt.h"
@@ -110,8 +113,29 @@ void MainWindow::BuildMenus()
             &MainWindow::OpenCountStats);
     connect(named(stats->addAction(tr("&Error Stats")), "mnuError"), &QAction::triggered, this,
             &MainWindow::OpenErrorStats);
-    connect(named(bar->addAction(tr("&Recommendation")), "mnuRec"), &QAction::triggered, this,
+    QMenu* recommendation = bar->addMenu(tr("&Recommendation"));
+    connect(named(recommendation->addAction(tr("&Recommendation")), "mnuRec"), &QAction::triggered, this,
             &MainWindow::ShowRecommendation);
+    // The advisor beside the table, off until asked for; the window widens by
+    // the pane so the table keeps its size.
+    analyst_ = new DecisionAnalyst(engine_.state(), [this] { return engine_.PlayAdvice(); }, this);
+    advisor_ = new AdvisorPane(*analyst_, this);
+    addDockWidget(Qt::RightDockWidgetArea, advisor_);
+    advisor_->hide();
+    QAction* showAdvisor = named(advisor_->toggleViewAction(), "mnuAdvisor");
+    showAdvisor->setText(tr("Show &Advisor"));
+    recommendation->addAction(showAdvisor);
+    connect(showAdvisor, &QAction::toggled, this, [this](bool shown) {
+        if (!isMaximized() && !isFullScreen() && !advisor_->isFloating()) {
+            const int pane = advisor_->sizeHint().width() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+            resize(width() + (shown ? pane : -pane), height());
+            // Kept on the screen when it grows past the right edge.
+            const QRect screenArea = screen()->availableGeometry();
+            if (frameGeometry().right() > screenArea.right()) {
+                move(qMax(screenArea.left(), screenArea.right() - frameGeometry().width()), y());
+            }
+        }
+    });
     connect(named(bar->addAction(tr("He&lp")), "mnuHelp"), &QAction::triggered, this, &MainWindow::OpenHelp);
 }
 
@@ -327,6 +351,7 @@ void MainWindow::UpdateActionBar()
 void MainWindow::OnDrained()
 {
     UpdateActionBar();
+    analyst_->Refresh(engine_.phase() == Phase::AwaitAction);
     const GameState& gs = engine_.state();
     switch (engine_.phase()) {
     case Phase::AwaitBet:
@@ -383,6 +408,7 @@ void MainWindow::StartGame()
     const TableScreen base = engine_.presenter().screen();
     HideDialogs();
     engine_.StartGame();
+    analyst_->ClearCosts();
     view_->screen() = base;
     continuePending_ = false;
     PlayScript();
@@ -411,6 +437,7 @@ void MainWindow::Act(char letter)
     if (!ActionReady(letter)) {
         return;
     }
+    analyst_->BeforeAction(letter);
     if (engine_.Act(letter)) {
         PlayScript();
     }

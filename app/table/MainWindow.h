@@ -13,7 +13,9 @@
 
 namespace kelvane {
 
+class AdvisorPane;
 class BetDialog;
+class DecisionAnalyst;
 template <bool kScripted> class BasicEngine;
 using Engine = BasicEngine<true>;
 class InsuranceDialog;
@@ -50,6 +52,9 @@ public:
     ScriptPlayer* scriptPlayer() const { return player_; }
     BetDialog* betDialog() const { return betDialog_; }
     InsuranceDialog* insuranceDialog() const { return insuranceDialog_; }
+    // Values of the human decisions and the price of each error (costs()).
+    DecisionAnalyst* analyst() const { return analyst_; }
+    AdvisorPane* advisor() const { return advisor_; }
     QAction* action(const QString& name) const;
     // The folder the program reads its files from and writes them to (empty
     // when there is none); set once the files are read.
@@ -116,6 +121,8 @@ private:
     ScriptPlayer* player_;
     BetDialog* betDialog_;
     InsuranceDialog* insuranceDialog_;
+    DecisionAnalyst* analyst_ = nullptr;
+    AdvisorPane* advisor_ = nullptr;
     std::filesystem::path dataFolder_;
     bool continuePending_ = false;
     bool exiting_ = false;

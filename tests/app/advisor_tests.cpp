@@ -1,0 +1,141 @@
+// The advisor beside the table: off by default under the Recommendation menu,
+// it shows the values of the human's decision as the analyzer works them out,
+// and the price of an error once the human has made one.
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "App.h"
+#include "AppTestMain.h"
+#include "analysis/AdvisorPane.h"
+#include "analysis/DecisionAnalyst.h"
+#include "engine/Engine.h"
+#include "table/ActionBar.h"
+#include "table/MainWindow.h"
+#include "table/ScriptPlayer.h"
+#include "table/SplashWindow.h"
+#include "table/TableView.h"
+#include "tutor/BetDialog.h"
+
+using namespace kelvane;
+
+class AdvisorTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void menuShowsAndHidesThePane();
+    void decisionValuesAndThePriceOfAnError();
+
+  private:
+    MainWindow* window() const { return app_->mainWindow(); }
+    GameState& gs() const { return app_->state(); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<App> app_;
+};
+
+void AdvisorTest::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    QVERIFY(QDir(folder_->path()).mkpath("data"));
+    QVERIFY(QFile(QDir(folder_->path()).filePath("portable")).open(QIODevice::WriteOnly));
+    app_ = std::make_unique<App>(folder_->path().toStdString());
+    QSignalSpy ready(app_.get(), &App::tableReady);
+    app_->Start();
+    QTRY_VERIFY(app_->splash() != nullptr && app_->splash()->isVisible());
+    QTest::mouseClick(app_->splash(), Qt::LeftButton);
+    QTRY_COMPARE(ready.count(), 1);
+}
+
+void AdvisorTest::cleanup()
+{
+    app_.reset();
+    folder_.reset();
+}
+
+void AdvisorTest::menuShowsAndHidesThePane()
+{
+    QAction* rec = window()->action("mnuRec");
+    QAction* show = window()->action("mnuAdvisor");
+    QVERIFY(rec != nullptr);
+    QVERIFY(show != nullptr);
+    QCOMPARE(show->text(), QString("Show &Advisor"));
+    // Both commands sit in the one Recommendation menu.
+    QVERIFY(!rec->associatedObjects().isEmpty());
+    auto* menu = qobject_cast<QMenu*>(rec->associatedObjects().first());
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->title(), QString("&Recommendation"));
+    QVERIFY(menu->actions().contains(show));
+
+    QVERIFY(show->isCheckable());
+    QVERIFY(!show->isChecked());
+    QVERIFY(!window()->advisor()->isVisible());
+    const int tableWidth = window()->tableView()->width();
+    show->trigger();
+    QTRY_VERIFY(window()->advisor()->isVisible());
+    QVERIFY(show->isChecked());
+    QTRY_COMPARE(window()->tableView()->width(), tableWidth);
+    QCOMPARE(window()->advisor()->handLabel()->text(), QString("Waiting for a human player's turn."));
+    show->trigger();
+    QTRY_VERIFY(!window()->advisor()->isVisible());
+}
+
+void AdvisorTest::decisionValuesAndThePriceOfAnError()
+{
+    gs().settings.seatType = {0, 1, 0, 0};
+    gs().settings.betUnit[1] = 10;
+    gs().settings.recordErrors = 1;
+    gs().fixedSeed = true;
+    gs().random.Seed(7);
+    // 10 and 6 to the player, a 9 up, a King in the hole.
+    gs().preparedShoe = {10, 26 + 9, 6, 26 + 13};
+    window()->scriptPlayer()->SetTimeScale(0);
+    window()->action("mnuAdvisor")->trigger();
+    window()->action("mnuStart")->trigger();
+    QTRY_VERIFY(window()->betDialog()->isVisible());
+    QTest::keyClick(window()->betDialog(), '1');
+    QTest::keyClick(window()->betDialog(), Qt::Key_Return);
+    QTRY_VERIFY(window()->tableView()->actionBar()->isVisible());
+
+    const DecisionAnalyst* analyst = window()->analyst();
+    AdvisorPane* pane = window()->advisor();
+    QTRY_VERIFY(analyst->values().has_value());
+    const ActionValues values = *analyst->values();
+    QCOMPARE(pane->handLabel()->text(), QString("Player 1: 10, 6 (16) against 9"));
+    QCOMPARE(pane->valueLabel('H')->text(), FormatBets(values.hit));
+    QCOMPARE(pane->valueLabel('S')->text(), FormatBets(values.stand));
+    QCOMPARE(pane->valueLabel('D')->text(), FormatBets(*values.doubleDown));
+    QCOMPARE(pane->valueLabel('P')->text(), QString("not allowed"));
+    QCOMPARE(values.best, 'H');
+    QVERIFY(values.hit > values.stand);
+    QCOMPARE(pane->adviceLabel()->text(), QString("Play table: Hit"));
+    QCOMPARE(pane->bestLabel()->text(), QString("Best for this shoe: Hit"));
+    QCOMPARE(pane->lastErrorLabel()->text(), QString("Last error: none"));
+
+    // Standing on 16 against a 9 is an error; its price is the difference.
+    QTest::keyClick(window(), 's');
+    QTRY_COMPARE(analyst->costs().errors, 1);
+    QCOMPARE(analyst->costs().lastTaken, 'S');
+    QVERIFY(qAbs(analyst->costs().totalBets - (values.hit - values.stand)) < 1e-12);
+    QCOMPARE(pane->lastErrorLabel()->text(), QString("Last error: Stand where Hit was best, cost %1 bets")
+                                                 .arg(QString::number(values.hit - values.stand, 'f', 3)));
+    QVERIFY(pane->costsLabel()->text().endsWith("in 1 error"));
+    // The round goes on without a human turn: the pane waits for the next.
+    QTRY_COMPARE(pane->handLabel()->text(), QString("Waiting for a human player's turn."));
+
+    // A new game starts the sum again.
+    window()->action("mnuStart")->trigger();
+    QCOMPARE(analyst->costs().errors, 0);
+}
+
+KELVANE_APP_TEST_MAIN(AdvisorTest)
+#include "advisor_tests.moc"
