@@ -9,6 +9,21 @@
 
 namespace kelvane {
 
+namespace {
+
+// The range's upper end, as the chart writes it under its bar: "<=- 8" is
+// "-8", ">  +10" is ">+10".
+QString ShortLabel(const std::string& label)
+{
+    QString text = QString::fromStdString(label).remove(QLatin1Char(' '));
+    if (text.startsWith(QStringLiteral("<="))) {
+        text.remove(0, 2);
+    }
+    return text;
+}
+
+} // namespace
+
 CountResultChart::CountResultChart(double scale, QWidget* parent) : QWidget(parent), scale_(scale) {}
 
 void CountResultChart::Show(int player, const std::array<CountBar, kCountBuckets>& bars)
@@ -44,10 +59,14 @@ void CountResultChart::paintEvent(QPaintEvent* /*event*/)
     if (high - low < 10) {
         high = std::max(high, low + 10);
     }
+    // Room for the percent written beyond the end of the longest bars.
+    const double span = high - low;
+    low -= low < 0 ? span * 0.12 : 0;
+    high += high > 0 ? span * 0.12 : 0;
     const ChartAxis axis = ChartAxis::Covering(low, high, 6);
     // Room for a percent over (or under) the tallest bars, and two rows of
     // text under the chart: the ranges and their hands.
-    const QRectF plot = area.adjusted(46 * s, 16 * s, -10 * s, -52 * s);
+    const QRectF plot = area.adjusted(46 * s, 16 * s, -10 * s, -58 * s);
     auto y = [&](double percent) { return axis.Map(percent, plot.bottom(), plot.top()); };
 
     painter.setFont(chart::Font(11, false, s));
@@ -81,22 +100,22 @@ void CountResultChart::paintEvent(QPaintEvent* /*event*/)
         }
         painter.setPen(chart::Ink());
         painter.setFont(chart::Font(9.5, false, s));
-        painter.drawText(QRectF(centre - slot / 2, plot.bottom() + 4 * s, slot, 13 * s), Qt::AlignCenter,
-                         QString::fromStdString(bar.label));
+        painter.drawText(QRectF(centre - slot / 2, plot.bottom() + 10 * s, slot, 13 * s), Qt::AlignCenter,
+                         ShortLabel(bar.label));
         painter.setFont(chart::Font(9.5, true, s));
-        painter.drawText(QRectF(centre - slot / 2, plot.bottom() + 18 * s, slot, 13 * s), Qt::AlignCenter,
+        painter.drawText(QRectF(centre - slot / 2, plot.bottom() + 24 * s, slot, 13 * s), Qt::AlignCenter,
                          QString::number(bar.hands));
     }
     painter.setPen(QPen(chart::Ink(), 1));
     painter.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.setFont(chart::Font(10, false, s));
-    painter.drawText(QRectF(area.left(), plot.bottom() + 4 * s, plot.left() - area.left() - 4 * s, 13 * s),
-                     Qt::AlignRight | Qt::AlignVCenter, tr("count"));
-    painter.drawText(QRectF(area.left(), plot.bottom() + 18 * s, plot.left() - area.left() - 4 * s, 13 * s),
+    painter.drawText(QRectF(area.left(), plot.bottom() + 10 * s, plot.left() - area.left() - 4 * s, 13 * s),
+                     Qt::AlignRight | Qt::AlignVCenter, tr("count to"));
+    painter.drawText(QRectF(area.left(), plot.bottom() + 24 * s, plot.left() - area.left() - 4 * s, 13 * s),
                      Qt::AlignRight | Qt::AlignVCenter, tr("hands"));
     painter.setPen(QColor(110, 110, 110));
-    painter.drawText(QRectF(plot.left(), plot.bottom() + 34 * s, plot.width(), 13 * s), Qt::AlignCenter,
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 40 * s, plot.width(), 13 * s), Qt::AlignCenter,
                      tr("dollars won per 100 dollars wagered, by the count at the start of the round"));
 }
 

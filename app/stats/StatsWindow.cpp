@@ -64,6 +64,7 @@ void StatsWindow::SetChartShown(bool shown)
         chartButton_->setChecked(shown);
     }
     setFixedSize(formSize_.width() + (shown ? chartWidth_ : 0), formSize_.height());
+    KeepOnScreen(*this);
 }
 
 QLabel* StatsWindow::AddLabel(const QString& text, QRect twips, Kind kind, Qt::Alignment align)

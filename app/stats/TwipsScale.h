@@ -41,4 +41,20 @@ class TwipsScale {
     double scale_;
 };
 
+// Moves a window that has grown (a chart pane opened) back onto its screen.
+inline void KeepOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (screen == nullptr || !window.isVisible()) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int dx = std::max(area.left() - frame.left(), std::min(0, area.right() - frame.right()));
+    const int dy = std::max(area.top() - frame.top(), std::min(0, area.bottom() - frame.bottom()));
+    if (dx != 0 || dy != 0) {
+        window.move(window.pos() + QPoint(dx, dy));
+    }
+}
+
 } // namespace kelvane

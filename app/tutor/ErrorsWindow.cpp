@@ -114,6 +114,7 @@ void ErrorsWindow::SetChartShown(bool shown)
     }
     const QSize form = tw_.Size(kForm.width(), kForm.height());
     setFixedSize(form.width() + (shown ? tw_.Px(kChartWidth) : 0), form.height());
+    KeepOnScreen(*this);
 }
 
 } // namespace kelvane

@@ -8,15 +8,17 @@ play_rounds() {
         bet=$(wait_for_window '^Player 1 Bet$' 150) || return 0
         xdotool windowactivate --sync "$bet" 2>/dev/null || xdotool windowfocus "$bet" 2>/dev/null || true
         xdotool key "$2" Return
-        sleep 3
-        if insurance=$(wait_for_window '^Player 1$' 5); then
-            eval "$(xdotool getwindowgeometry --shell "$insurance")"
-            xdotool mousemove $((X + 131)) $((Y + 134)) click 1
-            sleep 2
-        fi
-        xdotool windowactivate --sync "$table" 2>/dev/null || xdotool windowfocus "$table" 2>/dev/null || true
-        xdotool key --window "$table" s
         sleep 1
+        # Stand (again and again until the table takes it), answering No to
+        # insurance, until the next bet is asked for.
+        for _ in $(seq 60); do
+            if insurance=$(wait_for_window '^Player 1$' 1); then
+                eval "$(xdotool getwindowgeometry --shell "$insurance")"
+                xdotool mousemove $((X + 131)) $((Y + 134)) click 1
+            fi
+            wait_for_window '^Player 1 Bet$' 2 >/dev/null && break
+            xdotool key --window "$table" s
+        done
     done
 }
 play_rounds 6 1
