@@ -371,6 +371,14 @@ std::pair<double, double> FreshShoeResult(int decks, bool hitsSoft17, int64_t ro
     return {mean, std::sqrt(variance / static_cast<double>(rounds))};
 }
 
+// Fewer rounds under the sanitizers, which run the engine many times slower;
+// the test allows three standard errors either way.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t kAgreementRounds = 150'000;
+#else
+constexpr int64_t kAgreementRounds = 600'000;
+#endif
+
 TEST(RoundValue, AgreesWithFreshShoeRoundsOfTheEngine)
 {
     const StrategyTables chart = DefaultStrategy();
@@ -381,7 +389,7 @@ TEST(RoundValue, AgreesWithFreshShoeRoundsOfTheEngine)
             settings.dealerHitsSoft17 = hitsSoft17 ? 1 : 0;
             const double exact =
                 ChartRoundValue(AnalysisRules::FromSettings(settings), chart, ShoeComposition::FullShoe(decks));
-            const auto [played, stderror] = FreshShoeResult(decks, hitsSoft17, 600'000);
+            const auto [played, stderror] = FreshShoeResult(decks, hitsSoft17, kAgreementRounds);
             EXPECT_NEAR(played, exact, 3 * stderror)
                 << decks << " decks, hits soft 17: " << hitsSoft17 << "; exact " << exact << ", played " << played;
         }
