@@ -7,8 +7,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStyle>
 #include <QSettings>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>

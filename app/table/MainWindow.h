@@ -2,8 +2,8 @@
 
 #include <QDialog>
 #include <QMainWindow>
-#include <QSettings>
 #include <QPointer>
+#include <QSettings>
 
 #include <filesystem>
 #include <functional>
