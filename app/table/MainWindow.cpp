@@ -286,7 +286,7 @@ void MainWindow::OpenErrorStats()
 {
     // Modal, made afresh from the game state each time; the table's script
     // holds while it is up.
-    ErrorsWindow window(engine_.state(), this);
+    ErrorsWindow window(engine_.state(), analyst_ != nullptr ? &analyst_->costs() : nullptr, this);
     window.exec();
     SendTableToBack();
 }

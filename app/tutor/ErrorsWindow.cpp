@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "analysis/TableDecision.h"
 #include "engine/GameState.h"
 #include "stats/StatsText.h"
 #include "tutor/ErrorRateChart.h"
@@ -19,7 +20,7 @@ constexpr int kChartWidth = 4200;
 
 } // namespace
 
-ErrorsWindow::ErrorsWindow(const GameState& state, QWidget* parent)
+ErrorsWindow::ErrorsWindow(const GameState& state, const ErrorCosts* costs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), tw_(TwipsScale::For(parent))
 {
     setWindowTitle(tr("Betting/Playing Errors"));
@@ -59,6 +60,22 @@ ErrorsWindow::ErrorsWindow(const GameState& state, QWidget* parent)
     playingTotal_ = figure(1920, 840);
     bettingPercent_ = figure(3240, 480);
     playingPercent_ = figure(3240, 840);
+
+    // Under the frame, in the column of the totals: what the playing errors
+    // cost, priced against the best action for the cards the player had seen.
+    auto* costHeading = new QLabel(tr("Cost in Bets"), this);
+    costHeading->setFont(tw_.Font(9.75, true));
+    costHeading->adjustSize();
+    costHeading->move(tw_.Px(1200), tw_.Px(1260));
+    costInBets_ = new QLabel(this);
+    costInBets_->setFont(tw_.Font(8.25, false));
+    costInBets_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    costInBets_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    costInBets_->setIndent(tw_.Px(45));
+    costInBets_->setGeometry(tw_.Rect(2760, 1260, 735, 255));
+    const double cost = costs != nullptr ? costs->totalBets : 0.0;
+    costInBets_->setText(QString::number(cost, 'f', 3));
+    costInBets_->setToolTip(tr("What the actions that differed from the best action cost, in initial bets"));
 
     auto* description = new QLabel(tr("Description of Betting and Playing Errors"), this);
     description->setFont(tw_.Font(9.75, true));

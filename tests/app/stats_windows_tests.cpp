@@ -18,6 +18,8 @@
 #include <numeric>
 
 #include "App.h"
+#include "analysis/DecisionAnalyst.h"
+#include "analysis/TableDecision.h"
 #include "AppTestMain.h"
 #include "assets/SoundPlayer.h"
 #include "engine/Engine.h"
@@ -123,6 +125,7 @@ void StatsWindowsTest::errorsWindowBeforeAnyGame()
         QCOMPARE(errors.playingTotal()->text(), QString("0"));
         QCOMPARE(errors.bettingPercent()->text(), QString("0%"));
         QCOMPARE(errors.playingPercent()->text(), QString("0%"));
+        QCOMPARE(errors.costInBets()->text(), QString("0.000"));
         QVERIFY(errors.bettingTotal()->alignment() & Qt::AlignRight);
         QCOMPARE(errors.log()->toPlainText(), QString());
         QCOMPARE(errors.okButton()->geometry(), QRect(168, 248, 73, 33));
@@ -209,7 +212,11 @@ void StatsWindowsTest::tutorsOnTheTableAndTheErrorsWindow()
 
     // The errors window: both counts, their share of seat 1's one hand, the
     // log with its empty first line and the newest entry last, in red.
-    WithErrorsWindow([](ErrorsWindow& errors) {
+    const ErrorCosts& costs = window()->analyst()->costs();
+    QVERIFY(costs.totalBets >= 0);
+    WithErrorsWindow([&costs](ErrorsWindow& errors) {
+        // The price of standing, as the analyst worked it out for the cards seen.
+        QCOMPARE(errors.costInBets()->text(), QString::number(costs.totalBets, 'f', 3));
         QCOMPARE(errors.bettingTotal()->text(), QString("1"));
         QCOMPARE(errors.playingTotal()->text(), QString("1"));
         QCOMPARE(errors.bettingPercent()->text(), QString("100%"));
