@@ -21,6 +21,7 @@
 #include "drills/DrillTable.h"
 #include "engine/Engine.h"
 #include "table/MainWindow.h"
+#include "table/PlainKey.h"
 #include "table/ScriptPlayer.h"
 #include "table/TableFonts.h"
 #include "table/TableView.h"
@@ -437,15 +438,8 @@ void CountingDrillWindow::closeEvent(QCloseEvent* event)
 
 bool CountingDrillWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress) {
-        return QDialog::eventFilter(watched, event);
-    }
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this || qobject_cast<QMenuBar*>(widget) != nullptr) {
-        return QDialog::eventFilter(watched, event);
-    }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+    const QKeyEvent* key = PlainKeyFor(this, watched, event);
+    if (key == nullptr) {
         return QDialog::eventFilter(watched, event);
     }
     if (key->key() == Qt::Key_C) {

@@ -18,6 +18,7 @@
 
 #include "engine/Engine.h"
 #include "table/MainWindow.h"
+#include "table/PlainKey.h"
 #include "table/ScriptPlayer.h"
 #include "table/TableFonts.h"
 #include "table/TableView.h"
@@ -375,15 +376,8 @@ void PlayingDrillWindow::closeEvent(QCloseEvent* event)
 
 bool PlayingDrillWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress) {
-        return QDialog::eventFilter(watched, event);
-    }
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this || qobject_cast<QMenuBar*>(widget) != nullptr) {
-        return QDialog::eventFilter(watched, event);
-    }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+    const QKeyEvent* key = PlainKeyFor(this, watched, event);
+    if (key == nullptr) {
         return QDialog::eventFilter(watched, event);
     }
     switch (key->key()) {

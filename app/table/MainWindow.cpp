@@ -30,6 +30,7 @@
 #include "stats/HandStatsWindow.h"
 #include "table/ActionBar.h"
 #include "table/InsuranceDialog.h"
+#include "table/PlainKey.h"
 #include "table/ScriptPlayer.h"
 #include "table/TableLayout.h"
 #include "table/TableView.h"
@@ -509,15 +510,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress) {
-        return QMainWindow::eventFilter(watched, event);
-    }
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this || qobject_cast<QMenuBar*>(widget) != nullptr) {
-        return QMainWindow::eventFilter(watched, event);
-    }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
+    const QKeyEvent* key = PlainKeyFor(this, watched, event);
+    if (key == nullptr) {
         return QMainWindow::eventFilter(watched, event);
     }
     switch (key->key()) {
