@@ -2,25 +2,8 @@
 # computer seats play on; then Statistics, Count Stats, player 3 (who bets by
 # the count) and the chart.
 # shellcheck shell=bash
-play_rounds() {
-    local bet insurance
-    for _ in $(seq "$1"); do
-        bet=$(wait_for_window '^Player 1 Bet$' 150) || return 0
-        xdotool windowactivate --sync "$bet" 2>/dev/null || xdotool windowfocus "$bet" 2>/dev/null || true
-        xdotool key "$2" Return
-        sleep 1
-        # Stand (again and again until the table takes it), answering No to
-        # insurance, until the next bet is asked for.
-        for _ in $(seq 60); do
-            if insurance=$(wait_for_window '^Player 1$' 1); then
-                eval "$(xdotool getwindowgeometry --shell "$insurance")"
-                xdotool mousemove $((X + 131)) $((Y + 134)) click 1
-            fi
-            wait_for_window '^Player 1 Bet$' 2 >/dev/null && break
-            xdotool key --window "$table" s
-        done
-    done
-}
+# shellcheck source=lib/rounds.sh
+source "$scenes/lib/rounds.sh"
 play_rounds 6 1
 xdotool windowactivate --sync "$table" 2>/dev/null || xdotool windowfocus "$table" 2>/dev/null || true
 xdotool key --window "$table" alt+a
