@@ -336,7 +336,9 @@ void MainWindow::PlayScript() { player_->Feed(); }
 void MainWindow::OnTableChanged()
 {
     // The caption follows once the table is painted (TableView::painted).
-    view_->SetShowHandTotals(engine_.state().trainerOptions.showHandTotals);
+    // Totals belong to hands being played; the drills' cards have none.
+    const GameState& gs = engine_.state();
+    view_->SetShowHandTotals(gs.trainerOptions.showHandTotals && gs.gameMode == GameMode::Game);
     UpdateActionBar();
     view_->update();
     if (!view_->isVisible()) {

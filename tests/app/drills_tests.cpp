@@ -198,6 +198,9 @@ void DrillsTest::twoAtATimeWithOneCardLeft()
         QTest::mouseClick(hit, Qt::LeftButton);
     }
     QVERIFY(Settled());
+    // The drill's cards are no hand: no total beside them, though the option is on.
+    QVERIFY(gs().trainerOptions.showHandTotals);
+    QVERIFY(!window()->tableView()->showHandTotals());
     const CardView second = SlotOn(screen(), kDrillSlot2);
     QCOMPARE(second, (CardView{static_cast<int16_t>(100 + gs().shoe[51].cardId), true}));
     QTest::mouseClick(hit, Qt::LeftButton);
