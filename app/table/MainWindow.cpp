@@ -79,7 +79,15 @@ MainWindow::MainWindow(Engine& engine, SoundPlayer* sound, SaveFunction save, QW
     qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+    // The dock hides as the window's children go and would report it to a
+    // window that is no longer whole.
+    if (advisor_ != nullptr) {
+        advisor_->toggleViewAction()->disconnect(this);
+    }
+}
 
 void MainWindow::BuildMenus()
 {
