@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 #include "assets/TableArt.h"
+#include "drills/DrillScale.h"
 #include "drills/DrillTable.h"
 #include "engine/Engine.h"
 #include "table/MainWindow.h"
@@ -39,12 +39,6 @@ constexpr int kClientWidth = 256;
 constexpr int kClientHeight = 104;
 // Where the window sits over the table window (2950 and 5200 twips).
 constexpr QPoint kOffset{197, 347};
-
-QRect Scaled(double scale, int x, int y, int w, int h)
-{
-    return {static_cast<int>(std::lround(x * scale)), static_cast<int>(std::lround(y * scale)),
-            static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale))};
-}
 
 QPixmap FlagPicture(bool finish, QSize size, qreal ratio)
 {
@@ -233,9 +227,7 @@ void CountingDrillWindow::Place(double scale)
 {
     adjustSize();
     setFixedSize(sizeHint());
-    const QPoint at = table_.frameGeometry().topLeft() + QPoint(static_cast<int>(std::lround(kOffset.x() * scale)),
-                                                                  static_cast<int>(std::lround(kOffset.y() * scale)));
-    move(at);
+    move(table_.frameGeometry().topLeft() + Scaled(scale, kOffset));
 }
 
 QAction* CountingDrillWindow::action(const QString& name) const { return findChild<QAction*>(name); }

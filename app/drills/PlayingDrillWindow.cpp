@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
+#include "drills/DrillScale.h"
 #include "engine/Engine.h"
 #include "table/MainWindow.h"
 #include "table/PlainKey.h"
@@ -42,12 +42,6 @@ constexpr int kClientWidth = 297;
 constexpr int kClientHeight = 112;
 // Where the window sits over the table window (2550 and 5000 twips).
 constexpr QPoint kOffset{170, 333};
-
-QRect Scaled(double scale, int x, int y, int w, int h)
-{
-    return {static_cast<int>(std::lround(x * scale)), static_cast<int>(std::lround(y * scale)),
-            static_cast<int>(std::lround(w * scale)), static_cast<int>(std::lround(h * scale))};
-}
 
 QPixmap LampPicture(uint32_t rgb, QSize size, qreal ratio)
 {
@@ -89,8 +83,7 @@ PlayingDrillWindow::PlayingDrillWindow(Engine& engine, MainWindow& table)
 
     adjustSize();
     setFixedSize(sizeHint());
-    move(table.frameGeometry().topLeft() +
-         QPoint(static_cast<int>(std::lround(kOffset.x() * scale)), static_cast<int>(std::lround(kOffset.y() * scale))));
+    move(table.frameGeometry().topLeft() + Scaled(scale, kOffset));
 
     drill_.Open();
     table_.PlayScript();
