@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "progress/ProgressRecords.h"
+
+namespace kelvane {
+
+class SqliteDatabase;
+
+inline constexpr std::string_view kProgressFileName = "progress.sqlite";
+
+// The progress history: sessions, the human seats' decisions and bets, the
+// drills' answers, and the Leitner boxes of the situations played wrong, in
+// "progress.sqlite" in the data folder. Every Record call is one
+// transaction, so a killed program loses at most the record being written.
+//
+// A file that cannot be opened as a database is set aside as
+// "progress.sqlite.corrupt-YYYYMMDD-HHMMSS" (with its -wal and -shm files;
+// never deleted nor overwritten) and a fresh one is made. When no database
+// can be made at all (a read-only folder) the store is unavailable: every
+// Record call does nothing and every read answers nothing.
+//
+// Not thread-safe: use one store from one thread at a time (ProgressWriter
+// gives the table a queue in front of it).
+class ProgressStore {
+public:
+    explicit ProgressStore(const std::filesystem::path& folder);
+    ~ProgressStore();
+    ProgressStore(const ProgressStore&) = delete;
+    ProgressStore& operator=(const ProgressStore&) = delete;
+
+    // False: the program runs without history.
+    [[nodiscard]] bool available() const { return db_ != nullptr; }
+    // The one thing to tell the user about the opening, or empty: the
+    // corrupt file set aside and under what name, or that there is no
+    // history because the data folder is read-only.
+    [[nodiscard]] const std::string& notice() const { return notice_; }
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+    // Begins a session (ending none: call EndSession first); answers its
+    // number, 0 when unavailable. Rounds and drill answers recorded after it
+    // belong to it.
+    int64_t BeginSession(const SessionRecord& session);
+    // Ends the current session, if any.
+    void EndSession(int64_t endedAt);
+
+    // One transaction. A decision whose action differs from the advice sends
+    // its situation to Leitner box 1; a right one moves a situation already
+    // in the boxes up one.
+    void RecordRound(const RoundRecord& round);
+    void RecordCountingDrill(const CountingDrillRun& run);
+    // Moves the situation's Leitner box as a table decision does.
+    void RecordPlayingDrill(const PlayingDrillAnswer& answer);
+    void RecordEstimation(const EstimationAnswer& answer);
+    void RecordTrueCount(const TrueCountAnswer& answer);
+
+    // Reads, oldest first.
+    [[nodiscard]] std::vector<PeriodSummary> Sessions() const;
+    [[nodiscard]] std::vector<PeriodSummary> Days() const;
+    // By day, then by deck count.
+    [[nodiscard]] std::vector<DrillSummary> CountingDrillByDay() const;
+    [[nodiscard]] std::vector<AnswerSummary> PlayingDrillByDay() const;
+    [[nodiscard]] std::vector<AnswerSummary> EstimationByDay() const;
+    [[nodiscard]] std::vector<AnswerSummary> TrueCountByDay() const;
+    // The situations played wrong most often (table and playing drill
+    // together), most wrong first; ties by the larger share wrong, then by
+    // situation.
+    [[nodiscard]] std::vector<MistakeSummary> TopMistakes(int n = 10) const;
+    // The situations in the Leitner boxes that are due in the current
+    // session (the latest one begun), lowest box first.
+    [[nodiscard]] std::vector<Situation> DueSituations() const;
+    [[nodiscard]] int DueCount() const;
+    // The decisions of the rounds recorded, oldest first (for checks and
+    // exports).
+    [[nodiscard]] std::vector<RoundRecord> Rounds() const;
+    // The number of the current session: the latest begun, 0 when none.
+    [[nodiscard]] int64_t CurrentSession() const { return session_; }
+
+private:
+    void Open();
+    void MoveLeitnerBox(Situation situation, bool right);
+
+    std::filesystem::path path_;
+    std::unique_ptr<SqliteDatabase> db_;
+    std::string notice_;
+    int64_t session_ = 0;
+    bool sessionOpen_ = false;
+};
+
+} // namespace kelvane
