@@ -58,6 +58,7 @@ struct CountingDrillRun {
     int64_t ms = 0;
     std::optional<bool> right; // set when the count was asked
     bool dealtByHand = false;
+    int64_t at = 0; // when it ended; 0: when it is recorded
 };
 
 // One answer of the playing drill; right when answer == given.
@@ -67,6 +68,7 @@ struct PlayingDrillAnswer {
     char answer = 0; // the play table's action
     char given = 0;  // the action the player chose
     std::string source; // where the hand came from: "deck", "strategy", "mistakes"
+    int64_t at = 0;     // when it was answered; 0: when it is recorded
 };
 
 // One answer of the deck-estimation drill.
@@ -76,6 +78,7 @@ struct EstimationAnswer {
     double answeredDecksLeft = 0;
     double decksLeft = 0; // the true figure, not rounded
     int64_t ms = 0;
+    int64_t at = 0; // when it was answered; 0: when it is recorded
 };
 
 // Right when the answer is the true figure rounded to the nearest half deck
@@ -89,6 +92,7 @@ struct TrueCountAnswer {
     int expected = 0;
     int answered = 0;
     int64_t ms = 0;
+    int64_t at = 0; // when it was answered; 0: when it is recorded
 };
 
 // A hand against an up card: a play-table row (2..39) and the dealer's up

@@ -1,0 +1,67 @@
+#include "progress/ProgressRecords.h"
+
+#include <cmath>
+
+#include "strategy/StrategyTables.h"
+
+namespace kelvane {
+
+namespace {
+
+std::optional<double> Percent(int part, int whole)
+{
+    if (whole <= 0) {
+        return std::nullopt;
+    }
+    return 100.0 * part / whole;
+}
+
+} // namespace
+
+bool EstimationRight(double answeredDecksLeft, double decksLeft)
+{
+    const double roundedToHalf = std::round(decksLeft * 2) / 2;
+    return std::abs(answeredDecksLeft - roundedToHalf) < 0.25 + 1e-9;
+}
+
+std::string SituationText(Situation situation)
+{
+    std::string hand;
+    const int row = situation.row;
+    if (row >= 22 && row <= 29) {
+        hand = "soft " + std::to_string(row - 20 + 11) + " (" + PlayRowLabel(row) + ")";
+    } else if (row >= 30 && row <= 39) {
+        hand = "pair " + PlayRowLabel(row);
+    } else {
+        hand = "hard " + PlayRowLabel(row);
+    }
+    const std::string up = situation.dealerUp == 11 ? "Ace" : std::to_string(situation.dealerUp);
+    return hand + " against " + up;
+}
+
+std::optional<double> PeriodSummary::playingAccuracy() const
+{
+    return Percent(decisions - playingErrors, decisions);
+}
+
+std::optional<double> PeriodSummary::bettingAccuracy() const
+{
+    return Percent(bets - bettingErrors, bets);
+}
+
+std::optional<double> PeriodSummary::errorsPer100Hands() const
+{
+    return Percent(playingErrors, hands);
+}
+
+std::optional<double> DrillSummary::shareRight() const
+{
+    return Percent(right, asked);
+}
+
+std::optional<double> AnswerSummary::shareRight() const
+{
+    return Percent(right, answers);
+}
+
+} // namespace kelvane

@@ -1,0 +1,685 @@
+#include "progress/ProgressStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "progress/Leitner.h"
+#include "progress/SqliteDatabase.h"
+#include "settings/DataFolder.h"
+
+namespace kelvane {
+
+namespace {
+
+constexpr int64_t kMsPerDay = 86'400'000;
+
+// The schema's version, kept in PRAGMA user_version. Version 1 kept
+// sessions, rounds, decisions without their price, bets, the counting and
+// playing drills and the Leitner boxes; version 2 adds the price of a
+// decision and the estimation and true-count drills.
+constexpr int kSchemaVersion = 2;
+
+constexpr std::string_view kSchemaVersion1 = R"sql(
+CREATE TABLE sessions(
+    id INTEGER PRIMARY KEY,
+    started_at INTEGER NOT NULL,
+    ended_at INTEGER,
+    rules TEXT NOT NULL,
+    strategy_file TEXT NOT NULL);
+CREATE TABLE rounds(
+    id INTEGER PRIMARY KEY,
+    session_id INTEGER REFERENCES sessions(id),
+    ended_at INTEGER NOT NULL,
+    hands INTEGER NOT NULL);
+CREATE INDEX rounds_by_session ON rounds(session_id);
+CREATE TABLE decisions(
+    id INTEGER PRIMARY KEY,
+    round_id INTEGER NOT NULL REFERENCES rounds(id),
+    player_cards TEXT NOT NULL,
+    dealer_up INTEGER NOT NULL,
+    running_count INTEGER NOT NULL,
+    cards_left INTEGER NOT NULL,
+    play_row INTEGER NOT NULL,
+    advice TEXT NOT NULL,
+    taken TEXT NOT NULL);
+CREATE INDEX decisions_by_round ON decisions(round_id);
+CREATE TABLE bets(
+    id INTEGER PRIMARY KEY,
+    round_id INTEGER NOT NULL REFERENCES rounds(id),
+    running_count INTEGER NOT NULL,
+    advised_units INTEGER NOT NULL,
+    units_bet REAL NOT NULL);
+CREATE INDEX bets_by_round ON bets(round_id);
+CREATE TABLE counting_drill(
+    id INTEGER PRIMARY KEY,
+    session_id INTEGER,
+    at INTEGER NOT NULL,
+    decks INTEGER NOT NULL,
+    ms INTEGER NOT NULL,
+    right INTEGER,
+    dealt_by_hand INTEGER NOT NULL);
+CREATE TABLE playing_drill(
+    id INTEGER PRIMARY KEY,
+    session_id INTEGER,
+    at INTEGER NOT NULL,
+    play_row INTEGER NOT NULL,
+    dealer_up INTEGER NOT NULL,
+    answer TEXT NOT NULL,
+    given TEXT NOT NULL,
+    source TEXT NOT NULL);
+CREATE TABLE leitner(
+    play_row INTEGER NOT NULL,
+    dealer_up INTEGER NOT NULL,
+    box INTEGER NOT NULL,
+    last_session INTEGER NOT NULL,
+    PRIMARY KEY(play_row, dealer_up));
+PRAGMA user_version = 1;
+)sql";
+
+constexpr std::string_view kVersion1To2 = R"sql(
+ALTER TABLE decisions ADD COLUMN cost_in_bets REAL;
+CREATE TABLE estimation_drill(
+    id INTEGER PRIMARY KEY,
+    session_id INTEGER,
+    at INTEGER NOT NULL,
+    cards_in_tray INTEGER NOT NULL,
+    decks INTEGER NOT NULL,
+    answered REAL NOT NULL,
+    decks_left REAL NOT NULL,
+    ms INTEGER NOT NULL,
+    right INTEGER NOT NULL);
+CREATE TABLE true_count_drill(
+    id INTEGER PRIMARY KEY,
+    session_id INTEGER,
+    at INTEGER NOT NULL,
+    running_count INTEGER NOT NULL,
+    decks_left REAL NOT NULL,
+    expected INTEGER NOT NULL,
+    answered INTEGER NOT NULL,
+    ms INTEGER NOT NULL);
+PRAGMA user_version = 2;
+)sql";
+
+int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+int64_t StampOrNow(int64_t at)
+{
+    return at != 0 ? at : NowMs();
+}
+
+int64_t DayOf(int64_t ms)
+{
+    return (ms >= 0 ? ms / kMsPerDay : (ms - kMsPerDay + 1) / kMsPerDay) * kMsPerDay;
+}
+
+std::string Letter(char action)
+{
+    return action == 0 ? std::string() : std::string(1, action);
+}
+
+char LetterOf(const std::string& text)
+{
+    return text.empty() ? 0 : text.front();
+}
+
+std::string CardsText(const std::vector<int>& cards)
+{
+    std::string text;
+    for (const int card : cards) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += std::to_string(card);
+    }
+    return text;
+}
+
+std::vector<int> CardsOf(const std::string& text)
+{
+    std::vector<int> cards;
+    std::istringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        if (!item.empty()) {
+            cards.push_back(std::stoi(item));
+        }
+    }
+    return cards;
+}
+
+// "progress.sqlite.corrupt-YYYYMMDD-HHMMSS" beside path, with "-2", "-3", ...
+// added when that name (or its -wal or -shm) is taken.
+std::filesystem::path AsideName(const std::filesystem::path& path)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    const std::string base = path.string() + ".corrupt-" + stamp;
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        const std::string name = n == 1 ? base : base + "-" + std::to_string(n);
+        if (!std::filesystem::exists(name, ec) && !std::filesystem::exists(name + "-wal", ec) &&
+            !std::filesystem::exists(name + "-shm", ec)) {
+            return name;
+        }
+    }
+}
+
+// Opens the file, checks it and brings its schema up to date. Throws
+// SqliteError; a newer schema than this program knows is reported with
+// code -1.
+std::unique_ptr<SqliteDatabase> OpenAndMigrate(const std::filesystem::path& path)
+{
+    auto db = std::make_unique<SqliteDatabase>(path, SqliteDatabase::Mode::ReadWriteCreate);
+    db->Exec("PRAGMA busy_timeout = 5000");
+    {
+        auto check = db->Prepare("PRAGMA quick_check(1)");
+        if (!check.Step() || check.Text(0) != "ok") {
+            throw SqliteError("quick_check: " + check.Text(0), SQLITE_CORRUPT);
+        }
+    }
+    db->Exec("PRAGMA journal_mode = WAL");
+    db->Exec("PRAGMA synchronous = NORMAL");
+    db->Exec("PRAGMA foreign_keys = ON");
+    const int64_t version = db->QueryInt("PRAGMA user_version");
+    if (version > kSchemaVersion) {
+        throw SqliteError("schema version " + std::to_string(version) + " is newer than this program's", -1);
+    }
+    if (version < 1) {
+        if (db->QueryInt("SELECT count(*) FROM sqlite_master") != 0) {
+            throw SqliteError("not a progress history", SQLITE_NOTADB);
+        }
+        SqliteDatabase::Transaction transaction(*db);
+        db->Exec(kSchemaVersion1);
+        transaction.Commit();
+    }
+    if (db->QueryInt("PRAGMA user_version") < 2) {
+        SqliteDatabase::Transaction transaction(*db);
+        db->Exec(kVersion1To2);
+        transaction.Commit();
+    }
+    return db;
+}
+
+struct RoundFigures {
+    int64_t sessionId = 0;
+    int64_t endedAt = 0;
+    int hands = 0;
+    int decisions = 0;
+    int playingErrors = 0;
+    int pricedErrors = 0;
+    double cost = 0;
+    int bets = 0;
+    int bettingErrors = 0;
+};
+
+void Add(PeriodSummary& period, const RoundFigures& round)
+{
+    ++period.rounds;
+    period.hands += round.hands;
+    period.decisions += round.decisions;
+    period.playingErrors += round.playingErrors;
+    period.pricedErrors += round.pricedErrors;
+    period.costInBets += round.cost;
+    period.bets += round.bets;
+    period.bettingErrors += round.bettingErrors;
+}
+
+std::vector<RoundFigures> ReadRoundFigures(SqliteDatabase& db)
+{
+    auto query = db.Prepare(R"sql(
+SELECT r.session_id, r.ended_at, r.hands,
+    (SELECT count(*) FROM decisions d WHERE d.round_id = r.id),
+    (SELECT count(*) FROM decisions d WHERE d.round_id = r.id AND d.taken <> d.advice),
+    (SELECT count(*) FROM decisions d WHERE d.round_id = r.id AND d.cost_in_bets > 0),
+    (SELECT coalesce(sum(d.cost_in_bets), 0) FROM decisions d WHERE d.round_id = r.id),
+    (SELECT count(*) FROM bets b WHERE b.round_id = r.id),
+    (SELECT count(*) FROM bets b WHERE b.round_id = r.id AND abs(b.units_bet - b.advised_units) > 1e-9)
+FROM rounds r ORDER BY r.id)sql");
+    std::vector<RoundFigures> rounds;
+    while (query.Step()) {
+        RoundFigures figures;
+        figures.sessionId = query.Int(0);
+        figures.endedAt = query.Int(1);
+        figures.hands = static_cast<int>(query.Int(2));
+        figures.decisions = static_cast<int>(query.Int(3));
+        figures.playingErrors = static_cast<int>(query.Int(4));
+        figures.pricedErrors = static_cast<int>(query.Int(5));
+        figures.cost = query.Double(6);
+        figures.bets = static_cast<int>(query.Int(7));
+        figures.bettingErrors = static_cast<int>(query.Int(8));
+        rounds.push_back(figures);
+    }
+    return rounds;
+}
+
+} // namespace
+
+ProgressStore::ProgressStore(const std::filesystem::path& folder) : path_(folder / kProgressFileName)
+{
+    Open();
+}
+
+ProgressStore::~ProgressStore() = default;
+
+void ProgressStore::Open()
+{
+    const std::string name(kProgressFileName);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path_.parent_path(), ec) || !IsFolderWritable(path_.parent_path())) {
+        notice_ = "No history is kept: the data folder " + path_.parent_path().string() + " is read-only.";
+        return;
+    }
+    std::string problem;
+    try {
+        db_ = OpenAndMigrate(path_);
+    } catch (const SqliteError& error) {
+        db_.reset();
+        if (error.code() == -1) {
+            notice_ = "No history is kept: " + name + " was written by a newer version of the program.";
+            return;
+        }
+        if (const int primary = error.code() & 0xff; primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+            notice_ = "No history is kept: " + name + " is in use by another program.";
+            return;
+        }
+        problem = error.what();
+    }
+    if (db_ != nullptr) {
+        session_ = db_->QueryInt("SELECT coalesce(max(id), 0) FROM sessions");
+        return;
+    }
+    // The file cannot be used: keep it (and its journal) under a new name
+    // and begin a fresh history.
+    const std::filesystem::path aside = AsideName(path_);
+    std::filesystem::rename(path_, aside, ec);
+    if (ec) {
+        notice_ = "No history is kept: " + name + " cannot be opened (" + problem + ") nor set aside (" +
+                  ec.message() + ").";
+        return;
+    }
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        if (std::filesystem::exists(path_.string() + journal, ignored)) {
+            std::filesystem::rename(path_.string() + journal, aside.string() + journal, ignored);
+        }
+    }
+    try {
+        db_ = OpenAndMigrate(path_);
+        notice_ = "The progress history " + name + " could not be read; it was set aside as " +
+                  aside.filename().string() + " and a new history begun.";
+    } catch (const SqliteError& error) {
+        db_.reset();
+        notice_ = "No history is kept: " + name + " cannot be made (" + error.what() + ").";
+    }
+}
+
+int64_t ProgressStore::BeginSession(const SessionRecord& session)
+{
+    if (db_ == nullptr) {
+        return 0;
+    }
+    auto insert = db_->Prepare("INSERT INTO sessions(started_at, rules, strategy_file) VALUES(?, ?, ?)");
+    insert.Bind(1, session.startedAt).Bind(2, session.rules).Bind(3, session.strategyFile).Run();
+    session_ = db_->LastInsertId();
+    sessionOpen_ = true;
+    return session_;
+}
+
+void ProgressStore::EndSession(int64_t endedAt)
+{
+    if (db_ == nullptr || !sessionOpen_) {
+        return;
+    }
+    auto update = db_->Prepare("UPDATE sessions SET ended_at = ? WHERE id = ?");
+    update.Bind(1, endedAt).Bind(2, session_).Run();
+    sessionOpen_ = false;
+}
+
+void ProgressStore::MoveLeitnerBox(Situation situation, bool right)
+{
+    if (situation.row < 2 || situation.row > 39 || situation.dealerUp < 2 || situation.dealerUp > 11) {
+        return;
+    }
+    auto find = db_->Prepare("SELECT box FROM leitner WHERE play_row = ? AND dealer_up = ?");
+    find.Bind(1, situation.row).Bind(2, situation.dealerUp);
+    const bool known = find.Step();
+    if (!known && right) {
+        return; // only situations once played wrong are in the boxes
+    }
+    const int box = LeitnerBoxAfter(known ? static_cast<int>(find.Int(0)) : 1, right);
+    auto put = db_->Prepare("INSERT INTO leitner(play_row, dealer_up, box, last_session) VALUES(?, ?, ?, ?) "
+                            "ON CONFLICT(play_row, dealer_up) DO UPDATE SET box = excluded.box, "
+                            "last_session = excluded.last_session");
+    put.Bind(1, situation.row).Bind(2, situation.dealerUp).Bind(3, box).Bind(4, session_).Run();
+}
+
+void ProgressStore::RecordRound(const RoundRecord& round)
+{
+    if (db_ == nullptr) {
+        return;
+    }
+    SqliteDatabase::Transaction transaction(*db_);
+    auto insertRound = db_->Prepare("INSERT INTO rounds(session_id, ended_at, hands) VALUES(?, ?, ?)");
+    if (session_ != 0) {
+        insertRound.Bind(1, session_);
+    }
+    insertRound.Bind(2, round.endedAt).Bind(3, round.hands).Run();
+    const int64_t roundId = db_->LastInsertId();
+    auto insertDecision = db_->Prepare(
+        "INSERT INTO decisions(round_id, player_cards, dealer_up, running_count, cards_left, play_row, advice, "
+        "taken, cost_in_bets) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const DecisionRecord& decision : round.decisions) {
+        insertDecision.Bind(1, roundId)
+            .Bind(2, CardsText(decision.playerCards))
+            .Bind(3, decision.dealerUp)
+            .Bind(4, decision.runningCount)
+            .Bind(5, decision.cardsLeft)
+            .Bind(6, decision.row)
+            .Bind(7, Letter(decision.advice))
+            .Bind(8, Letter(decision.taken))
+            .Bind(9, decision.costInBets)
+            .Run();
+        MoveLeitnerBox(Situation{decision.row, decision.dealerUp}, decision.taken == decision.advice);
+    }
+    auto insertBet = db_->Prepare(
+        "INSERT INTO bets(round_id, running_count, advised_units, units_bet) VALUES(?, ?, ?, ?)");
+    for (const BetRecord& bet : round.bets) {
+        insertBet.Bind(1, roundId).Bind(2, bet.runningCount).Bind(3, bet.advisedUnits).Bind(4, bet.unitsBet).Run();
+    }
+    transaction.Commit();
+}
+
+void ProgressStore::RecordCountingDrill(const CountingDrillRun& run)
+{
+    if (db_ == nullptr) {
+        return;
+    }
+    auto insert = db_->Prepare(
+        "INSERT INTO counting_drill(session_id, at, decks, ms, right, dealt_by_hand) VALUES(?, ?, ?, ?, ?, ?)");
+    if (session_ != 0) {
+        insert.Bind(1, session_);
+    }
+    insert.Bind(2, StampOrNow(run.at)).Bind(3, run.decks).Bind(4, run.ms);
+    if (run.right) {
+        insert.Bind(5, *run.right ? 1 : 0);
+    }
+    insert.Bind(6, run.dealtByHand ? 1 : 0).Run();
+}
+
+void ProgressStore::RecordPlayingDrill(const PlayingDrillAnswer& answer)
+{
+    if (db_ == nullptr) {
+        return;
+    }
+    SqliteDatabase::Transaction transaction(*db_);
+    auto insert = db_->Prepare("INSERT INTO playing_drill(session_id, at, play_row, dealer_up, answer, given, source) "
+                               "VALUES(?, ?, ?, ?, ?, ?, ?)");
+    if (session_ != 0) {
+        insert.Bind(1, session_);
+    }
+    insert.Bind(2, StampOrNow(answer.at))
+        .Bind(3, answer.row)
+        .Bind(4, answer.dealerUp)
+        .Bind(5, Letter(answer.answer))
+        .Bind(6, Letter(answer.given))
+        .Bind(7, answer.source)
+        .Run();
+    MoveLeitnerBox(Situation{answer.row, answer.dealerUp}, answer.answer == answer.given);
+    transaction.Commit();
+}
+
+void ProgressStore::RecordEstimation(const EstimationAnswer& answer)
+{
+    if (db_ == nullptr) {
+        return;
+    }
+    auto insert = db_->Prepare("INSERT INTO estimation_drill(session_id, at, cards_in_tray, decks, answered, "
+                               "decks_left, ms, right) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+    if (session_ != 0) {
+        insert.Bind(1, session_);
+    }
+    insert.Bind(2, StampOrNow(answer.at))
+        .Bind(3, answer.cardsInTray)
+        .Bind(4, answer.decks)
+        .Bind(5, answer.answeredDecksLeft)
+        .Bind(6, answer.decksLeft)
+        .Bind(7, answer.ms)
+        .Bind(8, EstimationRight(answer.answeredDecksLeft, answer.decksLeft) ? 1 : 0)
+        .Run();
+}
+
+void ProgressStore::RecordTrueCount(const TrueCountAnswer& answer)
+{
+    if (db_ == nullptr) {
+        return;
+    }
+    auto insert = db_->Prepare("INSERT INTO true_count_drill(session_id, at, running_count, decks_left, expected, "
+                               "answered, ms) VALUES(?, ?, ?, ?, ?, ?, ?)");
+    if (session_ != 0) {
+        insert.Bind(1, session_);
+    }
+    insert.Bind(2, StampOrNow(answer.at))
+        .Bind(3, answer.runningCount)
+        .Bind(4, answer.decksLeft)
+        .Bind(5, answer.expected)
+        .Bind(6, answer.answered)
+        .Bind(7, answer.ms)
+        .Run();
+}
+
+std::vector<PeriodSummary> ProgressStore::Sessions() const
+{
+    std::vector<PeriodSummary> sessions;
+    if (db_ == nullptr) {
+        return sessions;
+    }
+    std::map<int64_t, size_t> byId;
+    auto query = db_->Prepare("SELECT id, started_at, coalesce(ended_at, 0), rules, strategy_file FROM sessions "
+                              "ORDER BY id");
+    while (query.Step()) {
+        PeriodSummary session;
+        session.sessionId = query.Int(0);
+        session.start = query.Int(1);
+        session.end = query.Int(2);
+        session.rules = query.Text(3);
+        session.strategyFile = query.Text(4);
+        byId[session.sessionId] = sessions.size();
+        sessions.push_back(std::move(session));
+    }
+    for (const RoundFigures& round : ReadRoundFigures(*db_)) {
+        if (const auto found = byId.find(round.sessionId); found != byId.end()) {
+            Add(sessions[found->second], round);
+        }
+    }
+    return sessions;
+}
+
+std::vector<PeriodSummary> ProgressStore::Days() const
+{
+    std::vector<PeriodSummary> days;
+    if (db_ == nullptr) {
+        return days;
+    }
+    std::map<int64_t, PeriodSummary> byDay;
+    for (const RoundFigures& round : ReadRoundFigures(*db_)) {
+        const int64_t day = DayOf(round.endedAt);
+        PeriodSummary& period = byDay[day];
+        period.start = day;
+        period.end = day + kMsPerDay;
+        Add(period, round);
+    }
+    for (auto& [day, period] : byDay) {
+        days.push_back(std::move(period));
+    }
+    return days;
+}
+
+std::vector<DrillSummary> ProgressStore::CountingDrillByDay() const
+{
+    std::vector<DrillSummary> summaries;
+    if (db_ == nullptr) {
+        return summaries;
+    }
+    auto query = db_->Prepare(R"sql(
+SELECT (at - (at % 86400000 + 86400000) % 86400000) AS day, decks, count(*), avg(ms),
+    count(right), coalesce(sum(right), 0)
+FROM counting_drill GROUP BY day, decks ORDER BY day, decks)sql");
+    while (query.Step()) {
+        DrillSummary summary;
+        summary.day = query.Int(0);
+        summary.decks = static_cast<int>(query.Int(1));
+        summary.runs = static_cast<int>(query.Int(2));
+        summary.averageMs = query.Double(3);
+        summary.asked = static_cast<int>(query.Int(4));
+        summary.right = static_cast<int>(query.Int(5));
+        summaries.push_back(summary);
+    }
+    return summaries;
+}
+
+namespace {
+
+std::vector<AnswerSummary> AnswersByDay(SqliteDatabase* db, std::string_view table, std::string_view rightExpr,
+                                        std::string_view msExpr)
+{
+    std::vector<AnswerSummary> summaries;
+    if (db == nullptr) {
+        return summaries;
+    }
+    const std::string sql = "SELECT (at - (at % 86400000 + 86400000) % 86400000) AS day, count(*), "
+                            "coalesce(sum(" +
+                            std::string(rightExpr) + "), 0), coalesce(avg(" + std::string(msExpr) +
+                            "), 0) FROM " + std::string(table) + " GROUP BY day ORDER BY day";
+    auto query = db->Prepare(sql);
+    while (query.Step()) {
+        AnswerSummary summary;
+        summary.day = query.Int(0);
+        summary.answers = static_cast<int>(query.Int(1));
+        summary.right = static_cast<int>(query.Int(2));
+        summary.averageMs = query.Double(3);
+        summaries.push_back(summary);
+    }
+    return summaries;
+}
+
+} // namespace
+
+std::vector<AnswerSummary> ProgressStore::PlayingDrillByDay() const
+{
+    return AnswersByDay(db_.get(), "playing_drill", "answer = given", "0");
+}
+
+std::vector<AnswerSummary> ProgressStore::EstimationByDay() const
+{
+    return AnswersByDay(db_.get(), "estimation_drill", "right", "ms");
+}
+
+std::vector<AnswerSummary> ProgressStore::TrueCountByDay() const
+{
+    return AnswersByDay(db_.get(), "true_count_drill", "answered = expected", "ms");
+}
+
+std::vector<MistakeSummary> ProgressStore::TopMistakes(int n) const
+{
+    std::vector<MistakeSummary> mistakes;
+    if (db_ == nullptr || n <= 0) {
+        return mistakes;
+    }
+    auto query = db_->Prepare(R"sql(
+SELECT play_row, dealer_up, sum(wrong) AS wrong, count(*) AS total FROM (
+    SELECT play_row, dealer_up, taken <> advice AS wrong FROM decisions
+    UNION ALL
+    SELECT play_row, dealer_up, given <> answer AS wrong FROM playing_drill)
+GROUP BY play_row, dealer_up HAVING wrong > 0
+ORDER BY wrong DESC, CAST(wrong AS REAL) / total DESC, play_row, dealer_up
+LIMIT ?)sql");
+    query.Bind(1, n);
+    while (query.Step()) {
+        MistakeSummary mistake;
+        mistake.situation = Situation{static_cast<int>(query.Int(0)), static_cast<int>(query.Int(1))};
+        mistake.wrong = static_cast<int>(query.Int(2));
+        mistake.total = static_cast<int>(query.Int(3));
+        mistakes.push_back(mistake);
+    }
+    return mistakes;
+}
+
+std::vector<Situation> ProgressStore::DueSituations() const
+{
+    std::vector<Situation> due;
+    if (db_ == nullptr) {
+        return due;
+    }
+    auto query =
+        db_->Prepare("SELECT play_row, dealer_up, box, last_session FROM leitner ORDER BY box, play_row, dealer_up");
+    while (query.Step()) {
+        if (LeitnerDue(static_cast<int>(query.Int(2)), query.Int(3), session_)) {
+            due.push_back(Situation{static_cast<int>(query.Int(0)), static_cast<int>(query.Int(1))});
+        }
+    }
+    return due;
+}
+
+int ProgressStore::DueCount() const
+{
+    return static_cast<int>(DueSituations().size());
+}
+
+std::vector<RoundRecord> ProgressStore::Rounds() const
+{
+    std::vector<RoundRecord> rounds;
+    if (db_ == nullptr) {
+        return rounds;
+    }
+    std::map<int64_t, size_t> byId;
+    auto roundQuery = db_->Prepare("SELECT id, ended_at, hands FROM rounds ORDER BY id");
+    while (roundQuery.Step()) {
+        RoundRecord round;
+        round.endedAt = roundQuery.Int(1);
+        round.hands = static_cast<int>(roundQuery.Int(2));
+        byId[roundQuery.Int(0)] = rounds.size();
+        rounds.push_back(std::move(round));
+    }
+    auto decisionQuery = db_->Prepare("SELECT round_id, player_cards, dealer_up, running_count, cards_left, "
+                                      "play_row, advice, taken, cost_in_bets FROM decisions ORDER BY id");
+    while (decisionQuery.Step()) {
+        DecisionRecord decision;
+        decision.playerCards = CardsOf(decisionQuery.Text(1));
+        decision.dealerUp = static_cast<int>(decisionQuery.Int(2));
+        decision.runningCount = static_cast<int>(decisionQuery.Int(3));
+        decision.cardsLeft = static_cast<int>(decisionQuery.Int(4));
+        decision.row = static_cast<int>(decisionQuery.Int(5));
+        decision.advice = LetterOf(decisionQuery.Text(6));
+        decision.taken = LetterOf(decisionQuery.Text(7));
+        if (!decisionQuery.IsNull(8)) {
+            decision.costInBets = decisionQuery.Double(8);
+        }
+        rounds[byId.at(decisionQuery.Int(0))].decisions.push_back(std::move(decision));
+    }
+    auto betQuery =
+        db_->Prepare("SELECT round_id, running_count, advised_units, units_bet FROM bets ORDER BY id");
+    while (betQuery.Step()) {
+        BetRecord bet;
+        bet.runningCount = static_cast<int>(betQuery.Int(1));
+        bet.advisedUnits = static_cast<int>(betQuery.Int(2));
+        bet.unitsBet = betQuery.Double(3);
+        rounds[byId.at(betQuery.Int(0))].bets.push_back(bet);
+    }
+    return rounds;
+}
+
+} // namespace kelvane
