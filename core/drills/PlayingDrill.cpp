@@ -141,7 +141,15 @@ void PlayingDrill::Open()
 
 bool PlayingDrill::CanDeal() const
 {
-    return source_ == DrillHandSource::Strategy || static_cast<int>(deck_.size()) == kDrillHands;
+    switch (source_) {
+    case DrillHandSource::Strategy:
+        return true;
+    case DrillHandSource::Mistakes:
+        return !due_.empty();
+    case DrillHandSource::Deck:
+        break;
+    }
+    return static_cast<int>(deck_.size()) == kDrillHands;
 }
 
 bool PlayingDrill::DealNext()
@@ -155,6 +163,9 @@ bool PlayingDrill::DealNext()
     }
     if (source_ == DrillHandSource::Strategy) {
         Deal(RandomStrategyHand(gs.strategy, gs.random), 0);
+    } else if (source_ == DrillHandSource::Mistakes) {
+        Deal(due_.front(), 0);
+        dealtFromDue_ = true;
     } else {
         const int record = 1 + static_cast<int>(gs.random.Below(kDrillHands));
         Deal(deck_[static_cast<std::size_t>(record - 1)], record);
@@ -167,6 +178,7 @@ void PlayingDrill::Deal(const DrillHand& hand, int record)
     GameState& gs = engine_.state();
     Presenter& presenter = engine_.presenter();
     hand_ = hand;
+    dealtFromDue_ = false;
     gs.curHand = static_cast<int16_t>(record);
     phase_ = PlayingDrillPhase::Dealing;
     const auto deal = [&](const Step& step, int sound) {
@@ -200,6 +212,10 @@ std::optional<std::string> PlayingDrill::Answer(char letter)
     presenter.Emit(SetDealerCard{2, kCardBack, false});
 
     lastRight_ = hand_.answer.size() == 1 && hand_.answer[0] == letter;
+    if (dealtFromDue_ && !due_.empty()) {
+        due_.erase(due_.begin());
+        dealtFromDue_ = false;
+    }
     if (lastRight_) {
         ++playerScore_;
     } else {

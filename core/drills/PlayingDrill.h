@@ -17,9 +17,10 @@ namespace kelvane {
 // Verdict: the answer is judged and the lamp blinks.
 enum class PlayingDrillPhase : uint8_t { Idle, Dealing, Dealt, Verdict };
 
-// Where the hands come from: the deck file, or random two-card hands judged
-// by the current play table.
-enum class DrillHandSource : uint8_t { Deck, Strategy };
+// Where the hands come from: the deck file, random two-card hands judged by
+// the current play table, or the situations the player got wrong that are
+// due again (their hands judged by the current play table too).
+enum class DrillHandSource : uint8_t { Deck, Strategy, Mistakes };
 
 enum class HandKind : uint8_t { Hard, Soft, Pair };
 inline constexpr int kHandKinds = 3;
@@ -67,12 +68,17 @@ public:
     const std::vector<DrillHand>& deck() const { return deck_; }
     void SetSource(DrillHandSource source) { source_ = source; }
     DrillHandSource source() const { return source_; }
-    // Whether Start Drill can deal: hands from the strategy always, from the deck when it holds 32.
+    // The hands of the situations due again, dealt in turn from the front;
+    // each leaves the list when it is answered.
+    void SetDueHands(std::vector<DrillHand> hands) { due_ = std::move(hands); }
+    const std::vector<DrillHand>& dueHands() const { return due_; }
+    // Whether Start Drill can deal: hands from the strategy always, from the
+    // deck when it holds 32, from the mistakes while any is due.
     bool CanDeal() const;
 
     // Start Drill and each round after a verdict: draws a hand (records
-    // 1..32 equally likely) and deals it. Answers false when there is
-    // nothing to deal.
+    // 1..32 equally likely; from the mistakes the first one due) and deals
+    // it. Answers false when there is nothing to deal.
     bool DealNext();
     // Deals a given hand (record number 1..32 of the deck, or 0 for a
     // strategy hand).
@@ -101,6 +107,8 @@ public:
 private:
     Engine& engine_;
     std::vector<DrillHand> deck_;
+    std::vector<DrillHand> due_;
+    bool dealtFromDue_ = false;
     DrillHandSource source_ = DrillHandSource::Deck;
     PlayingDrillPhase phase_ = PlayingDrillPhase::Idle;
     DrillHand hand_;

@@ -1,0 +1,189 @@
+#include "progress/ProgressTexts.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "stats/StatsText.h"
+
+namespace kelvane {
+
+namespace {
+
+// The latest kPlotPeriods of a sorted list.
+template <class T> std::vector<T> Latest(std::vector<T> items)
+{
+    if (items.size() > static_cast<std::size_t>(kPlotPeriods)) {
+        items.erase(items.begin(), items.end() - kPlotPeriods);
+    }
+    return items;
+}
+
+std::string PeriodLabel(const PeriodSummary& period, ProgressPeriod by)
+{
+    return by == ProgressPeriod::Session ? "#" + std::to_string(period.sessionId) : DayLabel(period.start);
+}
+
+std::optional<double> PerHundredHands(int count, int hands)
+{
+    if (hands <= 0) {
+        return std::nullopt;
+    }
+    return count * 100.0 / hands;
+}
+
+// The days that any of the lists has, oldest first, the latest kPlotPeriods.
+template <class... Lists> std::vector<int64_t> DaysOf(const Lists&... lists)
+{
+    std::set<int64_t> days;
+    (
+        [&] {
+            for (const auto& item : lists) {
+                days.insert(item.day);
+            }
+        }(),
+        ...);
+    return Latest(std::vector<int64_t>(days.begin(), days.end()));
+}
+
+std::vector<std::string> DayLabels(const std::vector<int64_t>& days)
+{
+    std::vector<std::string> labels;
+    labels.reserve(days.size());
+    for (const int64_t day : days) {
+        labels.push_back(DayLabel(day));
+    }
+    return labels;
+}
+
+PlotLine AnswerLine(std::string name, const std::vector<int64_t>& days, const std::vector<AnswerSummary>& answers)
+{
+    PlotLine line{std::move(name), std::vector<std::optional<double>>(days.size())};
+    for (const AnswerSummary& summary : answers) {
+        const auto at = std::find(days.begin(), days.end(), summary.day);
+        if (at != days.end()) {
+            line.values[static_cast<std::size_t>(at - days.begin())] = summary.shareRight();
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+std::string MistakeText(const MistakeSummary& mistake)
+{
+    return SituationText(mistake.situation) + ": " + std::to_string(mistake.wrong) + " of " +
+           std::to_string(mistake.total) + " wrong";
+}
+
+std::string DayLabel(int64_t msSinceEpoch)
+{
+    using namespace std::chrono;
+    static constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto day = floor<days>(sys_time<milliseconds>(milliseconds(msSinceEpoch)));
+    const year_month_day date(day);
+    return std::string(kMonths[static_cast<unsigned>(date.month()) - 1]) + " " +
+           std::to_string(static_cast<unsigned>(date.day()));
+}
+
+std::string ProgressHeadline(const std::vector<PeriodSummary>& sessions)
+{
+    PeriodSummary all;
+    int played = 0;
+    for (const PeriodSummary& session : sessions) {
+        all.hands += session.hands;
+        all.decisions += session.decisions;
+        all.playingErrors += session.playingErrors;
+        all.bets += session.bets;
+        all.bettingErrors += session.bettingErrors;
+        played += session.hands > 0 ? 1 : 0;
+    }
+    if (all.hands == 0) {
+        return "No hands recorded yet";
+    }
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "%.1f", all.playingErrors * 100.0 / all.hands);
+    return std::to_string(all.hands) + (all.hands == 1 ? " hand" : " hands") + " in " + std::to_string(played) +
+           (played == 1 ? " session" : " sessions") + ": playing " +
+           PercentText(int64_t{all.decisions - all.playingErrors}, int64_t{all.decisions}) + " right, betting " +
+           PercentText(int64_t{all.bets - all.bettingErrors}, int64_t{all.bets}) + " right, " + rate + " playing errors per 100 hands";
+}
+
+bool ProgressPlot::empty() const
+{
+    return std::none_of(lines.begin(), lines.end(), [](const PlotLine& line) {
+        return std::any_of(line.values.begin(), line.values.end(), [](const auto& v) { return v.has_value(); });
+    });
+}
+
+ProgressPlot AccuracyPlot(const std::vector<PeriodSummary>& periods, ProgressPeriod by)
+{
+    ProgressPlot plot{{}, {{"Playing", {}}, {"Betting", {}}}};
+    for (const PeriodSummary& period : Latest(periods)) {
+        plot.labels.push_back(PeriodLabel(period, by));
+        plot.lines[0].values.push_back(period.playingAccuracy());
+        plot.lines[1].values.push_back(period.bettingAccuracy());
+    }
+    return plot;
+}
+
+ProgressPlot ErrorRatePlot(const std::vector<PeriodSummary>& periods, ProgressPeriod by)
+{
+    ProgressPlot plot{{}, {{"Playing", {}}, {"Betting", {}}}};
+    for (const PeriodSummary& period : Latest(periods)) {
+        plot.labels.push_back(PeriodLabel(period, by));
+        plot.lines[0].values.push_back(period.errorsPer100Hands());
+        plot.lines[1].values.push_back(PerHundredHands(period.bettingErrors, period.hands));
+    }
+    return plot;
+}
+
+ProgressPlot CountingTimePlot(const std::vector<DrillSummary>& runs)
+{
+    const std::vector<int64_t> days = DaysOf(runs);
+    std::map<int, PlotLine> byDecks;
+    for (const DrillSummary& summary : runs) {
+        const auto at = std::find(days.begin(), days.end(), summary.day);
+        if (at == days.end() || summary.decks <= 0 || summary.runs <= 0) {
+            continue;
+        }
+        PlotLine& line = byDecks[summary.decks];
+        if (line.values.empty()) {
+            line.name = std::to_string(summary.decks) + (summary.decks == 1 ? " deck" : " decks");
+            line.values.resize(days.size());
+        }
+        line.values[static_cast<std::size_t>(at - days.begin())] = summary.averageMs / 1000.0 / summary.decks;
+    }
+    ProgressPlot plot{DayLabels(days), {}};
+    for (auto& [decks, line] : byDecks) {
+        plot.lines.push_back(std::move(line));
+    }
+    return plot;
+}
+
+ProgressPlot DrillScorePlot(const std::vector<DrillSummary>& counting, const std::vector<AnswerSummary>& playing,
+                            const std::vector<AnswerSummary>& estimation, const std::vector<AnswerSummary>& trueCount)
+{
+    const std::vector<int64_t> days = DaysOf(counting, playing, estimation, trueCount);
+    // The counting drill's asked counts of every deck count on a day together.
+    std::vector<AnswerSummary> counts;
+    for (const DrillSummary& summary : counting) {
+        if (summary.asked == 0) {
+            continue;
+        }
+        if (counts.empty() || counts.back().day != summary.day) {
+            counts.push_back({summary.day, 0, 0, 0});
+        }
+        counts.back().answers += summary.asked;
+        counts.back().right += summary.right;
+    }
+    return {DayLabels(days),
+            {AnswerLine("Counts", days, counts), AnswerLine("Playing drill", days, playing),
+             AnswerLine("Deck estimation", days, estimation), AnswerLine("True count", days, trueCount)}};
+}
+
+} // namespace kelvane
