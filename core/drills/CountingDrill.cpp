@@ -48,6 +48,7 @@ bool CountingDrill::Restart()
     }
     engine_.ClearTable();
     engine_.state().runningCount = engine_.state().strategy.initialRunningCount;
+    engine_.state().nextCard = 1; // the caption's cards left are the whole shoe again
     engine_.UpdateCaption();
     BackToReady();
     return true;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "drills/TrueCount.h"
 #include "engine/GameState.h"
 #include "table/Presenter.h"
 #include "table/TableLayout.h"
@@ -66,7 +67,8 @@ public:
     void UpdateCaption()
     {
         if (ui()) {
-            presenter_.Emit(SetCaption{gs_.settings.decks, gs_.runningCount});
+            presenter_.Emit(SetCaption{gs_.settings.decks, gs_.runningCount,
+                                       CardsLeftInShoe(gs_.shoeSize, gs_.nextCard, gs_.settings.decks)});
         }
     }
     std::string CaptionText() const;

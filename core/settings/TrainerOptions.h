@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drills/TrueCount.h"
+
 namespace kelvane {
 
 // The trainer's own options, beyond those the settings file keeps. They live
@@ -7,6 +9,12 @@ namespace kelvane {
 struct TrainerOptions {
     // A small total beside each hand while it is played.
     bool showHandTotals = true;
+    // The true count in the caption after the running count, while the count
+    // is shown; judged at the resolution and rounded as set here (the true
+    // count drill asks for it the same way).
+    bool showTrueCount = false;
+    TrueCountResolution trueCountResolution = TrueCountResolution::HalfDeck;
+    TrueCountRounding trueCountRounding = TrueCountRounding::Floor;
 
     bool operator==(const TrainerOptions&) const = default;
 };

@@ -15,8 +15,47 @@ struct SwitchKey {
 
 // Every option the file keeps, in the order they are written. A new option
 // is one more entry here.
-constexpr std::array<SwitchKey, 1> kSwitches{{
+constexpr std::array<SwitchKey, 2> kSwitches{{
     {"showHandTotals", &TrainerOptions::showHandTotals},
+    {"showTrueCount", &TrainerOptions::showTrueCount},
+}};
+
+// An option that takes one of a few words, written after the switches.
+struct ChoiceKey {
+    std::string_view key;
+    std::string_view words; // the words it takes, for the message
+    bool (*read)(std::string_view word, TrainerOptions& options);
+    const char* (*write)(const TrainerOptions& options);
+};
+
+template <typename Enum, std::size_t N>
+bool ReadWord(std::string_view word, const std::array<Enum, N>& values, const char* (*name)(Enum), Enum& field)
+{
+    for (Enum value : values) {
+        if (word == name(value)) {
+            field = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr std::array<TrueCountResolution, 2> kResolutions{TrueCountResolution::FullDeck,
+                                                          TrueCountResolution::HalfDeck};
+constexpr std::array<TrueCountRounding, 3> kRoundings{TrueCountRounding::Floor, TrueCountRounding::Truncate,
+                                                      TrueCountRounding::Nearest};
+
+const std::array<ChoiceKey, 2> kChoices{{
+    {"trueCountResolution", "full or half",
+     [](std::string_view word, TrainerOptions& options) {
+         return ReadWord(word, kResolutions, &ResolutionKey, options.trueCountResolution);
+     },
+     [](const TrainerOptions& options) { return ResolutionKey(options.trueCountResolution); }},
+    {"trueCountRounding", "floor, truncate or nearest",
+     [](std::string_view word, TrainerOptions& options) {
+         return ReadWord(word, kRoundings, &RoundingKey, options.trueCountRounding);
+     },
+     [](const TrainerOptions& options) { return RoundingKey(options.trueCountRounding); }},
 }};
 
 std::string_view Trimmed(std::string_view text)
@@ -65,6 +104,13 @@ std::optional<FileError> ParseTrainerOptions(std::string_view text, std::string_
             }
             read.*option.field = value == "1";
         }
+        for (const ChoiceKey& option : kChoices) {
+            if (option.key == key && !option.read(value, read)) {
+                return FileError{std::string(fileName), line,
+                                 std::string(key) + " takes " + std::string(option.words) + ", found " +
+                                     (value.empty() ? std::string("nothing") : ShownInMessage(value))};
+            }
+        }
     }
     options = read;
     return std::nullopt;
@@ -76,6 +122,12 @@ std::string FormatTrainerOptions(const TrainerOptions& options)
     for (const SwitchKey& option : kSwitches) {
         text += option.key;
         text += options.*option.field ? "=1\r\n" : "=0\r\n";
+    }
+    for (const ChoiceKey& option : kChoices) {
+        text += option.key;
+        text += '=';
+        text += option.write(options);
+        text += "\r\n";
     }
     return text;
 }

@@ -16,7 +16,8 @@ inline constexpr std::string_view kTrainerOptionsFileName = "trainer.ini";
 // CR LF or LF, blanks around keys and values dropped, empty lines and lines
 // starting with '#', ';' or '[' skipped. Keys this version does not know are
 // ignored, so that a file written by a newer version still reads. A switch
-// takes 0 or 1. On failure options is left untouched and the error names the
+// takes 0 or 1; the true count's resolution takes "full" or "half", its
+// rounding "floor", "truncate" or "nearest". On failure options is left untouched and the error names the
 // file and the line.
 std::optional<FileError> ParseTrainerOptions(std::string_view text, std::string_view fileName,
                                              TrainerOptions& options);

@@ -110,11 +110,13 @@ struct SetActionBar {
 };
 
 // The window's title: the decks and the running count as the table shows
-// them. Whether the count is written is the viewer's choice at that moment
-// (the C key), so it is not part of the step.
+// them, and the cards then left in the shoe (for the true count). Whether the
+// count is written is the viewer's choice at that moment (the C key), so it is
+// not part of the step.
 struct SetCaption {
     int decks = 0;
     int count = 0;
+    int cardsLeft = 0;
     bool operator==(const SetCaption&) const = default;
 };
 

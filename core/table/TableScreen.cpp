@@ -90,6 +90,7 @@ void ApplyStepInPlace(TableScreen& screen, const Step& step)
             } else if constexpr (std::is_same_v<T, SetCaption>) {
                 screen.captionDecks = s.decks;
                 screen.captionCount = s.count;
+                screen.captionCardsLeft = s.cardsLeft;
             } else if constexpr (std::is_same_v<T, ClearRound>) {
                 ClearRoundFrom(screen);
             } else {

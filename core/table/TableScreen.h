@@ -33,6 +33,7 @@ struct ChipView {
 struct TableScreen {
     int captionDecks = 0;
     int captionCount = 0;
+    int captionCardsLeft = 0;
     // cards[seat][hand][card]: the physical card slots; rows past 7 overlap the seventh.
     std::array<std::array<std::array<CardView, kMaxHandCards + 1>, kHandsPerSeat + 1>, kSeats + 1> cards{};
     std::array<CardView, kMaxDealerCards + 1> dealerCards{};

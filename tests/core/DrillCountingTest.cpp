@@ -95,7 +95,8 @@ TEST(CountingDrill, WholeShoeCountsEveryCardOnceAndEndsWithTheFinishPress)
         // shoe was never rebuilt by the drill itself.
         const auto captions = StepsOf<SetCaption>(t.engine.presenter().script());
         ASSERT_EQ(static_cast<int>(captions.size()), 52);
-        EXPECT_EQ(captions.back(), (SetCaption{1, t.gs.runningCount}));
+        EXPECT_EQ(captions.back().decks, 1);
+        EXPECT_EQ(captions.back().count, t.gs.runningCount);
         EXPECT_EQ(t.gs.shuffles, 1);
         // Every face shown once, in shoe order.
         const auto cards = StepsOf<SetCard>(t.engine.presenter().script());
@@ -155,7 +156,7 @@ TEST(CountingDrill, RestartDealsTheSameCardsWithTheCountReset)
     EXPECT_EQ(t.gs.runningCount, -4);
     EXPECT_EQ(t.gs.nextCard, 1);
     EXPECT_EQ(t.gs.shuffles, 1);
-    EXPECT_EQ(StepsOf<SetCaption>(t.engine.presenter().script()).back(), (SetCaption{2, -4}));
+    EXPECT_EQ(StepsOf<SetCaption>(t.engine.presenter().script()).back(), (SetCaption{2, -4, 104}));
     t.engine.presenter().DropScript();
     t.HitToTheEnd();
     EXPECT_EQ(StepsOf<SetCard>(t.engine.presenter().script()), first);
