@@ -9,7 +9,7 @@ int LeitnerBoxAfter(int box, bool right)
     if (!right) {
         return 1;
     }
-    return std::clamp(box + 1, 1, kLeitnerTopBox);
+    return std::min(std::max(box, 1) + 1, kLeitnerTopBox);
 }
 
 int LeitnerIntervalSessions(int box)

@@ -158,6 +158,8 @@ struct MistakeSummary {
     Situation situation;
     int wrong = 0;
     int total = 0;
+
+    bool operator==(const MistakeSummary&) const = default;
 };
 
 } // namespace kelvane

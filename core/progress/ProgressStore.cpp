@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <system_error>
@@ -178,11 +179,33 @@ std::filesystem::path AsideName(const std::filesystem::path& path)
     }
 }
 
+// True for a file that is missing, empty or begins with SQLite's header.
+bool StartsAsDatabase(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) || std::filesystem::is_directory(path, ec)) {
+        return true; // made, or refused, by SQLite itself
+    }
+    std::ifstream in(path, std::ios::binary);
+    char header[16] = {};
+    in.read(header, sizeof header);
+    const auto got = in.gcount();
+    if (got == 0) {
+        return in.eof();
+    }
+    return got == sizeof header && std::string_view(header, sizeof header) == std::string_view("SQLite format 3\0", 16);
+}
+
 // Opens the file, checks it and brings its schema up to date. Throws
 // SqliteError; a newer schema than this program knows is reported with
 // code -1.
 std::unique_ptr<SqliteDatabase> OpenAndMigrate(const std::filesystem::path& path)
 {
+    // A file that does not even begin as a database is not handed to SQLite,
+    // which would take a journal beside it for its own and remove it.
+    if (!StartsAsDatabase(path)) {
+        throw SqliteError("not a database", SQLITE_NOTADB);
+    }
     auto db = std::make_unique<SqliteDatabase>(path, SqliteDatabase::Mode::ReadWriteCreate);
     db->Exec("PRAGMA busy_timeout = 5000");
     {
@@ -191,17 +214,19 @@ std::unique_ptr<SqliteDatabase> OpenAndMigrate(const std::filesystem::path& path
             throw SqliteError("quick_check: " + check.Text(0), SQLITE_CORRUPT);
         }
     }
-    db->Exec("PRAGMA journal_mode = WAL");
-    db->Exec("PRAGMA synchronous = NORMAL");
-    db->Exec("PRAGMA foreign_keys = ON");
+    // Checked before anything is written, so that a newer program's file or
+    // another program's database is left exactly as it was.
     const int64_t version = db->QueryInt("PRAGMA user_version");
     if (version > kSchemaVersion) {
         throw SqliteError("schema version " + std::to_string(version) + " is newer than this program's", -1);
     }
+    if (version < 1 && db->QueryInt("SELECT count(*) FROM sqlite_master") != 0) {
+        throw SqliteError("not a progress history", SQLITE_NOTADB);
+    }
+    db->Exec("PRAGMA journal_mode = WAL");
+    db->Exec("PRAGMA synchronous = NORMAL");
+    db->Exec("PRAGMA foreign_keys = ON");
     if (version < 1) {
-        if (db->QueryInt("SELECT count(*) FROM sqlite_master") != 0) {
-            throw SqliteError("not a progress history", SQLITE_NOTADB);
-        }
         SqliteDatabase::Transaction transaction(*db);
         db->Exec(kSchemaVersion1);
         transaction.Commit();
@@ -283,23 +308,34 @@ void ProgressStore::Open()
         notice_ = "No history is kept: the data folder " + path_.parent_path().string() + " is read-only.";
         return;
     }
+    // SQLite takes a journal it finds beside the file for the file's own and
+    // removes it when it does not fit; a second link to it keeps its bytes
+    // until the file is known to be good.
+    const std::filesystem::path wal = path_.string() + "-wal";
+    const std::filesystem::path walKept = path_.string() + "-wal.kept";
+    std::filesystem::remove(walKept, ec);
+    if (std::filesystem::exists(wal, ec)) {
+        std::filesystem::create_hard_link(wal, walKept, ec);
+        if (ec) {
+            std::filesystem::copy_file(wal, walKept, ec);
+        }
+    }
     std::string problem;
     try {
         db_ = OpenAndMigrate(path_);
+        session_ = db_->QueryInt("SELECT coalesce(max(id), 0) FROM sessions");
     } catch (const SqliteError& error) {
         db_.reset();
+        const int primary = error.code() & 0xff;
         if (error.code() == -1) {
             notice_ = "No history is kept: " + name + " was written by a newer version of the program.";
-            return;
-        }
-        if (const int primary = error.code() & 0xff; primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        } else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
             notice_ = "No history is kept: " + name + " is in use by another program.";
-            return;
         }
         problem = error.what();
     }
-    if (db_ != nullptr) {
-        session_ = db_->QueryInt("SELECT coalesce(max(id), 0) FROM sessions");
+    if (db_ != nullptr || !notice_.empty()) {
+        std::filesystem::remove(walKept, ec);
         return;
     }
     // The file cannot be used: keep it (and its journal) under a new name
@@ -307,15 +343,19 @@ void ProgressStore::Open()
     const std::filesystem::path aside = AsideName(path_);
     std::filesystem::rename(path_, aside, ec);
     if (ec) {
+        std::filesystem::remove(walKept, ec);
         notice_ = "No history is kept: " + name + " cannot be opened (" + problem + ") nor set aside (" +
                   ec.message() + ").";
         return;
     }
-    for (const char* journal : {"-wal", "-shm"}) {
-        std::error_code ignored;
-        if (std::filesystem::exists(path_.string() + journal, ignored)) {
-            std::filesystem::rename(path_.string() + journal, aside.string() + journal, ignored);
-        }
+    if (std::filesystem::exists(walKept, ec)) {
+        std::filesystem::rename(walKept, aside.string() + "-wal", ec);
+        std::filesystem::remove(wal, ec);
+    } else if (std::filesystem::exists(wal, ec)) {
+        std::filesystem::rename(wal, aside.string() + "-wal", ec);
+    }
+    if (std::filesystem::exists(path_.string() + "-shm", ec)) {
+        std::filesystem::rename(path_.string() + "-shm", aside.string() + "-shm", ec);
     }
     try {
         db_ = OpenAndMigrate(path_);
