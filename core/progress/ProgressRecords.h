@@ -119,7 +119,7 @@ struct PeriodSummary {
     int decisions = 0;
     int playingErrors = 0;
     int bets = 0;
-    int bettingErrors = 0; // bets other than the advised units
+    int bettingErrors = 0; // bets more than half a unit away from the advised units, as the tutor judges
     int pricedErrors = 0;  // playing errors with a price
     double costInBets = 0; // summed over the priced errors
 

@@ -272,7 +272,7 @@ SELECT r.session_id, r.ended_at, r.hands,
     (SELECT count(*) FROM decisions d WHERE d.round_id = r.id AND d.cost_in_bets > 0),
     (SELECT coalesce(sum(d.cost_in_bets), 0) FROM decisions d WHERE d.round_id = r.id),
     (SELECT count(*) FROM bets b WHERE b.round_id = r.id),
-    (SELECT count(*) FROM bets b WHERE b.round_id = r.id AND abs(b.units_bet - b.advised_units) > 1e-9)
+    (SELECT count(*) FROM bets b WHERE b.round_id = r.id AND abs(b.units_bet - b.advised_units) > 0.5)
 FROM rounds r ORDER BY r.id)sql");
     std::vector<RoundFigures> rounds;
     while (query.Step()) {

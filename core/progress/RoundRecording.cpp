@@ -1,0 +1,75 @@
+#include "progress/RoundRecording.h"
+
+#include "drills/TrueCount.h"
+
+namespace kelvane {
+
+std::string RulesSummary(const Settings& settings)
+{
+    std::string text = std::to_string(settings.decks) + (settings.decks == 1 ? " deck" : " decks");
+    text += settings.dealerHitsSoft17 != 0 ? ", H17" : ", S17";
+    if (settings.doubleAny2 != 0) {
+        text += ", double any 2";
+    } else if (settings.double9to11 != 0) {
+        text += ", double 9-11";
+    } else if (settings.double10to11 != 0) {
+        text += ", double 10-11";
+    } else {
+        text += ", no double";
+    }
+    if (settings.doubleAfterSplit != 0) {
+        text += ", DAS";
+    }
+    if (settings.splitOnce == 0 && settings.splitMultiple == 0) {
+        text += ", no split";
+    } else if (settings.splitMultiple != 0) {
+        text += ", resplit";
+    }
+    int seats = 0;
+    for (int s = 1; s <= kSeats; ++s) {
+        seats += settings.seatType[s] != 0 ? 1 : 0;
+    }
+    text += ", " + std::to_string(seats) + (seats == 1 ? " seat" : " seats");
+    return text;
+}
+
+DecisionRecord DecisionAt(const GameState& gs, int row, char advice, char taken)
+{
+    DecisionRecord record;
+    if (gs.curSeat >= 1 && gs.curSeat <= kSeats && gs.curHand >= 1 && gs.curHand <= kHandsPerSeat) {
+        const Hand& hand = gs.seats[gs.curSeat].hands[gs.curHand];
+        for (int c = 1; c <= hand.cardCount && c <= kMaxHandCards; ++c) {
+            record.playerCards.push_back(hand.handCards[c]);
+        }
+    }
+    record.dealerUp = gs.dealerUpCard;
+    record.runningCount = gs.runningCount;
+    record.cardsLeft = CardsLeftInShoe(gs.shoeSize, gs.nextCard, gs.settings.decks);
+    record.row = row;
+    record.advice = advice;
+    record.taken = taken;
+    return record;
+}
+
+BetRecord BetAt(const GameState& gs, int seat, int64_t wager)
+{
+    BetRecord record;
+    record.runningCount = gs.runningCount;
+    record.advisedUnits = ComputerBetUnits(gs.strategy, gs.runningCount);
+    const int unit = seat >= 1 && seat <= kSeats ? gs.settings.betUnit[seat] : 0;
+    record.unitsBet = unit > 0 ? static_cast<double>(wager) / unit : static_cast<double>(wager);
+    return record;
+}
+
+int HumanHandsOfRound(const GameState& gs)
+{
+    int hands = 0;
+    for (int s = 1; s <= kSeats; ++s) {
+        if (gs.settings.seatType[s] == static_cast<int16_t>(SeatKind::Human)) {
+            hands += gs.seats[s].handCount;
+        }
+    }
+    return hands;
+}
+
+} // namespace kelvane

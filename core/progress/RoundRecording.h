@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/GameState.h"
+#include "progress/ProgressRecords.h"
+
+namespace kelvane {
+
+// What the progress history records of the table, read from the game state
+// at the moment of the decision or bet.
+
+// The house rules in a few words: "6 decks, S17, double any 2, DAS, 2 seats".
+std::string RulesSummary(const Settings& settings);
+
+// The current seat's current hand (curSeat, curHand) about to take `taken`:
+// its cards, the up card, the count and the cards left in the shoe. The play
+// table's row and advice come from the engine's lookup of the same hand.
+DecisionRecord DecisionAt(const GameState& gs, int row, char advice, char taken);
+
+// A bet of `wager` dollars at seat `seat`: the count, the bet ladder's units
+// for it and the bet in the seat's betting units.
+BetRecord BetAt(const GameState& gs, int seat, int64_t wager);
+
+// The hands the human seats played in the round just finished, splits
+// included.
+int HumanHandsOfRound(const GameState& gs);
+
+} // namespace kelvane

@@ -1,0 +1,107 @@
+// What the table records for the progress history, read from a real round:
+// the decisions of a split hand, the bets in units and the hands played.
+
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+#include "progress/RoundRecording.h"
+
+namespace kelvane {
+namespace {
+
+using namespace kelvane::testing;
+
+TEST(ProgressRecording, DecisionsOfASplitRoundAsTheSeatSawThem)
+{
+    Table t;
+    // Player 8, dealer 6, player 8, hole 10; then 3 and 9 to the split hands.
+    t.Start({8, 6, Diamonds(8), kTen, 3, 9, 5});
+    ASSERT_TRUE(t.engine.ConfirmBet(10));
+    std::vector<DecisionRecord> decisions;
+    auto act = [&](char letter) {
+        decisions.push_back(DecisionAt(t.gs, t.engine.PlayRow(), t.engine.PlayAdvice(), letter));
+        ASSERT_TRUE(t.engine.Act(letter));
+    };
+    act('P');
+    act('H'); // 8 + 3
+    act('S'); // 11, where the table says double: an error
+    act('H'); // the second 8
+    act('S'); // 8 + 9
+    ASSERT_EQ(t.engine.phase(), Phase::RoundOver);
+
+    struct Expected {
+        std::vector<int> cards;
+        int row;
+        char advice;
+        char taken;
+        int cardsLeft;
+        int runningCount;
+    };
+    // Six decks; the hole card is not counted while it lies face down.
+    const Expected expected[] = {
+        {{8, 8}, 36, 'P', 'P', 308, 1}, {{8}, 8, 'H', 'H', 308, 1}, {{8, 3}, 11, 'D', 'S', 307, 2},
+        {{8}, 8, 'H', 'H', 307, 2},     {{8, 9}, 17, 'S', 'S', 306, 2},
+    };
+    ASSERT_EQ(decisions.size(), std::size(expected));
+    for (size_t i = 0; i < decisions.size(); ++i) {
+        SCOPED_TRACE("decision " + std::to_string(i + 1));
+        EXPECT_EQ(decisions[i].playerCards, expected[i].cards);
+        EXPECT_EQ(decisions[i].dealerUp, 6);
+        EXPECT_EQ(decisions[i].row, expected[i].row);
+        EXPECT_EQ(decisions[i].advice, expected[i].advice);
+        EXPECT_EQ(decisions[i].taken, expected[i].taken);
+        EXPECT_EQ(decisions[i].cardsLeft, expected[i].cardsLeft);
+        EXPECT_EQ(decisions[i].runningCount, expected[i].runningCount);
+        EXPECT_FALSE(decisions[i].costInBets);
+    }
+    EXPECT_EQ(HumanHandsOfRound(t.gs), 2);
+}
+
+TEST(ProgressRecording, BetsInUnitsAgainstTheLadder)
+{
+    Table t;
+    t.gs.runningCount = 3; // the ladder says 4 units
+    struct Case {
+        int unit;
+        int64_t wager;
+        double units;
+    };
+    const Case cases[] = {{10, 40, 4.0}, {10, 10, 1.0}, {10, 25, 2.5}, {5, 15, 3.0}, {0, 7, 7.0}};
+    for (const Case& c : cases) {
+        t.gs.settings.betUnit[2] = static_cast<int16_t>(c.unit);
+        const BetRecord bet = BetAt(t.gs, 2, c.wager);
+        EXPECT_EQ(bet.runningCount, 3);
+        EXPECT_EQ(bet.advisedUnits, 4);
+        EXPECT_DOUBLE_EQ(bet.unitsBet, c.units) << c.wager << " at a unit of " << c.unit;
+    }
+}
+
+TEST(ProgressRecording, OnlyHumanSeatsHandsCount)
+{
+    Table t({1, 2, 1});
+    for (int s = 1; s <= 3; ++s) {
+        t.gs.seats[s].handCount = static_cast<int16_t>(s);
+    }
+    EXPECT_EQ(HumanHandsOfRound(t.gs), 1 + 3);
+}
+
+TEST(ProgressRecording, RulesSummary)
+{
+    Settings s = TestSettings();
+    EXPECT_EQ(RulesSummary(s), "6 decks, S17, double any 2, DAS, resplit, 1 seat");
+    s.decks = 1;
+    s.dealerHitsSoft17 = 1;
+    s.doubleAny2 = 0;
+    s.double10to11 = 1;
+    s.doubleAfterSplit = 0;
+    s.splitMultiple = 0;
+    s.splitOnce = 1;
+    s.seatType = {0, 1, 2, 1};
+    EXPECT_EQ(RulesSummary(s), "1 deck, H17, double 10-11, 3 seats");
+    s.double10to11 = 0;
+    s.splitOnce = 0;
+    EXPECT_EQ(RulesSummary(s), "1 deck, H17, no double, no split, 3 seats");
+}
+
+} // namespace
+} // namespace kelvane
