@@ -56,16 +56,33 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = scale_;
-    const QRectF area = chart::PaintFrame(painter, QRectF(rect()).adjusted(3 * s, 3 * s, -3 * s, -3 * s), title_, s);
+    const QRectF frame = chart::PaintFrame(painter, QRectF(rect()).adjusted(3 * s, 3 * s, -3 * s, -3 * s), title_, s);
 
-    // The legend, right-aligned in the title's row.
+    if (plot_.empty() || plot_.labels.empty()) {
+        chart::PaintNote(painter, frame, note_, s);
+        return;
+    }
+    // The legend, right-aligned in the title's row, or in a row of its own
+    // under the title when the two do not fit side by side.
     painter.setFont(chart::Font(10.5, false, s));
     const QFontMetricsF metrics(painter.font());
+    double legendWidth = 0;
+    for (const PlotLine& line : plot_.lines) {
+        legendWidth += 13 * s + metrics.horizontalAdvance(QString::fromStdString(line.name)) + 9 * s;
+    }
+    const double titleWidth = QFontMetricsF(chart::Font(13, true, s)).horizontalAdvance(title_);
+    const bool ownRow = 8 * s + titleWidth + 16 * s + legendWidth > frame.width() - 10 * s;
+    QRectF area = frame;
+    double legendTop = frame.top() - 24 * s;
+    if (ownRow) {
+        legendTop = frame.top() - 4 * s;
+        area.setTop(frame.top() + 14 * s);
+    }
     double right = area.right() - 10 * s;
     for (std::size_t i = plot_.lines.size(); i-- > 0;) {
         const QString name = QString::fromStdString(plot_.lines[i].name);
         const double width = metrics.horizontalAdvance(name);
-        const QRectF text(right - width, area.top() - 24 * s, width, 16 * s);
+        const QRectF text(right - width, legendTop, width, 16 * s);
         painter.setPen(chart::Ink());
         painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, name);
         painter.setPen(Qt::NoPen);
@@ -73,11 +90,6 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/)
         painter.drawRoundedRect(QRectF(text.left() - 13 * s, text.center().y() - 4.5 * s, 9 * s, 9 * s), 2 * s, 2 * s);
         right = text.left() - 22 * s;
     }
-    if (plot_.empty() || plot_.labels.empty()) {
-        chart::PaintNote(painter, area, note_, s);
-        return;
-    }
-
     double high = 0;
     for (const PlotLine& line : plot_.lines) {
         for (const auto& value : line.values) {
