@@ -22,6 +22,8 @@
 #include "drills/CountingDrillWindow.h"
 #include "drills/PlayingDrillWindow.h"
 #include "engine/Engine.h"
+#include "progress/ProgressRecorder.h"
+#include "progress/ProgressWriter.h"
 #include "settings/OptionsDialog.h"
 #include "settings/PlayersDialog.h"
 #include "settings/RulesDialog.h"
@@ -67,7 +69,8 @@ MainWindow::MainWindow(Engine& engine, SoundPlayer* sound, SaveFunction save, QW
     connect(view_->actionBar(), &ActionBar::actionRequested, this, &MainWindow::Act);
     connect(view_, &TableView::backgroundClicked, this, &MainWindow::SendTableToBack);
     connect(betDialog_, &BetDialog::confirmed, this, [this](int wager) {
-        engine_.ConfirmBet(wager);
+        recorder_->BeforeBet(wager);
+        recorder_->AfterEngineCall(engine_.ConfirmBet(wager));
         PlayScript();
     });
     connect(betDialog_, &BetDialog::toggleCountRequested, this, &MainWindow::ToggleCount);
@@ -129,6 +132,7 @@ void MainWindow::BuildMenus()
     // the pane so the table keeps its size.
     analyst_ = new DecisionAnalyst(engine_.state(), [this] { return engine_.PlayAdvice(); }, this);
     advisor_ = new AdvisorPane(*analyst_, this);
+    recorder_ = new ProgressRecorder(engine_, *analyst_, this);
     addDockWidget(Qt::RightDockWidgetArea, advisor_);
     advisor_->hide();
     QAction* showAdvisor = named(advisor_->toggleViewAction(), "mnuAdvisor");
@@ -242,6 +246,7 @@ void MainWindow::LeaveRoundForDrill()
     engine_.presenter().DropScript();
     const TableScreen base = engine_.presenter().screen();
     HideDialogs();
+    recorder_->DropRound();
     engine_.AbandonRound();
     view_->screen() = base;
     continuePending_ = false;
@@ -341,6 +346,23 @@ void MainWindow::SaveWindowGeometry() { WindowSettings()->setValue(kGeometryKey,
 
 void MainWindow::PlayScript() { player_->Feed(); }
 
+void MainWindow::SetDataFolder(std::filesystem::path folder)
+{
+    dataFolder_ = std::move(folder);
+    const QString notice = recorder_->Open(dataFolder_);
+    if (notice.isEmpty()) {
+        return;
+    }
+    // Told once, without stopping the table.
+    auto* box = new QMessageBox(QMessageBox::Information, kAppName, notice, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("progressNotice"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+ProgressWriter* MainWindow::progress() const { return recorder_->writer(); }
+
 void MainWindow::OnTableChanged()
 {
     // The caption follows once the table is painted (TableView::painted).
@@ -376,6 +398,7 @@ void MainWindow::OnDrained()
         }
         break;
     case Phase::RoundOver:
+        recorder_->RoundOver();
         // The next round starts from the event loop, so that a table of
         // computer seats keeps the window responsive between rounds.
         if (!continuePending_) {
@@ -418,6 +441,7 @@ void MainWindow::StartGame()
     engine_.presenter().DropScript();
     const TableScreen base = engine_.presenter().screen();
     HideDialogs();
+    recorder_->BeginSession();
     engine_.StartGame();
     analyst_->ClearCosts();
     view_->screen() = base;
@@ -448,8 +472,11 @@ void MainWindow::Act(char letter)
     if (!ActionReady(letter)) {
         return;
     }
+    recorder_->BeforeAction(letter);
     analyst_->BeforeAction(letter);
-    if (engine_.Act(letter)) {
+    const bool acted = engine_.Act(letter);
+    recorder_->AfterEngineCall(acted);
+    if (acted) {
         PlayScript();
     }
     UpdateActionBar();

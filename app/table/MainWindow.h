@@ -19,6 +19,8 @@ class DecisionAnalyst;
 template <bool kScripted> class BasicEngine;
 using Engine = BasicEngine<true>;
 class InsuranceDialog;
+class ProgressRecorder;
+class ProgressWriter;
 class ScriptPlayer;
 class SoundPlayer;
 class TableView;
@@ -58,8 +60,14 @@ public:
     QAction* action(const QString& name) const;
     // The folder the program reads its files from and writes them to (empty
     // when there is none); set once the files are read.
-    void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+    // Opens the progress history there too, and tells once what keeps it
+    // from being kept.
+    void SetDataFolder(std::filesystem::path folder);
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    // The progress history's writer queue (nothing before SetDataFolder or
+    // without a data folder), and what records the table into it.
+    ProgressWriter* progress() const;
+    ProgressRecorder* progressRecorder() const { return recorder_; }
 
     // The commands of the menus and keys.
     void StartGame();
@@ -123,6 +131,7 @@ private:
     InsuranceDialog* insuranceDialog_;
     DecisionAnalyst* analyst_ = nullptr;
     AdvisorPane* advisor_ = nullptr;
+    ProgressRecorder* recorder_ = nullptr;
     std::filesystem::path dataFolder_;
     bool continuePending_ = false;
     bool exiting_ = false;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "progress/ProgressRecords.h"
+
+namespace kelvane {
+
+class DecisionAnalyst;
+template <bool kScripted> class BasicEngine;
+using Engine = BasicEngine<true>;
+class ProgressWriter;
+
+// Records the human seats' play at the table in the progress history: the
+// table tells it before each bet and action it hands to the engine, and it
+// gathers them into the round, which goes to the history's writer queue when
+// the engine reaches the end of the round. A round left unfinished (a new
+// game, a drill) is dropped. A session runs from Start Game to the next
+// Start Game or the exit.
+class ProgressRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    ProgressRecorder(const Engine& engine, const DecisionAnalyst& analyst, QObject* parent = nullptr);
+    ~ProgressRecorder() override;
+
+    // Opens the history in the data folder; an empty folder keeps none.
+    // Answers what to tell the user about it (once), or an empty text.
+    QString Open(const std::filesystem::path& folder);
+    // The history's queue, or nothing before Open.
+    ProgressWriter* writer() const { return writer_.get(); }
+
+    // Start Game: the session before it ends, a new one begins.
+    void BeginSession();
+    // A human seat is about to bet or act: what it sees is taken now.
+    void BeforeBet(int64_t wager);
+    void BeforeAction(char letter);
+    // The engine was handed the bet or action (accepted or not); when it has
+    // reached the end of the round, the round is recorded.
+    void AfterEngineCall(bool accepted);
+    // The table has shown the end of a round.
+    void RoundOver();
+    // The round in progress will not be finished.
+    void DropRound();
+
+    // The round gathered so far (tests).
+    const RoundRecord& pendingRound() const { return round_; }
+
+private:
+    void OnAnalystChanged();
+    bool HumanSeatToMove() const;
+
+    const Engine& engine_;
+    const DecisionAnalyst& analyst_;
+    std::unique_ptr<ProgressWriter> writer_;
+    bool sessionOpen_ = false;
+    RoundRecord round_;
+    // The bet or decision taken but not yet handed to the engine.
+    std::optional<BetRecord> pendingBet_;
+    std::optional<DecisionRecord> pendingDecision_;
+    // The analyst's count of priced errors when the pending decision was taken.
+    int32_t errorsBefore_ = 0;
+};
+
+} // namespace kelvane
