@@ -1,9 +1,12 @@
 #include "settings/OptionsDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include "engine/GameState.h"
 #include "settings/DialogPlaces.h"
@@ -38,12 +41,42 @@ OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption
     ok_->setAutoDefault(true);
     const QString captions[kChecks] = {tr("Casino Sounds"),        tr("Action Sounds"),   tr("Display Count"),
                                        tr("Display Peek Device"),  tr("Record Errors"),   tr("Enable Betting Tutor"),
-                                       tr("Enable Playing Tutor"), tr("Hands Down Game"), tr("Show Hand Totals")};
+                                       tr("Enable Playing Tutor"), tr("Hands Down Game"), tr("Show Hand Totals"),
+                                       tr("Show True Count")};
     for (int i = 0; i < kChecks; ++i) {
         checks_[i] = new QCheckBox(captions[i], this);
         checks_[i]->setGeometry(kLeft + 8, kChecksTop + kRowHeight * i, 160, kRowHeight);
     }
-    const int delaysTop = kChecksTop + kRowHeight * kChecks + 6;
+    // The true count's two choices, indented under their check box.
+    const int choicesTop = kChecksTop + kRowHeight * kChecks + 2;
+    resolution_ = new QComboBox(this);
+    resolution_->setObjectName(QStringLiteral("cboResolution"));
+    resolution_->addItems({tr("Full Deck"), tr("Half Deck")});
+    rounding_ = new QComboBox(this);
+    rounding_->setObjectName(QStringLiteral("cboRounding"));
+    rounding_->addItems({tr("Floor"), tr("Truncate"), tr("Nearest")});
+    const QString roundingTips[] = {tr("Down: -3.5 becomes -4, 3.5 becomes 3"),
+                                    tr("Towards zero: -3.5 becomes -3, 3.5 becomes 3"),
+                                    tr("To the nearest, halves away from zero: -3.5 becomes -4, 3.5 becomes 4")};
+    for (int i = 0; i < 3; ++i) {
+        rounding_->setItemData(i, roundingTips[i], Qt::ToolTipRole);
+    }
+    resolution_->setItemData(0, tr("Decks left to the nearest whole deck, at least one"), Qt::ToolTipRole);
+    resolution_->setItemData(1, tr("Decks left to the nearest half deck, at least a half"), Qt::ToolTipRole);
+    QComboBox* const choices[] = {resolution_, rounding_};
+    const QString choiceCaptions[] = {tr("Resolution"), tr("Rounding")};
+    for (int i = 0; i < 2; ++i) {
+        const int top = choicesTop + 26 * i;
+        QLabel* label = DialogLabel(choiceCaptions[i], QRect(kLeft + 28, top + 3, 70, 18), this);
+        label->setBuddy(choices[i]);
+        choices[i]->setGeometry(kLeft + 96, top, 86, 22);
+        // Out of use until the box is ticked (Load ticks it when it is on).
+        label->setEnabled(false);
+        choices[i]->setEnabled(false);
+        connect(checks_[TrueCount], &QCheckBox::toggled, label, &QWidget::setEnabled);
+        connect(checks_[TrueCount], &QCheckBox::toggled, choices[i], &QWidget::setEnabled);
+    }
+    const int delaysTop = choicesTop + 26 * 2 + 6;
     DialogLabel(tr("Delay Times (10ths of sec)"), QRect(kLeft, delaysTop, 170, 18), this, true);
     const QString delayCaptions[kDelays] = {tr("Card Shuffle"), tr("Card Deal"), tr("Card Play"), tr("Card Collect")};
     for (int i = 0; i < kDelays; ++i) {
@@ -53,7 +86,7 @@ OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption
         delays_[i]->setAlignment(Qt::AlignRight);
         delays_[i]->setGeometry(kLeft + 104, top, 56, 22);
     }
-    setFixedSize(Px(2775) - 6, delaysTop + 22 + 26 * kDelays + 6);
+    setFixedSize(std::max(Px(2775) - 6, kLeft + 96 + 86 + 8), delaysTop + 22 + 26 * kDelays + 6);
 
     connect(checks_[DisplayCount], &QCheckBox::toggled, this, &OptionsDialog::OnDisplayCount);
     connect(ok_, &QPushButton::clicked, this, &OptionsDialog::OnOk);
@@ -71,6 +104,10 @@ void OptionsDialog::Load()
     checks_[PlayingTutor]->setChecked(s.playingTutor != 0);
     checks_[HandsDown]->setChecked(s.handsDown != 0);
     checks_[HandTotals]->setChecked(gs_.trainerOptions.showHandTotals);
+    const TrainerOptions& trainer = gs_.trainerOptions;
+    checks_[TrueCount]->setChecked(trainer.showTrueCount);
+    resolution_->setCurrentIndex(static_cast<int>(trainer.trueCountResolution));
+    rounding_->setCurrentIndex(static_cast<int>(trainer.trueCountRounding));
     {
         const QSignalBlocker block(checks_[DisplayCount]);
         checks_[DisplayCount]->setChecked(gs_.showCount != 0);
@@ -134,6 +171,9 @@ void OptionsDialog::OnOk()
     }
     gs_.settings = s;
     gs_.trainerOptions.showHandTotals = checks_[HandTotals]->isChecked();
+    gs_.trainerOptions.showTrueCount = checks_[TrueCount]->isChecked();
+    gs_.trainerOptions.trueCountResolution = static_cast<TrueCountResolution>(resolution_->currentIndex());
+    gs_.trainerOptions.trueCountRounding = static_cast<TrueCountRounding>(rounding_->currentIndex());
     accept();
 }
 

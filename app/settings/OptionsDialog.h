@@ -5,6 +5,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -13,7 +14,8 @@ namespace kelvane {
 struct GameState;
 
 // Play Options: sounds, count display, peek device, error recording, the
-// tutors, the hands-down game, hand totals on the table and the four delays.
+// tutors, the hands-down game, hand totals on the table, the true count in the
+// caption (with its resolution and rounding) and the four delays.
 // "Display Count" acts at once (the caption is written again through
 // showCaption); everything else is written on OK, and only when every delay
 // box holds a number it accepts. Either tutor forces error recording on.
@@ -31,6 +33,7 @@ class OptionsDialog : public QDialog {
         PlayingTutor,
         HandsDown,
         HandTotals,
+        TrueCount,
         kChecks
     };
     enum Delay { Shuffle, Deal, Play, Collect, kDelays };
@@ -40,6 +43,10 @@ class OptionsDialog : public QDialog {
     QCheckBox* check(Check which) const { return checks_[which]; }
     QLineEdit* delayBox(Delay which) const { return delays_[which]; }
     QPushButton* okButton() const { return ok_; }
+    // The true count's resolution (Full Deck, Half Deck) and rounding (Floor,
+    // Truncate, Nearest), in the order of their enums.
+    QComboBox* resolutionBox() const { return resolution_; }
+    QComboBox* roundingBox() const { return rounding_; }
 
   public slots:
     void reject() override;
@@ -53,6 +60,8 @@ class OptionsDialog : public QDialog {
     std::function<void()> showCaption_;
     QPushButton* ok_;
     QCheckBox* checks_[kChecks];
+    QComboBox* resolution_;
+    QComboBox* rounding_;
     QLineEdit* delays_[kDelays];
     QString loadedDelays_[kDelays];
 };

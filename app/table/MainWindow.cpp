@@ -20,7 +20,10 @@
 #include "assets/SoundPlayer.h"
 #include "assets/TableArt.h"
 #include "drills/CountingDrillWindow.h"
+#include "drills/DeckEstimationDrillWindow.h"
 #include "drills/PlayingDrillWindow.h"
+#include "drills/TrueCount.h"
+#include "drills/TrueCountDrillWindow.h"
 #include "engine/Engine.h"
 #include "progress/ProgressRecorder.h"
 #include "progress/ProgressWriter.h"
@@ -116,6 +119,10 @@ void MainWindow::BuildMenus()
             &MainWindow::OpenPlayingDrill);
     connect(named(game->addAction(tr("&Counting Drill")), "mnuDrill"), &QAction::triggered, this,
             &MainWindow::OpenCountingDrill);
+    connect(named(game->addAction(tr("Deck &Estimation Drill")), "mnuEstimation"), &QAction::triggered, this,
+            &MainWindow::OpenDeckEstimationDrill);
+    connect(named(game->addAction(tr("&True Count Drill")), "mnuTrueCount"), &QAction::triggered, this,
+            &MainWindow::OpenTrueCountDrill);
     connect(named(bar->addAction(tr("S&trategy")), "mnuStrategy"), &QAction::triggered, this,
             &MainWindow::OpenStrategyEditor);
     QMenu* stats = bar->addMenu(tr("St&atistics"));
@@ -198,6 +205,7 @@ void MainWindow::OpenOptions()
     OptionsDialog dialog(engine_.state(), [this] { ShowCaption(); }, this);
     if (dialog.exec() == QDialog::Accepted) {
         view_->update(); // hand totals shown or hidden
+        ShowCaption();   // the true count shown or hidden
         SendTableToBack();
     }
 }
@@ -211,8 +219,11 @@ void MainWindow::OpenStrategyEditor()
         PlayScript();
         const GameState& gs = engine_.state();
         if (view_->screen().captionDecks != 0) {
+            const TableScreen& screen = view_->screen();
             setWindowTitle(QString::fromStdString(
-                CaptionText(gs.settings.decks, view_->screen().captionCount, gs.showCount != 0)));
+                CaptionText(gs.settings.decks, screen.captionCount, gs.showCount != 0) +
+                TrueCountCaptionPart(gs.trainerOptions, gs.showCount != 0, screen.captionCount,
+                                     screen.captionCardsLeft)));
         }
     });
     if (strategyFileChooser_) {
@@ -234,6 +245,26 @@ void MainWindow::OpenCountingDrill()
     if (!drillWindow_) {
         LeaveRoundForDrill();
         OpenDrillWindow(new CountingDrillWindow(engine_, *this));
+    }
+}
+
+void MainWindow::OpenDeckEstimationDrill()
+{
+    if (!drillWindow_) {
+        LeaveRoundForDrill();
+        auto* window = new DeckEstimationDrillWindow(engine_.state().settings.decks, view_->scale(), this);
+        OpenDrillWindow(window);
+    }
+}
+
+void MainWindow::OpenTrueCountDrill()
+{
+    if (!drillWindow_) {
+        LeaveRoundForDrill();
+        const GameState& gs = engine_.state();
+        auto* window = new TrueCountDrillWindow(gs.settings.decks, gs.trainerOptions.trueCountResolution,
+                                                gs.trainerOptions.trueCountRounding, view_->scale(), this);
+        OpenDrillWindow(window);
     }
 }
 
@@ -267,6 +298,16 @@ void MainWindow::OpenDrillWindow(QDialog* window)
         connect(counting, &CountingDrillWindow::finished, this, reopen);
     } else if (auto* playing = qobject_cast<PlayingDrillWindow*>(window)) {
         connect(playing, &PlayingDrillWindow::finished, this, reopen);
+    } else if (auto* estimation = qobject_cast<DeckEstimationDrillWindow*>(window)) {
+        connect(estimation, &DeckEstimationDrillWindow::finished, this, reopen);
+    } else if (auto* trueCount = qobject_cast<TrueCountDrillWindow*>(window)) {
+        connect(trueCount, &TrueCountDrillWindow::finished, this, reopen);
+    }
+    if (qobject_cast<DeckEstimationDrillWindow*>(window) != nullptr ||
+        qobject_cast<TrueCountDrillWindow*>(window) != nullptr) {
+        // The question drills bring no cards to the table: they sit over its middle.
+        window->adjustSize();
+        window->move(frameGeometry().center() - window->rect().center());
     }
     window->show();
     window->raise();
@@ -499,7 +540,11 @@ void MainWindow::ShowCaption()
     if (screen.captionDecks == 0) {
         return;
     }
-    const QString caption = QString::fromStdString(CaptionText(screen, engine_.state().showCount != 0));
+    const GameState& gs = engine_.state();
+    const bool showCount = gs.showCount != 0;
+    const QString caption = QString::fromStdString(
+        CaptionText(screen, showCount) +
+        TrueCountCaptionPart(gs.trainerOptions, showCount, screen.captionCount, screen.captionCardsLeft));
     if (caption != windowTitle()) {
         setWindowTitle(caption);
     }

@@ -90,6 +90,8 @@ public:
     void OpenStrategyEditor();
     void OpenPlayingDrill();
     void OpenCountingDrill();
+    void OpenDeckEstimationDrill();
+    void OpenTrueCountDrill();
     void OpenHandStats();
     void OpenCountStats();
     void OpenErrorStats();
@@ -99,7 +101,7 @@ public:
     {
         strategyFileChooser_ = std::move(chooser);
     }
-    // The counting or playing drill window while one is open.
+    // The drill window (counting, playing, deck estimation, true count) while one is open.
     QDialog* drillWindow() const { return drillWindow_; }
 
 signals:
