@@ -72,4 +72,25 @@ int HumanHandsOfRound(const GameState& gs)
     return hands;
 }
 
+PlayingDrillAnswer DrillAnswerRecord(const DrillHand& hand, char given, DrillHandSource source)
+{
+    PlayingDrillAnswer record;
+    record.row = TwoCardPlayRow(hand.playerCard1, hand.playerCard2);
+    record.dealerUp = CardValue(hand.dealerCard);
+    record.answer = hand.answer.size() == 1 ? hand.answer[0] : 0;
+    record.given = given;
+    switch (source) {
+    case DrillHandSource::Deck:
+        record.source = "deck";
+        break;
+    case DrillHandSource::Strategy:
+        record.source = "strategy";
+        break;
+    case DrillHandSource::Mistakes:
+        record.source = "mistakes";
+        break;
+    }
+    return record;
+}
+
 } // namespace kelvane

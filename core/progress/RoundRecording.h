@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "drills/PlayingDrill.h"
 #include "engine/GameState.h"
 #include "progress/ProgressRecords.h"
 
@@ -26,5 +27,10 @@ BetRecord BetAt(const GameState& gs, int seat, int64_t wager);
 // The hands the human seats played in the round just finished, splits
 // included.
 int HumanHandsOfRound(const GameState& gs);
+
+// An answer `given` to a hand of the playing drill: the hand's play-table
+// row and up card, the hand's own answer (0 when it is not a single letter)
+// and where the hand came from ("deck", "strategy", "mistakes").
+PlayingDrillAnswer DrillAnswerRecord(const DrillHand& hand, char given, DrillHandSource source);
 
 } // namespace kelvane

@@ -103,5 +103,29 @@ TEST(ProgressRecording, RulesSummary)
     EXPECT_EQ(RulesSummary(s), "1 deck, H17, no double, no split, 3 seats");
 }
 
+TEST(ProgressRecording, PlayingDrillAnswers)
+{
+    struct Case {
+        DrillHand hand;
+        char given;
+        DrillHandSource source;
+        Situation situation;
+        char answer;
+        const char* sourceName;
+    };
+    const Case cases[] = {
+        {{"", "S", 10, 6, 9}, 'H', DrillHandSource::Deck, {16, 9}, 'S', "deck"},
+        {{"", "P", kAce, Diamonds(1), kKing}, 'P', DrillHandSource::Strategy, {39, 10}, 'P', "strategy"},
+        {{"", "D", kAce, 7, Hearts(1)}, 'S', DrillHandSource::Mistakes, {27, 11}, 'D', "mistakes"},
+    };
+    for (const Case& c : cases) {
+        const PlayingDrillAnswer record = DrillAnswerRecord(c.hand, c.given, c.source);
+        EXPECT_EQ((Situation{record.row, record.dealerUp}), c.situation) << c.sourceName;
+        EXPECT_EQ(record.answer, c.answer);
+        EXPECT_EQ(record.given, c.given);
+        EXPECT_EQ(record.source, c.sourceName);
+    }
+}
+
 } // namespace
 } // namespace kelvane
