@@ -253,6 +253,11 @@ void MainWindow::OpenDeckEstimationDrill()
     if (!drillWindow_) {
         LeaveRoundForDrill();
         auto* window = new DeckEstimationDrillWindow(engine_.state().settings.decks, view_->scale(), this);
+        connect(window, &DeckEstimationDrillWindow::answered, this, [this](const EstimationAnswer& answer) {
+            if (ProgressWriter* writer = progress()) {
+                writer->Post(answer);
+            }
+        });
         OpenDrillWindow(window);
     }
 }
@@ -264,6 +269,11 @@ void MainWindow::OpenTrueCountDrill()
         const GameState& gs = engine_.state();
         auto* window = new TrueCountDrillWindow(gs.settings.decks, gs.trainerOptions.trueCountResolution,
                                                 gs.trainerOptions.trueCountRounding, view_->scale(), this);
+        connect(window, &TrueCountDrillWindow::answered, this, [this](const TrueCountAnswer& answer) {
+            if (ProgressWriter* writer = progress()) {
+                writer->Post(answer);
+            }
+        });
         OpenDrillWindow(window);
     }
 }

@@ -26,6 +26,8 @@
 #include "drills/TrueCount.h"
 #include "drills/TrueCountDrillWindow.h"
 #include "engine/Engine.h"
+#include "progress/ProgressStore.h"
+#include "progress/ProgressWriter.h"
 #include "settings/OptionsDialog.h"
 #include "table/MainWindow.h"
 #include "table/ScriptPlayer.h"
@@ -324,6 +326,16 @@ void TrueCountTest::deckEstimationJudgesScoresAndTimes()
     QCOMPARE(second.decksLeft, 273.0 / 52);
     QVERIFY(!EstimationRight(second.answeredDecksLeft, second.decksLeft));
 
+    // Both answers are in the progress history, one of them right.
+    ProgressWriter* history = window()->progress();
+    QVERIFY(history != nullptr && history->available());
+    std::vector<AnswerSummary> days;
+    history->Query([&days](const ProgressStore& store) { days = store.EstimationByDay(); });
+    QCOMPARE(days.size(), std::size_t{1});
+    QCOMPARE(days[0].answers, 2);
+    QCOMPARE(days[0].right, 1);
+    QVERIFY(days[0].averageMs >= 40);
+
     // The deck marks are there only when asked for.
     QVERIFY(!drill->tray()->marksShown());
     QTest::mouseClick(drill->marksBox(), Qt::LeftButton);
@@ -398,6 +410,12 @@ void TrueCountTest::trueCountDrillUsesTheOptionsRounding()
         QTRY_VERIFY(window()->drillWindow() == nullptr);
         QVERIFY(window()->menuBar()->isEnabled());
     }
+    // Every answer is in the progress history: one right of each pair.
+    std::vector<AnswerSummary> days;
+    window()->progress()->Query([&days](const ProgressStore& store) { days = store.TrueCountByDay(); });
+    QCOMPARE(days.size(), std::size_t{1});
+    QCOMPARE(days[0].answers, 6);
+    QCOMPARE(days[0].right, 3);
 }
 
 void TrueCountTest::aSessionEndsAndStartsAgain()
