@@ -15,11 +15,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 #include "assets/TableArt.h"
 #include "drills/DrillScale.h"
 #include "drills/DrillTable.h"
 #include "engine/Engine.h"
+#include "progress/ProgressWriter.h"
 #include "table/MainWindow.h"
 #include "table/PlainKey.h"
 #include "table/ScriptPlayer.h"
@@ -57,6 +59,14 @@ QString SpeedName(int speed)
         return QObject::tr("By &Hit Only");
     }
     return speed == 1 ? QObject::tr("&1 Card a Second") : QObject::tr("&%1 Cards a Second").arg(speed);
+}
+
+// A finished run goes to the progress history, when one is kept.
+void RecordRun(const MainWindow& table, int decks, qint64 ms, std::optional<bool> right, bool dealtByHand)
+{
+    if (ProgressWriter* progress = table.progress()) {
+        progress->Post(CountingDrillRun{decks, ms, right, dealtByHand});
+    }
 }
 
 } // namespace
@@ -348,7 +358,9 @@ void CountingDrillWindow::OnFinished(qint64 ms)
     if (!autoUsed_ && speed_ == 0 && records_.RecordTime(drill_.decks(), ms)) {
         SaveRecords();
     }
-    if (askCount_->isChecked()) {
+    if (!askCount_->isChecked()) {
+        RecordRun(table_, drill_.decks(), ms, std::nullopt, !autoUsed_ && speed_ == 0);
+    } else {
         // Asked once the table shows the last card's count.
         QPointer<CountingDrillWindow> self(this);
         table_.scriptPlayer()->QueueCallback([self, ms] {
@@ -371,6 +383,9 @@ void CountingDrillWindow::AskTheCount(qint64 ms)
     question->setIntValue(0);
     question->setWindowModality(Qt::ApplicationModal);
     connect(question, &QInputDialog::intValueSelected, this, [this, ms](int answer) { ShowCountVerdict(answer, ms); });
+    // A question left unanswered keeps the run, without a verdict.
+    connect(question, &QInputDialog::rejected, this,
+            [this, ms] { RecordRun(table_, drill_.decks(), ms, std::nullopt, !autoUsed_ && speed_ == 0); });
     question->open();
 }
 
@@ -378,6 +393,7 @@ void CountingDrillWindow::ShowCountVerdict(int answer, qint64 ms)
 {
     const bool right = drill_.CountAnswerRight(answer);
     records_.RecordAnswer(right);
+    RecordRun(table_, drill_.decks(), ms, right, !autoUsed_ && speed_ == 0);
     SaveRecords();
     Sync();
     const QString time = QString::fromStdString(FormatDrillClock(ms));

@@ -17,6 +17,8 @@
 
 #include "drills/DrillScale.h"
 #include "engine/Engine.h"
+#include "progress/ProgressWriter.h"
+#include "progress/RoundRecording.h"
 #include "table/MainWindow.h"
 #include "table/PlainKey.h"
 #include "table/ScriptPlayer.h"
@@ -274,6 +276,9 @@ void PlayingDrillWindow::Answer(char letter)
     const auto verdict = drill_.Answer(letter);
     if (!verdict) {
         return;
+    }
+    if (ProgressWriter* progress = table_.progress()) {
+        progress->Post(DrillAnswerRecord(drill_.hand(), letter, drill_.source()));
     }
     play_->hide();
     table_.PlayScript();
