@@ -644,8 +644,8 @@ SELECT play_row, dealer_up, sum(wrong) AS wrong, count(*) AS total FROM (
     SELECT play_row, dealer_up, taken <> advice AS wrong FROM decisions
     UNION ALL
     SELECT play_row, dealer_up, given <> answer AS wrong FROM playing_drill)
-GROUP BY play_row, dealer_up HAVING wrong > 0
-ORDER BY wrong DESC, CAST(wrong AS REAL) / total DESC, play_row, dealer_up
+GROUP BY play_row, dealer_up HAVING sum(wrong) > 0
+ORDER BY sum(wrong) DESC, CAST(sum(wrong) AS REAL) / count(*) DESC, play_row, dealer_up
 LIMIT ?)sql");
     query.Bind(1, n);
     while (query.Step()) {
