@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "progress/ProgressWriter.h"
 #include "progress/RoundRecording.h"
+#include "progress/SituationHand.h"
 #include "table/MainWindow.h"
 #include "table/PlainKey.h"
 #include "table/ScriptPlayer.h"
@@ -67,6 +68,13 @@ void Colour(QWidget* widget, const QColor& text, const QColor* back = nullptr)
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);
+}
+
+// "1 situation due", "3 situations due".
+QString DueCountText(std::size_t count)
+{
+    return count == 1 ? PlayingDrillWindow::tr("1 situation due")
+                      : PlayingDrillWindow::tr("%1 situations due").arg(static_cast<qulonglong>(count));
 }
 
 } // namespace
@@ -118,13 +126,23 @@ void PlayingDrillWindow::BuildMenus()
     fromDeck_->setObjectName(QStringLiteral("mnuFromDeck"));
     fromStrategy_ = hands->addAction(tr("Hands from &My Strategy"));
     fromStrategy_->setObjectName(QStringLiteral("mnuFromStrategy"));
-    for (QAction* item : {fromDeck_, fromStrategy_}) {
+    // The situations got wrong at the table or here, as they come due again.
+    fromMistakes_ = hands->addAction(tr("My &Mistakes"));
+    fromMistakes_->setObjectName(QStringLiteral("mnuFromMistakes"));
+    for (QAction* item : {fromDeck_, fromStrategy_, fromMistakes_}) {
         item->setCheckable(true);
         group->addAction(item);
     }
     fromDeck_->setChecked(true);
-    connect(fromDeck_, &QAction::triggered, this, [this] { drill_.SetSource(DrillHandSource::Deck); });
-    connect(fromStrategy_, &QAction::triggered, this, [this] { drill_.SetSource(DrillHandSource::Strategy); });
+    connect(fromDeck_, &QAction::triggered, this, [this] {
+        drill_.SetSource(DrillHandSource::Deck);
+        ShowDue();
+    });
+    connect(fromStrategy_, &QAction::triggered, this, [this] {
+        drill_.SetSource(DrillHandSource::Strategy);
+        ShowDue();
+    });
+    connect(fromMistakes_, &QAction::triggered, this, &PlayingDrillWindow::ChooseMistakes);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -155,6 +173,9 @@ void PlayingDrillWindow::BuildControls(double scale)
     // The message runs over two lines when it must.
     message_ = label(QString(), "lblMessage", Scaled(scale, 4, 2, 289, 34), 10, kYellow);
     message_->setWordWrap(true);
+    due_ = label(QString(), "lblDue", Scaled(scale, 234, 80, 61, 30), 7.5, kYellow);
+    due_->setWordWrap(true);
+    due_->hide();
 
     junk_ = new QWidget(client);
     junk_->setObjectName(QStringLiteral("picJunk"));
@@ -230,12 +251,69 @@ int PlayingDrillWindow::BlinkMs() const
     return static_cast<int>(std::ceil(kBlinkPhaseMs * table_.scriptPlayer()->timeScale()));
 }
 
+QString PlayingDrillWindow::dueText() const
+{
+    return drill_.source() == DrillHandSource::Mistakes ? due_->text() : QString();
+}
+
+void PlayingDrillWindow::ChooseMistakes()
+{
+    drill_.SetSource(DrillHandSource::Mistakes);
+    LoadDueHands();
+    ShowDue();
+    // Before the first deal the message says what there is to do; a hand
+    // already dealt is answered first.
+    if (drill_.phase() == PlayingDrillPhase::Idle && !blink_.isActive()) {
+        if (drill_.CanDeal()) {
+            message_->setText(DueCountText(drill_.dueHands().size()) + tr(": Start Drill deals them."));
+        } else {
+            ShowNothingDue();
+        }
+    }
+}
+
+void PlayingDrillWindow::LoadDueHands()
+{
+    std::vector<Situation> due;
+    ProgressWriter* progress = table_.progress();
+    if (progress != nullptr && progress->available()) {
+        progress->Query([&due](const ProgressStore& store) { due = store.DueSituations(); });
+    }
+    // Each judged by the play table as it is now; a hand that takes three
+    // cards or more is left out.
+    GameState& gs = engine_.state();
+    std::vector<DrillHand> hands;
+    for (const Situation& situation : due) {
+        if (auto hand = SituationHand(gs.strategy, situation, gs.random)) {
+            hands.push_back(std::move(*hand));
+        }
+    }
+    drill_.SetDueHands(std::move(hands));
+}
+
+void PlayingDrillWindow::ShowDue()
+{
+    const bool mistakes = drill_.source() == DrillHandSource::Mistakes;
+    due_->setVisible(mistakes);
+    due_->setText(mistakes ? DueCountText(drill_.dueHands().size()) : QString());
+}
+
+void PlayingDrillWindow::ShowNothingDue()
+{
+    play_->hide();
+    ProgressWriter* progress = table_.progress();
+    message_->setText(progress != nullptr && progress->available()
+                          ? tr("No situations due. They come back in a later table session.")
+                          : tr("No history is kept, so no situations are due."));
+    ShowDue();
+}
+
 void PlayingDrillWindow::StartDrill()
 {
     if (leaving_) {
         return;
     }
-    if (!drill_.CanDeal()) {
+    if (!drill_.CanDeal() && drill_.source() != DrillHandSource::Mistakes) {
         ShowDeckError();
         return;
     }
@@ -243,12 +321,50 @@ void PlayingDrillWindow::StartDrill()
         EndVerdict();
         return; // EndVerdict deals the next hand
     }
+    if (!drill_.CanDeal()) {
+        ShowNothingDue();
+        return;
+    }
+    BeginDeal([this] { drill_.DealNext(); });
+}
+
+void PlayingDrillWindow::DrillSituation(Situation situation)
+{
+    if (leaving_) {
+        return;
+    }
+    GameState& gs = engine_.state();
+    const auto hand = SituationHand(gs.strategy, situation, gs.random);
+    if (!hand) {
+        return;
+    }
+    fromMistakes_->setChecked(true);
+    drill_.SetSource(DrillHandSource::Mistakes);
+    LoadDueHands();
+    // Dealt now, it is not dealt again among those due.
+    std::vector<DrillHand> due = drill_.dueHands();
+    std::erase_if(due, [situation](const DrillHand& h) {
+        return Situation{TwoCardPlayRow(h.playerCard1, h.playerCard2), CardValue(h.dealerCard)} == situation;
+    });
+    drill_.SetDueHands(std::move(due));
+    ShowDue();
+    if (blink_.isActive()) {
+        blink_.stop();
+        SetLamp(kBlack);
+        ShowScores();
+        drill_.VerdictShown();
+    }
+    BeginDeal([this, dealt = *hand] { drill_.Deal(dealt, 0); });
+}
+
+void PlayingDrillWindow::BeginDeal(const std::function<void()>& dealHand)
+{
     junk_->setFocus();
     play_->show();
     for (QPushButton* button : play_->findChildren<QPushButton*>()) {
         button->setEnabled(false);
     }
-    drill_.DealNext();
+    dealHand();
     const int deal = ++deals_;
     table_.PlayScript();
     QPointer<PlayingDrillWindow> self(this);
@@ -283,6 +399,7 @@ void PlayingDrillWindow::Answer(char letter)
     play_->hide();
     table_.PlayScript();
     message_->setText(QString::fromStdString(*verdict));
+    ShowDue();
     blinkRgb_ = drill_.lastRight() ? kGreen : kRed;
     blinkPhase_ = 0;
     SetLamp(blinkRgb_);

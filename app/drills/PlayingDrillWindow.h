@@ -4,7 +4,10 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <functional>
+
 #include "drills/PlayingDrill.h"
+#include "progress/ProgressRecords.h"
 
 class QAction;
 class QLabel;
@@ -37,10 +40,15 @@ public:
     int blinkPhases() const { return blinkPhase_; }
     // What was wrong with the deck file when it was read; empty when nothing.
     QString deckError() const { return deckError_; }
+    // "3 situations due" while the hands come from My Mistakes, else empty.
+    QString dueText() const;
     QAction* action(const QString& name) const;
 
     // The commands of the menus, buttons and keys.
     void StartDrill();
+    // Deals this situation now (the Progress window's Drill This), then goes
+    // on with the situations due.
+    void DrillSituation(Situation situation);
     void Answer(char letter);
     void Exit();
 
@@ -58,6 +66,12 @@ private:
     void BuildControls(double scale);
     void LoadDeck();
     void ShowDeckError();
+    void ChooseMistakes();
+    // Reads the situations due from the progress history into the drill.
+    void LoadDueHands();
+    void ShowDue();
+    void ShowNothingDue();
+    void BeginDeal(const std::function<void()>& dealHand);
     void OnDealShown();
     void OnBlink();
     void EndVerdict();
@@ -89,6 +103,8 @@ private:
     QPixmap lampGreen_;
     QAction* fromDeck_ = nullptr;
     QAction* fromStrategy_ = nullptr;
+    QAction* fromMistakes_ = nullptr;
+    QLabel* due_ = nullptr;
 };
 
 } // namespace kelvane

@@ -96,7 +96,7 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/)
             high = std::max(high, value.value_or(0.0));
         }
     }
-    const ChartAxis axis = percent_ ? ChartAxis{0, 100, 20} : ChartAxis::Covering(0, std::max(high, 1e-9), 4);
+    const ChartAxis axis = percent_ ? ChartAxis{0, 100, 20} : ChartAxis::Covering(0, std::max(high, 1.0), 4);
     const QRectF plot = area.adjusted(44 * s, 8 * s, -12 * s, -24 * s);
     auto y = [&](double value) { return axis.Map(value, plot.bottom(), plot.top()); };
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 #include "progress/MistakesModel.h"
 #include "progress/ProgressChart.h"
@@ -130,7 +131,12 @@ ProgressWindow::ProgressWindow(ProgressWriter* progress, QWidget* parent)
     UpdateDrillButton();
 }
 
-ProgressWindow::~ProgressWindow() = default;
+ProgressWindow::~ProgressWindow()
+{
+    if (reader_.joinable()) {
+        reader_.join();
+    }
+}
 
 void ProgressWindow::Open()
 {
@@ -146,26 +152,53 @@ void ProgressWindow::Open()
 
 void ProgressWindow::Refresh()
 {
-    history_ = History{};
-    noHistory_.clear();
     if (progress_ == nullptr || !progress_->available()) {
         noHistory_ = progress_ != nullptr && !progress_->notice().empty()
                          ? QString::fromStdString(progress_->notice())
                          : tr("No history is kept");
-    } else {
-        // Through the writer's queue: it answers once every record posted
-        // so far is written, so what the table just did is in.
-        progress_->Query([this](const ProgressStore& store) {
-            history_.sessions = store.Sessions();
-            history_.days = store.Days();
-            history_.counting = store.CountingDrillByDay();
-            history_.playing = store.PlayingDrillByDay();
-            history_.estimation = store.EstimationByDay();
-            history_.trueCount = store.TrueCountByDay();
-            history_.mistakes = store.TopMistakes(kTopMistakes);
-        });
+        ShowHistory(History{});
+        return;
     }
+    noHistory_.clear();
+    if (reader_.joinable()) {
+        readAgain_ = true;
+        return;
+    }
+    if (headline_->text().isEmpty()) {
+        headline_->setText(tr("Reading the history..."));
+    }
+    // Through the writer's queue, on a thread of this window's: the read
+    // waits until every record posted so far is written, so what the table
+    // just did is in. The answer comes back as an event; the destructor
+    // waits for the thread, so the window is there to receive it.
+    reader_ = std::thread([this, progress = progress_] {
+        auto history = std::make_shared<History>();
+        progress->Query([&history](const ProgressStore& store) {
+            history->sessions = store.Sessions();
+            history->days = store.Days();
+            history->counting = store.CountingDrillByDay();
+            history->playing = store.PlayingDrillByDay();
+            history->estimation = store.EstimationByDay();
+            history->trueCount = store.TrueCountByDay();
+            history->mistakes = store.TopMistakes(kTopMistakes);
+        });
+        QMetaObject::invokeMethod(
+            this,
+            [this, history] {
+                reader_.join();
+                ShowHistory(std::move(*history));
+                if (readAgain_) {
+                    readAgain_ = false;
+                    Refresh();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
 
+void ProgressWindow::ShowHistory(History history)
+{
+    history_ = std::move(history);
     headline_->setText(noHistory_.isEmpty() ? QString::fromStdString(ProgressHeadline(history_.sessions))
                                             : noHistory_);
     ShowTablePlots();

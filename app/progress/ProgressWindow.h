@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <thread>
 #include <vector>
 
 #include "progress/ProgressRecords.h"
@@ -24,7 +25,8 @@ class ProgressWriter;
 // the counting drill's time per deck, the drills' share of right answers),
 // and the ten situations played wrong most often, each of which the playing
 // drill can deal. Modeless like the statistics windows; it reads the history
-// when it opens and on Refresh, so a game beside it plays on.
+// when it opens and on Refresh, on a thread of its own, so a game beside it
+// plays on while a long history is read.
 class ProgressWindow : public QDialog {
     Q_OBJECT
 
@@ -37,8 +39,10 @@ class ProgressWindow : public QDialog {
     // Reads the history and shows the window over its parent without taking
     // the keyboard from the table.
     void Open();
-    // Reads the history again.
+    // Reads the history again; the window shows it when it has been read.
     void Refresh();
+    // Whether a read is under way.
+    bool reading() const { return reader_.joinable(); }
 
     QLabel* headline() const { return headline_; }
     ProgressChart* accuracyChart() const { return accuracy_; }
@@ -67,6 +71,7 @@ class ProgressWindow : public QDialog {
         std::vector<MistakeSummary> mistakes;
     };
 
+    void ShowHistory(History history);
     void ShowTablePlots();
     void UpdateDrillButton();
     void DrillSelected();
@@ -74,6 +79,8 @@ class ProgressWindow : public QDialog {
 
     ProgressWriter* progress_;
     TwipsScale tw_;
+    std::thread reader_;
+    bool readAgain_ = false; // Refresh while a read was under way
     History history_;
     QString noHistory_; // why there is none, when the database is unavailable
     QLabel* headline_;

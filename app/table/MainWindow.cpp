@@ -26,6 +26,7 @@
 #include "drills/TrueCountDrillWindow.h"
 #include "engine/Engine.h"
 #include "progress/ProgressRecorder.h"
+#include "progress/ProgressWindow.h"
 #include "progress/ProgressWriter.h"
 #include "settings/OptionsDialog.h"
 #include "settings/PlayersDialog.h"
@@ -88,6 +89,9 @@ MainWindow::MainWindow(Engine& engine, SoundPlayer* sound, SaveFunction save, QW
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
+    // The Progress window may be reading the history: it goes before the
+    // history's writer does.
+    delete progressWindow_.data();
     // The dock hides as the window's children go and would report it to a
     // window that is no longer whole.
     if (advisor_ != nullptr) {
@@ -132,6 +136,8 @@ void MainWindow::BuildMenus()
             &MainWindow::OpenCountStats);
     connect(named(stats->addAction(tr("&Error Stats")), "mnuError"), &QAction::triggered, this,
             &MainWindow::OpenErrorStats);
+    connect(named(stats->addAction(tr("&Progress")), "mnuProgress"), &QAction::triggered, this,
+            &MainWindow::OpenProgress);
     QMenu* recommendation = bar->addMenu(tr("&Recommendation"));
     connect(named(recommendation->addAction(tr("&Recommendation")), "mnuRec"), &QAction::triggered, this,
             &MainWindow::ShowRecommendation);
@@ -345,6 +351,28 @@ void MainWindow::OpenCountStats()
         countStats_ = window;
     }
     static_cast<StatsWindow*>(countStats_.data())->Open();
+}
+
+void MainWindow::OpenProgress()
+{
+    // Modeless, one at a time; it reads the history afresh each time it is
+    // brought forward.
+    if (!progressWindow_) {
+        auto* window = new ProgressWindow(progress(), this);
+        connect(window, &ProgressWindow::drillRequested, this, [this](Situation situation) {
+            if (!drillWindow_) {
+                OpenPlayingDrill();
+            }
+            // Another drill that is open stays as it is.
+            if (auto* playing = qobject_cast<PlayingDrillWindow*>(drillWindow_.data())) {
+                playing->DrillSituation(situation);
+            }
+            drillWindow_->raise();
+            drillWindow_->activateWindow();
+        });
+        progressWindow_ = window;
+    }
+    static_cast<ProgressWindow*>(progressWindow_.data())->Open();
 }
 
 void MainWindow::OpenErrorStats()

@@ -95,6 +95,8 @@ public:
     void OpenHandStats();
     void OpenCountStats();
     void OpenErrorStats();
+    // The progress history; its Drill This deals a situation in the playing drill.
+    void OpenProgress();
     // Chooses the files the strategy editor loads and saves, instead of the
     // file dialogs (tests).
     void SetStrategyFileChooser(std::function<QString(QWidget*, bool, const QString&)> chooser)
@@ -143,6 +145,7 @@ private:
     // The statistics windows while they are open (modeless, one of each).
     QPointer<QDialog> handStats_;
     QPointer<QDialog> countStats_;
+    QPointer<QDialog> progressWindow_;
 };
 
 } // namespace kelvane
