@@ -112,7 +112,13 @@ DeckEstimationDrillWindow::DeckEstimationDrillWindow(int decks, double scale, QW
     connect(answer_, &QPushButton::clicked, this, &DeckEstimationDrillWindow::Answer);
     connect(next_, &QPushButton::clicked, this, &DeckEstimationDrillWindow::Next);
     connect(exit_, &QPushButton::clicked, this, &QDialog::close);
-    connect(marks_, &QCheckBox::toggled, tray_, &TrayPicture::SetMarksShown);
+    connect(marks_, &QCheckBox::toggled, this, [this](bool shown) {
+        tray_->SetMarksShown(shown);
+        // The answer box keeps the keyboard while a question waits.
+        if (drill_.state() == QuestionDrillState::Asking) {
+            answerBox_->setFocus(Qt::OtherFocusReason);
+        }
+    });
     connect(decksBox_, &QComboBox::activated, this,
             [this](int index) { ChooseDecks(decksBox_->itemData(index).toInt()); });
 
@@ -163,6 +169,7 @@ void DeckEstimationDrillWindow::Answer()
         return;
     }
     const QString actual = FromStd(DecksText(verdict->expectedHalfDecks));
+    verdict_->setStyleSheet(verdict->right ? QStringLiteral("color: #006400") : QStringLiteral("color: #b00000"));
     verdict_->setText(verdict->right ? tr("Right: %1 left.").arg(actual)
                                      : tr("Wrong: %1 left, not %2.").arg(actual, FromStd(HalfDecksText(given))));
     time_->setText(tr("Time: %1 (%2 cards in the tray)")

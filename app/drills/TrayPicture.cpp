@@ -49,6 +49,8 @@ void TrayPicture::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The tray stands on the table's felt, as it does at the table.
+    painter.fillRect(rect(), QColor(0, 128, 0));
     // The tray keeps its shape, as large as the widget allows, the scale's
     // room on its right.
     const double unit = std::min(width() / (kDesignWidth + kScaleWidth), height() / kDesignHeight);
@@ -58,14 +60,20 @@ void TrayPicture::paintEvent(QPaintEvent* /*event*/)
         return;
     }
     // A mark where the pile's top stands after each whole deck of discards.
-    painter.setFont(TableFont(8.25, false));
-    painter.setPen(QPen(QColor(255, 255, 255), 1.0));
-    const double left = tray.right() + unit * 2;
+    // Labelled with the decks in the tray; where the marks crowd, every other one.
+    QFont font = TableFont(8.25, true);
+    font.setPixelSize(std::max(9, static_cast<int>(unit * 6)));
+    painter.setFont(font);
+    painter.setPen(QPen(QColor(255, 255, 160), std::max(1.0, unit * 0.6)));
+    const double left = tray.right() + unit * 3;
+    const double spacing = unit * kPileRange / decks_;
+    const int every = spacing < font.pixelSize() ? 2 : 1;
     for (int deck = 0; deck <= decks_; ++deck) {
-        const double y = tray.top() + unit * (kPileFloor - kPileBase - kPileRange * deck / decks_);
-        painter.drawLine(QPointF(left, y), QPointF(left + unit * 6, y));
-        if (decks_ <= 4 || deck % 2 == 0 || deck == decks_) {
-            painter.drawText(QRectF(left + unit * 8, y - 8, unit * (kScaleWidth - 8), 16),
+        const double y = tray.top() + unit * (kPileFloor - kPileBase) - spacing * deck;
+        const bool labelled = deck % every == 0 || deck == decks_;
+        painter.drawLine(QPointF(left, y), QPointF(left + unit * (labelled ? 8 : 5), y));
+        if (labelled) {
+            painter.drawText(QRectF(left + unit * 10, y - unit * 5, unit * (kScaleWidth - 12), unit * 10),
                              Qt::AlignLeft | Qt::AlignVCenter, QString::number(deck));
         }
     }

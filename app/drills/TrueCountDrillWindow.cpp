@@ -182,6 +182,7 @@ void TrueCountDrillWindow::Answer()
         return;
     }
     const QString expected = FromStd(SignedCountText(verdict->expected));
+    verdict_->setStyleSheet(verdict->right ? QStringLiteral("color: #006400") : QStringLiteral("color: #b00000"));
     verdict_->setText(verdict->right ? tr("Right: %1.").arg(expected)
                                      : tr("Wrong: %1, not %2.").arg(expected, FromStd(SignedCountText(given))));
     working_->setText(FromStd(TrueCountWorking(drill_.runningCount(), drill_.halfDecksLeft(),
