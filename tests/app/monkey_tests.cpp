@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <random>
 
@@ -285,18 +286,20 @@ void MonkeyTest::Step()
 {
     static const char* const kMenus[] = {"mnuStart", "mnuPlayers", "mnuRules", "mnuOptions", "mnuPdrill",
                                          "mnuDrill", "mnuStrategy", "mnuHand", "mnuCount", "mnuError",
-                                         "mnuRec", "mnuAdvisor", "mnuExit", "mnuHelp"};
+                                         "mnuRec", "mnuAdvisor", "mnuExit", "mnuHelp", "mnuEstimation",
+                                         "mnuTrueCount"};
     const int kind = Random(100);
     if (kind < 5) {
         // A menu command, whatever the round is doing (while a drill is up
         // the menus are out of reach, as for a user).
-        const char* name = kMenus[Random(14)];
+        const char* name = kMenus[Random(static_cast<int>(std::size(kMenus)))];
         QAction* action = window()->action(name);
         if (action != nullptr && window()->menuBar()->isEnabled()) {
             const bool abandons = qstrcmp(name, "mnuStart") == 0 || qstrcmp(name, "mnuPlayers") == 0 ||
                                   qstrcmp(name, "mnuPdrill") == 0 || qstrcmp(name, "mnuDrill") == 0 ||
                                   qstrcmp(name, "mnuRules") == 0 || qstrcmp(name, "mnuStrategy") == 0 ||
-                                  qstrcmp(name, "mnuOptions") == 0;
+                                  qstrcmp(name, "mnuOptions") == 0 || qstrcmp(name, "mnuEstimation") == 0 ||
+                                  qstrcmp(name, "mnuTrueCount") == 0;
             if (abandons) {
                 cleanSinceRound_ = false;
             }
