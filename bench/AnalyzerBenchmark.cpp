@@ -35,21 +35,23 @@ void DealerOddsUpTwo(benchmark::State& state)
     }
 }
 
-void Decision(benchmark::State& state, std::vector<int> cards, int up)
+void Decision(benchmark::State& state, std::vector<int> cards, int up, int decks = 6, bool hitsSoft17 = false)
 {
-    ShoeComposition known = ShoeComposition::FullShoe(6);
+    ShoeComposition known = ShoeComposition::FullShoe(decks);
     for (int v : cards) {
         known.Remove(v);
     }
     known.Remove(up);
-    const AnalysisRules rules = ShippedRules(6);
+    AnalysisRules rules = ShippedRules(decks);
+    rules.dealerHitsSoft17 = hitsSoft17;
     for (auto _ : state) {
         benchmark::DoNotOptimize(AnalyzeDecision(rules, {cards, 1}, up, known));
     }
 }
 
-// A typical decision, then the slowest kind: a pair of 2s against a 2 (every
-// hit and split hand played out against the dealer's longest hands).
+// Typical decisions, then the slow kind: a pair of 2s against a small card
+// or an Ace (every hit and split hand played out against the dealer's
+// longest hands).
 void DecisionSixteenAgainstTen(benchmark::State& state)
 {
     Decision(state, {10, 6}, 10);
@@ -61,6 +63,12 @@ void DecisionElevenAgainstSix(benchmark::State& state)
 void DecisionTwosAgainstTwo(benchmark::State& state)
 {
     Decision(state, {2, 2}, 2);
+}
+// The slowest of every two-card hand against every up card, for 1, 2, 6 and
+// 8 decks with the dealer standing on or hitting soft 17.
+void DecisionTwosAgainstAceEightDecksH17(benchmark::State& state)
+{
+    Decision(state, {2, 2}, 11, 8, true);
 }
 
 // Every decision of a six-deck shoe's first hands, on average: each two-card
@@ -113,6 +121,7 @@ BENCHMARK(DealerOddsUpTwo)->Arg(8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecisionSixteenAgainstTen)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecisionElevenAgainstSix)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecisionTwosAgainstTwo)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecisionTwosAgainstAceEightDecksH17)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecisionEveryFirstHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ChartFullShoe)->Arg(1)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BestPlayFullShoe)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(1);

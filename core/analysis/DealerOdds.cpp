@@ -1,5 +1,7 @@
 #include "analysis/DealerOdds.h"
 
+#include "analysis/DealerHands.h"
+
 #include <memory>
 #include <string>
 
@@ -157,7 +159,9 @@ double DealerBlackjackChance(const ShoeComposition& shoe, int upCard)
     return 0;
 }
 
-DealerOdds ComputeDealerOdds(const ShoeComposition& shoe, int upCard, bool hitsSoft17, bool afterPeek)
+namespace {
+
+int CheckedCards(const ShoeComposition& shoe, int upCard)
 {
     if (upCard < 2 || upCard > 11) {
         throw AnalysisError("the dealer's up card must be a value from 2 to 11, not " + std::to_string(upCard));
@@ -166,6 +170,26 @@ DealerOdds ComputeDealerOdds(const ShoeComposition& shoe, int upCard, bool hitsS
     if (cards == 0) {
         throw AnalysisError("the shoe holds no cards");
     }
+    return cards;
+}
+
+DealerOdds AfterPeek(DealerOdds odds)
+{
+    const double blackjack = odds[static_cast<int>(DealerEnd::Blackjack)];
+    odds[static_cast<int>(DealerEnd::Blackjack)] = 0;
+    if (blackjack < 1) {
+        for (double& p : odds) {
+            p /= 1 - blackjack;
+        }
+    }
+    return odds;
+}
+
+} // namespace
+
+DealerOdds DealerOddsByDraws(const ShoeComposition& shoe, int upCard, bool hitsSoft17, bool afterPeek)
+{
+    const int cards = CheckedCards(shoe, upCard);
     DealerWalk walk(shoe, hitsSoft17);
     DealerOdds odds;
     walk.Draw(upCard == 11 ? 1 : upCard, upCard == 11, 1, 0, odds);
@@ -173,16 +197,19 @@ DealerOdds ComputeDealerOdds(const ShoeComposition& shoe, int upCard, bool hitsS
         throw AnalysisError("the shoe's " + std::to_string(cards) +
                             " cards are too few: the dealer can run out of cards before the hand is finished");
     }
-    if (afterPeek) {
-        const double blackjack = odds[static_cast<int>(DealerEnd::Blackjack)];
-        odds[static_cast<int>(DealerEnd::Blackjack)] = 0;
-        if (blackjack < 1) {
-            for (double& p : odds) {
-                p /= 1 - blackjack;
-            }
-        }
+    return afterPeek ? AfterPeek(odds) : odds;
+}
+
+DealerOdds ComputeDealerOdds(const ShoeComposition& shoe, int upCard, bool hitsSoft17, bool afterPeek)
+{
+    const int cards = CheckedCards(shoe, upCard);
+    const DealerHands& hands = DealerHandsFor(upCard, hitsSoft17);
+    if (cards <= hands.mostCards) {
+        // A shoe this short may run out under the dealer.
+        return DealerOddsByDraws(shoe, upCard, hitsSoft17, afterPeek);
     }
-    return odds;
+    const DealerOdds odds = DealerOddsFromHands(hands, shoe.counts, cards);
+    return afterPeek ? AfterPeek(odds) : odds;
 }
 
 } // namespace kelvane

@@ -26,6 +26,11 @@ using DealerOdds = std::array<double, kDealerEnds>;
 // can finish on some order of the cards.
 DealerOdds ComputeDealerOdds(const ShoeComposition& shoe, int upCard, bool hitsSoft17, bool afterPeek);
 
+// The same odds, worked out by following the dealer's draws card by card
+// (ComputeDealerOdds works from the sets of cards he can draw, and follows
+// the draws only for a shoe so short that he may run out).
+DealerOdds DealerOddsByDraws(const ShoeComposition& shoe, int upCard, bool hitsSoft17, bool afterPeek);
+
 // The probability that the hole card makes a blackjack with the up card.
 double DealerBlackjackChance(const ShoeComposition& shoe, int upCard);
 

@@ -21,7 +21,8 @@ PlayerNode PlayerNode::With(int value) const
 
 HandEvaluator::HandEvaluator(const AnalysisRules& rules, int upCard, const ShoeComposition& shoe, Policy policy,
                              const StrategyTables* chart)
-    : rules_(rules), up_(upCard), policy_(chart != nullptr ? policy : Policy::Best), chart_(chart)
+    : rules_(rules), up_(upCard), policy_(chart != nullptr ? policy : Policy::Best), chart_(chart),
+      dealer_(std::clamp(upCard, 2, 11), rules.dealerHitsSoft17, shoe.counts)
 {
     if (upCard < 2 || upCard > 11) {
         throw AnalysisError("the dealer's up card must be a value from 2 to 11, not " + std::to_string(upCard));
@@ -34,7 +35,6 @@ HandEvaluator::HandEvaluator(const AnalysisRules& rules, int upCard, const ShoeC
     if (left_ == 0) {
         throw AnalysisError("the shoe holds no cards");
     }
-    odds_.reserve(4096);
     values_.reserve(8192);
 }
 
@@ -54,6 +54,7 @@ void HandEvaluator::Remove(int value)
     --counts_[value];
     --left_;
     removedKey_ += uint64_t{1} << (5 * (value - 2));
+    dealer_.Remove(value);
 }
 
 void HandEvaluator::Restore(int value)
@@ -61,6 +62,7 @@ void HandEvaluator::Restore(int value)
     ++counts_[value];
     ++left_;
     removedKey_ -= uint64_t{1} << (5 * (value - 2));
+    dealer_.Restore();
 }
 
 double HandEvaluator::BlackjackChance() const
@@ -79,23 +81,13 @@ double HandEvaluator::BlackjackChance() const
 
 const DealerOdds& HandEvaluator::OddsNow()
 {
-    auto found = odds_.find(removedKey_);
-    if (found != odds_.end()) {
-        return found->second;
-    }
-    ShoeComposition shoe;
-    shoe.counts = counts_;
-    if (left_ == 0) {
-        NeedCards();
-    }
-    DealerOdds odds;
+    NeedCards();
     try {
-        odds = ComputeDealerOdds(shoe, up_, rules_.dealerHitsSoft17, false);
+        return dealer_.Odds();
     } catch (const AnalysisError&) {
         throw AnalysisError("the shoe's " + std::to_string(startLeft_) +
                             " cards are too few: the dealer can run out of cards before the round is finished");
     }
-    return odds_.emplace(removedKey_, odds).first->second;
 }
 
 uint64_t HandEvaluator::NodeKey(const PlayerNode& node) const
@@ -257,6 +249,45 @@ char HandEvaluator::ChartLetter(const PlayerNode& node) const
     return cell[0];
 }
 
+double HandEvaluator::HitCeiling(const PlayerNode& node)
+{
+    NeedCards();
+    double ceiling = 0;
+    const double share = 1.0 / left_;
+    for (int v = 2; v <= 11; ++v) {
+        if (counts_[v] == 0) {
+            continue;
+        }
+        double child = 1;
+        if (node.hard + (v == 11 ? 1 : v) > 21) {
+            Remove(v);
+            child = Bust();
+            Restore(v);
+        }
+        ceiling += share * counts_[v] * child;
+    }
+    return ceiling;
+}
+
+double HandEvaluator::BestOfStandAndHit(const PlayerNode& node)
+{
+    // Two exact shortcuts, not approximations.
+    if (!node.ace && node.hard <= 11) {
+        // No card busts a hard 11 or less, and every total it reaches stands
+        // at least as well against any dealer hand; a card the dealer does not
+        // see leaves his odds as they were, on average over the card. So a
+        // hit is worth at least a stand.
+        return Hit(node);
+    }
+    const double stand = Stand(node);
+    // A hit wins at most one bet on each card that does not bust; when even
+    // that does not reach the stand, the hands behind the hit need no look.
+    if (!node.Soft() && HitCeiling(node) <= stand) {
+        return stand;
+    }
+    return std::max(stand, Hit(node));
+}
+
 double HandEvaluator::Value(const PlayerNode& node)
 {
     const uint64_t key = NodeKey(node);
@@ -286,7 +317,7 @@ double HandEvaluator::Value(const PlayerNode& node)
             break;
         }
     } else {
-        value = std::max(Stand(node), Hit(node));
+        value = BestOfStandAndHit(node);
         if (DoubleAllowed(node)) {
             value = std::max(value, Double(node));
         }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "analysis/DealerOdds.h"
+#include "analysis/DealerOddsSource.h"
 #include "analysis/ShoeComposition.h"
 #include "strategy/StrategyTables.h"
 
@@ -69,6 +70,9 @@ class HandEvaluator {
   private:
     const DealerOdds& OddsNow();
     double ValueAfter(const PlayerNode& child);
+    double BestOfStandAndHit(const PlayerNode& node);
+    // The most a hit on the hand can be worth.
+    double HitCeiling(const PlayerNode& node);
     uint64_t NodeKey(const PlayerNode& node) const;
     void NeedCards() const;
 
@@ -81,7 +85,7 @@ class HandEvaluator {
     int startLeft_ = 0;
     // Cards taken out since the start, five bits a value.
     uint64_t removedKey_ = 0;
-    std::unordered_map<uint64_t, DealerOdds> odds_;
+    DealerOddsSource dealer_;
     std::unordered_map<uint64_t, double> values_;
 };
 

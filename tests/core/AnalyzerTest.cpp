@@ -242,6 +242,99 @@ TEST(AnalyzeDecision, OneDeckValuesAgreeWithAPlainCountDrawingTheHoleCardFirst)
     EXPECT_EQ(AnalyzeDecision(rules, {{8, 8}}, 10, FullShoeLess(1, {8, 8, 10})).best, 'P');
 }
 
+// A plain count in which the player's cards come before the hole card (any
+// order of unseen cards is as likely as any other). Values are of the result
+// times "the dealer has no blackjack", as the evaluator keeps them.
+double NaiveStandNoBlackjack(std::array<int, 12>& counts, int up, int player)
+{
+    int left = 0;
+    for (int v = 2; v <= 11; ++v) {
+        left += counts[v];
+    }
+    double value = 0;
+    for (int hole = 2; hole <= 11; ++hole) {
+        if (counts[hole] == 0 || (up == 11 && hole == 10) || (up == 10 && hole == 11)) {
+            continue;
+        }
+        const double p = static_cast<double>(counts[hole]) / left;
+        --counts[hole];
+        value += p * (player > 21 ? -1.0
+                                  : NaiveDealerResult(counts, (up == 11 ? 1 : up) + (hole == 11 ? 1 : hole),
+                                                      up == 11 || hole == 11, player));
+        ++counts[hole];
+    }
+    return value;
+}
+
+// The hit's value, playing on at its best (stand or hit) after every card.
+double NaiveHit(std::array<int, 12>& counts, int up, int hard, bool ace)
+{
+    int left = 0;
+    for (int v = 2; v <= 11; ++v) {
+        left += counts[v];
+    }
+    double hit = 0;
+    for (int card = 2; card <= 11; ++card) {
+        if (counts[card] == 0) {
+            continue;
+        }
+        const double p = static_cast<double>(counts[card]) / left;
+        const int newHard = hard + (card == 11 ? 1 : card);
+        const bool newAce = ace || card == 11;
+        --counts[card];
+        const int total = newAce && newHard + 10 <= 21 ? newHard + 10 : newHard;
+        const double stand = NaiveStandNoBlackjack(counts, up, total);
+        hit += p * (newHard > 21 ? stand : std::max(stand, NaiveHit(counts, up, newHard, newAce)));
+        ++counts[card];
+    }
+    return hit;
+}
+
+double NaiveHitValue(const ShoeComposition& known, int up, int playerHard, bool playerAce)
+{
+    std::array<int, 12> counts = known.counts;
+    const double total = known.Total();
+    const double noBlackjack =
+        1 - (up == 11 ? counts[10] / total : 0) - (up == 10 ? counts[11] / total : 0);
+    return NaiveHit(counts, up, playerHard, playerAce) / noBlackjack;
+}
+
+// The hit's value plays on at its best after every card; the evaluator skips
+// what cannot matter (a stand on hard 11 or less, a hit that cannot reach the
+// stand), which must change no value.
+TEST(AnalyzeDecision, HitValuesAgreeWithAPlainCountOfEveryOrder)
+{
+    AnalysisRules rules;
+    rules.decks = 1;
+    ShoeComposition fewSmall = ShoeComposition::FullShoe(1);
+    fewSmall.counts[2] = fewSmall.counts[3] = fewSmall.counts[4] = 1;
+    struct Case {
+        const char* name;
+        ShoeComposition shoe;
+        int first;
+        int second;
+        int up;
+    };
+    const Case cases[] = {
+        {"12 against 6", ShoeComposition::FullShoe(1), 10, 2, 6},
+        {"16 against 10", ShoeComposition::FullShoe(1), 10, 6, 10},
+        {"17 against 9", ShoeComposition::FullShoe(1), 10, 7, 9},
+        {"soft 17 against 10", ShoeComposition::FullShoe(1), 11, 6, 10},
+        {"soft 19 against Ace", ShoeComposition::FullShoe(1), 11, 8, 11},
+        {"9 against 7, few small cards", fewSmall, 5, 4, 7},
+        {"8 against 5, few small cards", fewSmall, 5, 3, 5},
+    };
+    for (const Case& c : cases) {
+        ShoeComposition known = c.shoe;
+        known.Remove(c.first);
+        known.Remove(c.second);
+        known.Remove(c.up);
+        const ActionValues v = AnalyzeDecision(rules, {{c.first, c.second}}, c.up, known);
+        const int hard = (c.first == 11 ? 1 : c.first) + (c.second == 11 ? 1 : c.second);
+        EXPECT_NEAR(v.hit, NaiveHitValue(known, c.up, hard, c.first == 11 || c.second == 11), 1e-12) << c.name;
+    }
+}
+
 TEST(AnalyzeDecision, TheHouseRulesDecideWhichActionsHaveAValue)
 {
     AnalysisRules rules;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "analysis/DealerOdds.h"
+
+namespace kelvane {
+
+// Every set of cards a dealer with a given up card can draw before he stops,
+// worked out once. A set is drawn in some number of orders, and every order
+// of the same cards is equally likely from any shoe (the product of what is
+// left of each value, over what is left in all), so the odds for a shoe come
+// from one pass over the sets, without following the draws again. That is
+// what makes the odds quick enough to be asked for every hand a player can
+// draw to.
+struct DealerHands {
+    struct Hand {
+        uint8_t end = 0;       // a DealerEnd
+        uint8_t cards = 0;     // cards drawn after the up card
+        uint16_t firstPart = 0; // its (value, count) parts, in `parts`
+        uint8_t partCount = 0;
+        double orders = 0;     // orders in which the dealer can draw them
+    };
+    struct Part {
+        uint8_t value = 0;
+        uint8_t count = 0;
+    };
+    std::vector<Hand> hands;
+    std::vector<Part> parts;
+    // The hands are in the order of their ends: those ending in end e are
+    // hands[endStart[e]] up to hands[endStart[e + 1]].
+    std::array<size_t, kDealerEnds + 1> endStart{};
+    // countOf[value * hands.size() + hand]: cards of the value in the hand;
+    // cardsOf[hand]: cards in it (as hands[hand].cards, kept close together
+    // for the passes over every hand).
+    std::vector<double> countOf;
+    std::vector<uint8_t> cardsOf;
+    // The hands holding each value, in the order of the hands: withValue[v]
+    // lists (hand, cards of v in it), and those of end e run from
+    // withValueEndStart[v][e] up to withValueEndStart[v][e + 1].
+    struct Holding {
+        uint32_t hand = 0;
+        double count = 0;
+    };
+    std::array<std::vector<Holding>, 12> withValue;
+    std::array<std::array<size_t, kDealerEnds + 1>, 12> withValueEndStart{};
+    int mostCards = 0;      // the longest draw
+    int mostOfOneValue = 0; // the most cards of one value in a draw
+};
+
+// The sets for an up card (2..11) and the soft-17 rule; built on first use
+// and kept (safe to call from several threads).
+const DealerHands& DealerHandsFor(int upCard, bool hitsSoft17);
+
+// The odds (blackjack included: no peek) from a shoe that holds more cards
+// than any draw can use, so the dealer cannot run out.
+DealerOdds DealerOddsFromHands(const DealerHands& table, const std::array<int, 12>& counts, int left);
+
+} // namespace kelvane
