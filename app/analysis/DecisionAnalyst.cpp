@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include "analysis/DealerHands.h"
 #include "engine/GameState.h"
 
 namespace kelvane {
@@ -32,6 +33,14 @@ DecisionAnalyst::DecisionAnalyst(const GameState& state, std::function<char()> c
     thread_.setObjectName(QStringLiteral("decision analyst"));
     worker_->moveToThread(&thread_);
     thread_.start(QThread::LowPriority);
+    // The dealer's sets of cards for every up card, built once, before the
+    // first decision needs them.
+    QMetaObject::invokeMethod(worker_, [] {
+        for (int up = 2; up <= 11; ++up) {
+            DealerHandsFor(up, false);
+            DealerHandsFor(up, true);
+        }
+    });
 }
 
 DecisionAnalyst::~DecisionAnalyst()
