@@ -127,7 +127,7 @@ void PlayingDrillWindow::BuildMenus()
     fromStrategy_ = hands->addAction(tr("Hands from &My Strategy"));
     fromStrategy_->setObjectName(QStringLiteral("mnuFromStrategy"));
     // The situations got wrong at the table or here, as they come due again.
-    fromMistakes_ = hands->addAction(tr("My &Mistakes"));
+    fromMistakes_ = hands->addAction(tr("M&y Mistakes"));
     fromMistakes_->setObjectName(QStringLiteral("mnuFromMistakes"));
     for (QAction* item : {fromDeck_, fromStrategy_, fromMistakes_}) {
         item->setCheckable(true);

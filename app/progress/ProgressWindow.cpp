@@ -153,9 +153,8 @@ void ProgressWindow::Open()
 void ProgressWindow::Refresh()
 {
     if (progress_ == nullptr || !progress_->available()) {
-        noHistory_ = progress_ != nullptr && !progress_->notice().empty()
-                         ? QString::fromStdString(progress_->notice())
-                         : tr("No history is kept");
+        noHistory_ = progress_ != nullptr && !progress_->notice().empty() ? QString::fromStdString(progress_->notice())
+                                                                          : tr("No history is kept");
         ShowHistory(History{});
         return;
     }
@@ -199,15 +198,13 @@ void ProgressWindow::Refresh()
 void ProgressWindow::ShowHistory(History history)
 {
     history_ = std::move(history);
-    headline_->setText(noHistory_.isEmpty() ? QString::fromStdString(ProgressHeadline(history_.sessions))
-                                            : noHistory_);
+    headline_->setText(noHistory_.isEmpty() ? QString::fromStdString(ProgressHeadline(history_.sessions)) : noHistory_);
     ShowTablePlots();
     const QString none = noHistory_.isEmpty() ? tr("No drill answered yet") : noHistory_;
     counting_->Show(tr("Counting drill: seconds per deck, by day"), CountingTimePlot(history_.counting),
                     noHistory_.isEmpty() ? tr("No counting drill run yet") : noHistory_);
     drills_->Show(tr("Drills: share of right answers, by day"),
-                  DrillScorePlot(history_.counting, history_.playing, history_.estimation, history_.trueCount),
-                  none);
+                  DrillScorePlot(history_.counting, history_.playing, history_.estimation, history_.trueCount), none);
 
     mistakes_->SetMistakes(history_.mistakes);
     if (!noHistory_.isEmpty()) {
@@ -215,11 +212,10 @@ void ProgressWindow::ShowHistory(History history)
     } else if (!history_.mistakes.empty()) {
         mistakesNote_->setText(tr("(double-click one, or Drill This, to practise it)"));
     } else {
-        const bool anyHands =
-            std::any_of(history_.sessions.begin(), history_.sessions.end(), [](const PeriodSummary& p) {
-                return p.decisions > 0;
-            });
-        mistakesNote_->setText(anyHands ? tr("None yet: every decision so far was right") : tr("No hands recorded yet"));
+        const bool anyHands = std::any_of(history_.sessions.begin(), history_.sessions.end(),
+                                          [](const PeriodSummary& p) { return p.decisions > 0; });
+        mistakesNote_->setText(anyHands ? tr("None yet: every decision so far was right")
+                                        : tr("No hands recorded yet"));
     }
     UpdateDrillButton();
 }
@@ -234,8 +230,8 @@ void ProgressWindow::ShowTablePlots()
     const bool bySession = period() == ProgressPeriod::Session;
     const std::vector<PeriodSummary>& periods = bySession ? history_.sessions : history_.days;
     const QString note = noHistory_.isEmpty() ? tr("No hands recorded yet") : noHistory_;
-    accuracy_->Show(bySession ? tr("Accuracy, by session") : tr("Accuracy, by day"),
-                    AccuracyPlot(periods, period()), note);
+    accuracy_->Show(bySession ? tr("Accuracy, by session") : tr("Accuracy, by day"), AccuracyPlot(periods, period()),
+                    note);
     errors_->Show(bySession ? tr("Errors per 100 hands, by session") : tr("Errors per 100 hands, by day"),
                   ErrorRatePlot(periods, period()), note);
 }

@@ -110,7 +110,8 @@ std::string ProgressHeadline(const std::vector<PeriodSummary>& sessions)
     return std::to_string(all.hands) + (all.hands == 1 ? " hand" : " hands") + " in " + std::to_string(played) +
            (played == 1 ? " session" : " sessions") + ": playing " +
            PercentText(int64_t{all.decisions - all.playingErrors}, int64_t{all.decisions}) + " right, betting " +
-           PercentText(int64_t{all.bets - all.bettingErrors}, int64_t{all.bets}) + " right, " + rate + " playing errors per 100 hands";
+           PercentText(int64_t{all.bets - all.bettingErrors}, int64_t{all.bets}) + " right, " + rate +
+           " playing errors per 100 hands";
 }
 
 bool ProgressPlot::empty() const

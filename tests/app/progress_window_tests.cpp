@@ -155,8 +155,8 @@ void ProgressWindowTest::mistakesAtTheTableAreListedDrilledAndComeDue()
     // Three rounds of 10 and 2 against a 3 (the dealer has 13 and busts with
     // a king): the first hit to 17 and stood, right; the other two stood on
     // 12, wrong.
-    gs().preparedShoe = {kTen, kThree, kTwo, kTenOfDiamonds, kFive, kKing,        //
-                         kTen, kThree, kTwo, kTenOfDiamonds, kKing,               //
+    gs().preparedShoe = {kTen, kThree, kTwo, kTenOfDiamonds, kFive, kKing, //
+                         kTen, kThree, kTwo, kTenOfDiamonds, kKing,        //
                          kTen, kThree, kTwo, kTenOfDiamonds, kKing};
     window()->action("mnuStart")->trigger();
     QVERIFY(PlayRound({'H', 'S'}));

@@ -66,17 +66,18 @@ TEST(HistoryTexts, Headline)
 
 TEST(HistoryTexts, TablePlotsBySessionAndByDay)
 {
-    const std::vector<PeriodSummary> periods{Period(4, kDec13, 20, 25, 5, 20, 2), Period(5, kDec13 + kDay, 0, 0, 0, 0, 0),
+    const std::vector<PeriodSummary> periods{Period(4, kDec13, 20, 25, 5, 20, 2),
+                                             Period(5, kDec13 + kDay, 0, 0, 0, 0, 0),
                                              Period(7, kDec13 + 2 * kDay, 8, 10, 0, 8, 8)};
     const ProgressPlot bySession = AccuracyPlot(periods, ProgressPeriod::Session);
-    EXPECT_EQ(bySession, (ProgressPlot{{"#4", "#5", "#7"},
-                                       {{"Playing", {80.0, std::nullopt, 100.0}},
-                                        {"Betting", {90.0, std::nullopt, 0.0}}}}));
+    EXPECT_EQ(bySession,
+              (ProgressPlot{{"#4", "#5", "#7"},
+                            {{"Playing", {80.0, std::nullopt, 100.0}}, {"Betting", {90.0, std::nullopt, 0.0}}}}));
     EXPECT_EQ(AccuracyPlot(periods, ProgressPeriod::Day).labels,
               (std::vector<std::string>{"Dec 13", "Dec 14", "Dec 15"}));
-    EXPECT_EQ(ErrorRatePlot(periods, ProgressPeriod::Session).lines,
-              (std::vector<PlotLine>{{"Playing", {25.0, std::nullopt, 0.0}},
-                                     {"Betting", {10.0, std::nullopt, 100.0}}}));
+    EXPECT_EQ(
+        ErrorRatePlot(periods, ProgressPeriod::Session).lines,
+        (std::vector<PlotLine>{{"Playing", {25.0, std::nullopt, 0.0}}, {"Betting", {10.0, std::nullopt, 100.0}}}));
     EXPECT_FALSE(bySession.empty());
     EXPECT_TRUE(AccuracyPlot({periods[1]}, ProgressPeriod::Day).empty());
     EXPECT_TRUE(AccuracyPlot({}, ProgressPeriod::Day).empty());
@@ -102,8 +103,8 @@ TEST(HistoryTexts, DrillPlotsByDay)
         {kDec13 + 2 * kDay, 1, 1, 24'000, 0, 0},
     };
     const ProgressPlot time = CountingTimePlot(counting);
-    EXPECT_EQ(time, (ProgressPlot{{"Dec 13", "Dec 15"},
-                                  {{"1 deck", {30.0, 24.0}}, {"6 decks", {40.0, std::nullopt}}}}));
+    EXPECT_EQ(time,
+              (ProgressPlot{{"Dec 13", "Dec 15"}, {{"1 deck", {30.0, 24.0}}, {"6 decks", {40.0, std::nullopt}}}}));
 
     const std::vector<AnswerSummary> playing{{kDec13 + kDay, 4, 3, 0}};
     const std::vector<AnswerSummary> estimation{{kDec13 + 2 * kDay, 5, 1, 2000}};
