@@ -287,7 +287,7 @@ void MonkeyTest::Step()
     static const char* const kMenus[] = {"mnuStart", "mnuPlayers", "mnuRules", "mnuOptions", "mnuPdrill",
                                          "mnuDrill", "mnuStrategy", "mnuHand", "mnuCount", "mnuError",
                                          "mnuRec", "mnuAdvisor", "mnuExit", "mnuHelp", "mnuEstimation",
-                                         "mnuTrueCount"};
+                                         "mnuTrueCount", "mnuProgress"};
     const int kind = Random(100);
     if (kind < 5) {
         // A menu command, whatever the round is doing (while a drill is up
