@@ -144,6 +144,21 @@ void ProgressWindowTest::emptyHistory()
     QCOMPARE(window()->findChildren<ProgressWindow*>().size(), 1);
     progress->close();
     QTRY_VERIFY(window()->findChild<ProgressWindow*>() == nullptr);
+
+    // Without a database there is no history to read, and it says so.
+    auto bare = std::make_unique<ProgressWindow>(nullptr, window());
+    bare->Refresh();
+    QVERIFY(!bare->reading());
+    QCOMPARE(bare->headline()->text(), QString("No history is kept"));
+    QCOMPARE(bare->accuracyChart()->shownNote(), QString("No history is kept"));
+    QCOMPARE(bare->findChild<QLabel*>("lblMistakesNote")->text(), QString("No history is kept"));
+    // A situation the drill cannot deal as two cards cannot be drilled.
+    bare->mistakes()->SetMistakes({{{20, 10}, 2, 3}, {{12, 3}, 1, 2}});
+    bare->mistakesView()->selectRow(0);
+    QVERIFY(!bare->drillButton()->isEnabled());
+    QVERIFY(bare->mistakes()->index(0, 0).data(Qt::ToolTipRole).toString().contains("cannot deal"));
+    bare->mistakesView()->selectRow(1);
+    QVERIFY(bare->drillButton()->isEnabled());
 }
 
 void ProgressWindowTest::mistakesAtTheTableAreListedDrilledAndComeDue()
