@@ -367,8 +367,10 @@ void MainWindow::OpenProgress()
             if (auto* playing = qobject_cast<PlayingDrillWindow*>(drillWindow_.data())) {
                 playing->DrillSituation(situation);
             }
-            drillWindow_->raise();
-            drillWindow_->activateWindow();
+            if (drillWindow_) {
+                drillWindow_->raise();
+                drillWindow_->activateWindow();
+            }
         });
         progressWindow_ = window;
     }
