@@ -267,13 +267,15 @@ std::vector<RoundFigures> ReadRoundFigures(SqliteDatabase& db)
 {
     auto query = db.Prepare(R"sql(
 SELECT r.session_id, r.ended_at, r.hands,
-    (SELECT count(*) FROM decisions d WHERE d.round_id = r.id),
-    (SELECT count(*) FROM decisions d WHERE d.round_id = r.id AND d.taken <> d.advice),
-    (SELECT count(*) FROM decisions d WHERE d.round_id = r.id AND d.cost_in_bets > 0),
-    (SELECT coalesce(sum(d.cost_in_bets), 0) FROM decisions d WHERE d.round_id = r.id),
-    (SELECT count(*) FROM bets b WHERE b.round_id = r.id),
-    (SELECT count(*) FROM bets b WHERE b.round_id = r.id AND abs(b.units_bet - b.advised_units) > 0.5)
-FROM rounds r ORDER BY r.id)sql");
+    coalesce(d.decisions, 0), coalesce(d.wrong, 0), coalesce(d.priced, 0), coalesce(d.cost, 0),
+    coalesce(b.bets, 0), coalesce(b.wrong, 0)
+FROM rounds r
+LEFT JOIN (SELECT round_id, count(*) AS decisions, sum(taken <> advice) AS wrong,
+               count(CASE WHEN cost_in_bets > 0 THEN 1 END) AS priced, total(cost_in_bets) AS cost
+           FROM decisions GROUP BY round_id) d ON d.round_id = r.id
+LEFT JOIN (SELECT round_id, count(*) AS bets, sum(abs(units_bet - advised_units) > 0.5) AS wrong
+           FROM bets GROUP BY round_id) b ON b.round_id = r.id
+ORDER BY r.id)sql");
     std::vector<RoundFigures> rounds;
     while (query.Step()) {
         RoundFigures figures;
