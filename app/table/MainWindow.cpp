@@ -223,13 +223,8 @@ void MainWindow::OpenStrategyEditor()
         // the editor; the table's own caption catches up when it plays on.
         engine_.UpdateCaption();
         PlayScript();
-        const GameState& gs = engine_.state();
         if (view_->screen().captionDecks != 0) {
-            const TableScreen& screen = view_->screen();
-            setWindowTitle(QString::fromStdString(
-                CaptionText(gs.settings.decks, screen.captionCount, gs.showCount != 0) +
-                TrueCountCaptionPart(gs.trainerOptions, gs.showCount != 0, screen.captionCount,
-                                     screen.captionCardsLeft)));
+            setWindowTitle(CaptionFor(view_->screen(), engine_.state().settings.decks));
         }
     });
     if (strategyFileChooser_) {
@@ -580,14 +575,19 @@ void MainWindow::ShowCaption()
     if (screen.captionDecks == 0) {
         return;
     }
-    const GameState& gs = engine_.state();
-    const bool showCount = gs.showCount != 0;
-    const QString caption = QString::fromStdString(
-        CaptionText(screen, showCount) +
-        TrueCountCaptionPart(gs.trainerOptions, showCount, screen.captionCount, screen.captionCardsLeft));
+    const QString caption = CaptionFor(screen, screen.captionDecks);
     if (caption != windowTitle()) {
         setWindowTitle(caption);
     }
+}
+
+QString MainWindow::CaptionFor(const TableScreen& screen, int decks) const
+{
+    const GameState& gs = engine_.state();
+    const bool showCount = gs.showCount != 0;
+    return QString::fromStdString(
+        CaptionText(decks, screen.captionCount, showCount) +
+        TrueCountCaptionPart(gs.trainerOptions, showCount, screen.captionCount, screen.captionCardsLeft));
 }
 
 bool MainWindow::AskToExit()

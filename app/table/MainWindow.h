@@ -24,6 +24,7 @@ class ProgressWriter;
 class ScriptPlayer;
 class SoundPlayer;
 class TableView;
+struct TableScreen;
 
 // The table window: the menus, the table view with its action buttons, the
 // script player that shows what the engine did, and the dialogs through
@@ -80,6 +81,9 @@ public:
     void ToggleCount();
     // Writes the caption from the decks and count the table shows.
     void ShowCaption();
+    // The caption for the count and cards left a screen shows, with the
+    // given decks (the editor shows a new number at once).
+    QString CaptionFor(const TableScreen& screen, int decks) const;
     // The exit question; answers true when the program is to end.
     bool AskToExit();
 
