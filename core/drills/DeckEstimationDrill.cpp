@@ -7,7 +7,7 @@
 namespace kelvane {
 
 DeckEstimationDrill::DeckEstimationDrill(int decks, uint64_t seed, int questions)
-    : decks_(std::clamp(decks, 1, 8)), questions_(std::max(questions, 1)), random_(seed)
+    : decks_(std::clamp(decks, 1, 8)), session_(questions), random_(seed)
 {
     Ask();
 }
@@ -17,14 +17,13 @@ void DeckEstimationDrill::Ask()
     const int fewest = FewestCardsInTray(decks_);
     const int most = MostCardsInTray(decks_);
     cardsInTray_ = fewest + static_cast<int>(random_.Below(static_cast<uint32_t>(most - fewest + 1)));
-    state_ = QuestionDrillState::Asking;
 }
 
 int DeckEstimationDrill::expectedHalfDecks() const { return HalfDecksLeft(cardsLeft(), TrueCountResolution::HalfDeck); }
 
 std::optional<DeckEstimationDrill::Verdict> DeckEstimationDrill::Answer(int halfDecks, int64_t ms)
 {
-    if (state_ != QuestionDrillState::Asking) {
+    if (!session_.asking()) {
         return std::nullopt;
     }
     Verdict verdict;
@@ -32,15 +31,14 @@ std::optional<DeckEstimationDrill::Verdict> DeckEstimationDrill::Answer(int half
     verdict.expectedHalfDecks = expectedHalfDecks();
     verdict.right = halfDecks == verdict.expectedHalfDecks;
     verdict.ms = std::max<int64_t>(ms, 0);
-    score_.Add(verdict.right, verdict.ms);
+    session_.Judge(verdict.right, verdict.ms);
     verdict_ = verdict;
-    state_ = score_.answered >= questions_ ? QuestionDrillState::Finished : QuestionDrillState::Judged;
     return verdict;
 }
 
 bool DeckEstimationDrill::Next()
 {
-    if (state_ != QuestionDrillState::Judged) {
+    if (!session_.Next()) {
         return false;
     }
     verdict_.reset();
@@ -50,7 +48,7 @@ bool DeckEstimationDrill::Next()
 
 void DeckEstimationDrill::Restart()
 {
-    score_ = {};
+    session_.Restart();
     verdict_.reset();
     Ask();
 }
@@ -63,7 +61,7 @@ void DeckEstimationDrill::SetDecks(int decks)
 
 bool DeckEstimationDrill::SetQuestion(int cardsInTray)
 {
-    if (state_ != QuestionDrillState::Asking || cardsInTray < FewestCardsInTray(decks_) ||
+    if (!session_.asking() || cardsInTray < FewestCardsInTray(decks_) ||
         cardsInTray > MostCardsInTray(decks_)) {
         return false;
     }

@@ -37,17 +37,17 @@ public:
     // Another shoe size (1..8 decks): a new session.
     void SetDecks(int decks);
 
-    [[nodiscard]] QuestionDrillState state() const { return state_; }
+    [[nodiscard]] QuestionDrillState state() const { return session_.state(); }
     [[nodiscard]] int decks() const { return decks_; }
     [[nodiscard]] int cardsInTray() const { return cardsInTray_; }
     [[nodiscard]] int cardsLeft() const { return decks_ * 52 - cardsInTray_; }
     // The exact decks left, and rounded to the half deck (halves up).
     [[nodiscard]] double decksLeft() const { return cardsLeft() / 52.0; }
     [[nodiscard]] int expectedHalfDecks() const;
-    [[nodiscard]] int questions() const { return questions_; }
+    [[nodiscard]] int questions() const { return session_.questions(); }
     // The question being asked or last judged, 1-based.
-    [[nodiscard]] int questionNumber() const { return score_.answered + (state_ == QuestionDrillState::Asking ? 1 : 0); }
-    [[nodiscard]] const QuestionScore& score() const { return score_; }
+    [[nodiscard]] int questionNumber() const { return session_.questionNumber(); }
+    [[nodiscard]] const QuestionScore& score() const { return session_.score(); }
     [[nodiscard]] const std::optional<Verdict>& lastVerdict() const { return verdict_; }
 
     // Puts a chosen number of cards in the tray (tests and scenes); refused
@@ -61,11 +61,9 @@ private:
     void Ask();
 
     int decks_;
-    int questions_;
+    QuestionSession session_;
     Random random_;
-    QuestionDrillState state_ = QuestionDrillState::Asking;
     int cardsInTray_ = 0;
-    QuestionScore score_;
     std::optional<Verdict> verdict_;
 };
 

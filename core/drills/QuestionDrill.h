@@ -31,6 +31,51 @@ struct QuestionScore {
     bool operator==(const QuestionScore&) const = default;
 };
 
+// A session of a set number of questions, as the question drills keep it:
+// where it stands and its score. A question is asked, judged (Judge), and
+// followed by the next (Next) until the last is judged; Restart begins again.
+class QuestionSession {
+public:
+    explicit QuestionSession(int questions) : questions_(questions < 1 ? 1 : questions) {}
+
+    [[nodiscard]] QuestionDrillState state() const { return state_; }
+    [[nodiscard]] bool asking() const { return state_ == QuestionDrillState::Asking; }
+    [[nodiscard]] int questions() const { return questions_; }
+    // The question being asked or last judged, 1-based.
+    [[nodiscard]] int questionNumber() const { return score_.answered + (asking() ? 1 : 0); }
+    [[nodiscard]] const QuestionScore& score() const { return score_; }
+
+    // Scores the answer to the question asked; false when none is asked.
+    bool Judge(bool right, int64_t ms)
+    {
+        if (!asking()) {
+            return false;
+        }
+        score_.Add(right, ms);
+        state_ = score_.answered >= questions_ ? QuestionDrillState::Finished : QuestionDrillState::Judged;
+        return true;
+    }
+    // After a verdict short of the last: a question is asked again.
+    bool Next()
+    {
+        if (state_ != QuestionDrillState::Judged) {
+            return false;
+        }
+        state_ = QuestionDrillState::Asking;
+        return true;
+    }
+    void Restart()
+    {
+        score_ = {};
+        state_ = QuestionDrillState::Asking;
+    }
+
+private:
+    int questions_;
+    QuestionDrillState state_ = QuestionDrillState::Asking;
+    QuestionScore score_;
+};
+
 // "2.3 s": a time in seconds to the tenth, rounded down.
 std::string SecondsText(int64_t ms);
 // "Score: 3 of 4 right (75%), 2.1 s an answer"; "Score: none yet" before the first.

@@ -7,7 +7,7 @@ namespace kelvane {
 TrueCountDrill::TrueCountDrill(int decks, TrueCountResolution resolution, TrueCountRounding rounding, uint64_t seed,
                                int questions)
     : decks_(std::clamp(decks, 1, 8)), resolution_(resolution), rounding_(rounding),
-      questions_(std::max(questions, 1)), random_(seed)
+      session_(questions), random_(seed)
 {
     Ask();
 }
@@ -31,12 +31,11 @@ void TrueCountDrill::Ask()
     halfDecksLeft_ = step() * (1 + static_cast<int>(random_.Below(static_cast<uint32_t>(steps))));
     const int limit = countLimit();
     runningCount_ = static_cast<int>(random_.Below(static_cast<uint32_t>(2 * limit + 1))) - limit;
-    state_ = QuestionDrillState::Asking;
 }
 
 std::optional<TrueCountDrill::Verdict> TrueCountDrill::Answer(int trueCount, int64_t ms)
 {
-    if (state_ != QuestionDrillState::Asking) {
+    if (!session_.asking()) {
         return std::nullopt;
     }
     Verdict verdict;
@@ -44,15 +43,14 @@ std::optional<TrueCountDrill::Verdict> TrueCountDrill::Answer(int trueCount, int
     verdict.expected = expected();
     verdict.right = trueCount == verdict.expected;
     verdict.ms = std::max<int64_t>(ms, 0);
-    score_.Add(verdict.right, verdict.ms);
+    session_.Judge(verdict.right, verdict.ms);
     verdict_ = verdict;
-    state_ = score_.answered >= questions_ ? QuestionDrillState::Finished : QuestionDrillState::Judged;
     return verdict;
 }
 
 bool TrueCountDrill::Next()
 {
-    if (state_ != QuestionDrillState::Judged) {
+    if (!session_.Next()) {
         return false;
     }
     verdict_.reset();
@@ -62,7 +60,7 @@ bool TrueCountDrill::Next()
 
 void TrueCountDrill::Restart()
 {
-    score_ = {};
+    session_.Restart();
     verdict_.reset();
     Ask();
 }
@@ -77,7 +75,7 @@ void TrueCountDrill::Set(int decks, TrueCountResolution resolution, TrueCountRou
 
 bool TrueCountDrill::SetQuestion(int runningCount, int halfDecksLeft)
 {
-    if (state_ != QuestionDrillState::Asking || halfDecksLeft < step() || halfDecksLeft > 2 * decks_ ||
+    if (!session_.asking() || halfDecksLeft < step() || halfDecksLeft > 2 * decks_ ||
         halfDecksLeft % step() != 0) {
         return false;
     }

@@ -33,7 +33,7 @@ public:
     // Another shoe size or way of counting: a new session.
     void Set(int decks, TrueCountResolution resolution, TrueCountRounding rounding);
 
-    [[nodiscard]] QuestionDrillState state() const { return state_; }
+    [[nodiscard]] QuestionDrillState state() const { return session_.state(); }
     [[nodiscard]] int decks() const { return decks_; }
     [[nodiscard]] TrueCountResolution resolution() const { return resolution_; }
     [[nodiscard]] TrueCountRounding rounding() const { return rounding_; }
@@ -41,9 +41,10 @@ public:
     [[nodiscard]] int halfDecksLeft() const { return halfDecksLeft_; }
     [[nodiscard]] double decksLeft() const { return halfDecksLeft_ / 2.0; }
     [[nodiscard]] int expected() const { return TrueCountFor(runningCount_, halfDecksLeft_, rounding_); }
-    [[nodiscard]] int questions() const { return questions_; }
-    [[nodiscard]] int questionNumber() const { return score_.answered + (state_ == QuestionDrillState::Asking ? 1 : 0); }
-    [[nodiscard]] const QuestionScore& score() const { return score_; }
+    [[nodiscard]] int questions() const { return session_.questions(); }
+    // The question being asked or last judged, 1-based.
+    [[nodiscard]] int questionNumber() const { return session_.questionNumber(); }
+    [[nodiscard]] const QuestionScore& score() const { return session_.score(); }
     [[nodiscard]] const std::optional<Verdict>& lastVerdict() const { return verdict_; }
 
     // Sets the question asked (tests and scenes); refused while no question
@@ -61,12 +62,10 @@ private:
     int decks_;
     TrueCountResolution resolution_;
     TrueCountRounding rounding_;
-    int questions_;
+    QuestionSession session_;
     Random random_;
-    QuestionDrillState state_ = QuestionDrillState::Asking;
     int runningCount_ = 0;
     int halfDecksLeft_ = 2;
-    QuestionScore score_;
     std::optional<Verdict> verdict_;
 };
 
