@@ -13,6 +13,7 @@
 
 #include "App.h"
 #include "AppTestMain.h"
+#include "PortableApp.h"
 #include "analysis/AdvisorPane.h"
 #include "analysis/DecisionAnalyst.h"
 #include "engine/Engine.h"
@@ -44,16 +45,7 @@ class AdvisorTest : public QObject {
 
 void AdvisorTest::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    QVERIFY(QDir(folder_->path()).mkpath("data"));
-    QVERIFY(QFile(QDir(folder_->path()).filePath("portable")).open(QIODevice::WriteOnly));
-    app_ = std::make_unique<App>(folder_->path().toStdString());
-    QSignalSpy ready(app_.get(), &App::tableReady);
-    app_->Start();
-    QTRY_VERIFY(app_->splash() != nullptr && app_->splash()->isVisible());
-    QTest::mouseClick(app_->splash(), Qt::LeftButton);
-    QTRY_COMPARE(ready.count(), 1);
+    StartPortableApp(folder_, app_);
 }
 
 void AdvisorTest::cleanup()

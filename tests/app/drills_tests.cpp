@@ -17,6 +17,7 @@
 
 #include "App.h"
 #include "AppTestMain.h"
+#include "PortableApp.h"
 #include "drills/CountingDrillWindow.h"
 #include "drills/DrillDeck.h"
 #include "drills/DrillRecords.h"
@@ -90,20 +91,10 @@ private:
 
 void DrillsTest::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    QVERIFY(QDir(folder_->path()).mkpath("data"));
-    // A portable copy keeps its files in its own data folder, so the drill
-    // files the tests read and write are never the user's.
-    QFile marker(QDir(folder_->path()).filePath("portable"));
-    QVERIFY(marker.open(QIODevice::WriteOnly));
-    marker.close();
-    app_ = std::make_unique<App>(folder_->path().toStdString());
-    QSignalSpy ready(app_.get(), &App::tableReady);
-    app_->Start();
-    QTRY_VERIFY(app_->splash() != nullptr && app_->splash()->isVisible());
-    QTest::mouseClick(app_->splash(), Qt::LeftButton);
-    QTRY_COMPARE(ready.count(), 1);
+    StartPortableApp(folder_, app_);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     window()->scriptPlayer()->SetTimeScale(0);
     gs().fixedSeed = true;
     gs().random.Seed(11);

@@ -39,6 +39,7 @@
 
 #include "App.h"
 #include "AppTestMain.h"
+#include "PortableApp.h"
 #include "engine/Engine.h"
 #include "table/ActionBar.h"
 #include "table/InsuranceDialog.h"
@@ -143,16 +144,10 @@ void MonkeyTest::initTestCase()
     for (const char* scheme : {"file", "http", "https", "qrc"}) {
         QDesktopServices::setUrlHandler(scheme, urls_.get(), "open");
     }
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    QVERIFY(QDir(folder_->path()).mkpath("data"));
-    QVERIFY(QFile(QDir(folder_->path()).filePath("portable")).open(QIODevice::WriteOnly));
-    app_ = std::make_unique<App>(folder_->path().toStdString());
-    QSignalSpy ready(app_.get(), &App::tableReady);
-    app_->Start();
-    QTRY_VERIFY(app_->splash() != nullptr && app_->splash()->isVisible());
-    QTest::mouseClick(app_->splash(), Qt::LeftButton);
-    QTRY_COMPARE(ready.count(), 1);
+    StartPortableApp(folder_, app_);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     // File dialogs never open: the strategy editor is told "no file".
     window()->SetStrategyFileChooser([](QWidget*, bool, const QString&) { return QString(); });
     window()->scriptPlayer()->SetTimeScale(0);

@@ -19,6 +19,7 @@
 
 #include "App.h"
 #include "AppTestMain.h"
+#include "PortableApp.h"
 #include "analysis/DecisionAnalyst.h"
 #include "drills/CountingDrillWindow.h"
 #include "drills/PlayingDrillWindow.h"
@@ -71,19 +72,10 @@ private:
 
 void ProgressTest::StartApp(const std::function<void(const QDir&)>& prepare)
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    QVERIFY(QDir(folder_->path()).mkpath("data"));
-    QVERIFY(QFile(QDir(folder_->path()).filePath("portable")).open(QIODevice::WriteOnly));
-    if (prepare) {
-        prepare(dataDir());
+    StartPortableApp(folder_, app_, prepare);
+    if (QTest::currentTestFailed()) {
+        return;
     }
-    app_ = std::make_unique<App>(folder_->path().toStdString());
-    QSignalSpy ready(app_.get(), &App::tableReady);
-    app_->Start();
-    QTRY_VERIFY(app_->splash() != nullptr && app_->splash()->isVisible());
-    QTest::mouseClick(app_->splash(), Qt::LeftButton);
-    QTRY_COMPARE(ready.count(), 1);
     window()->scriptPlayer()->SetTimeScale(0);
     gs().fixedSeed = true;
     gs().random.Seed(7);

@@ -19,6 +19,7 @@
 
 #include "App.h"
 #include "AppTestMain.h"
+#include "PortableApp.h"
 #include "drills/PlayingDrillWindow.h"
 #include "engine/Engine.h"
 #include "progress/MistakesModel.h"
@@ -69,19 +70,10 @@ class ProgressWindowTest : public QObject {
 
 void ProgressWindowTest::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    QVERIFY(QDir(folder_->path()).mkpath("data"));
-    // A portable copy: the history lives in the test's own data folder.
-    QFile marker(QDir(folder_->path()).filePath("portable"));
-    QVERIFY(marker.open(QIODevice::WriteOnly));
-    marker.close();
-    app_ = std::make_unique<App>(folder_->path().toStdString());
-    QSignalSpy ready(app_.get(), &App::tableReady);
-    app_->Start();
-    QTRY_VERIFY(app_->splash() != nullptr && app_->splash()->isVisible());
-    QTest::mouseClick(app_->splash(), Qt::LeftButton);
-    QTRY_COMPARE(ready.count(), 1);
+    StartPortableApp(folder_, app_);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     window()->scriptPlayer()->SetTimeScale(0);
     gs().fixedSeed = true;
     gs().random.Seed(5);

@@ -21,6 +21,7 @@
 
 #include "App.h"
 #include "AppTestMain.h"
+#include "PortableApp.h"
 #include "drills/DeckEstimationDrillWindow.h"
 #include "drills/TrayPicture.h"
 #include "drills/TrueCount.h"
@@ -68,17 +69,10 @@ private:
 
 void TrueCountTest::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    QVERIFY(QDir(folder_->path()).mkpath("data"));
-    // A portable copy: the files it reads and writes are the test's own.
-    QVERIFY(QFile(QDir(folder_->path()).filePath("portable")).open(QIODevice::WriteOnly));
-    app_ = std::make_unique<App>(folder_->path().toStdString());
-    QSignalSpy ready(app_.get(), &App::tableReady);
-    app_->Start();
-    QTRY_VERIFY(app_->splash() != nullptr && app_->splash()->isVisible());
-    QTest::mouseClick(app_->splash(), Qt::LeftButton);
-    QTRY_COMPARE(ready.count(), 1);
+    StartPortableApp(folder_, app_);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     window()->scriptPlayer()->SetTimeScale(0);
     gs().fixedSeed = true;
     gs().random.Seed(5);
