@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdlib>
+
 #include "assets/SoundPlayer.h"
 #include "engine/Engine.h"
 #include "settings/DataFiles.h"
@@ -20,6 +22,13 @@ namespace {
 constexpr int kSplashSound = 200;
 
 } // namespace
+
+void UsePortableUserFolders(const std::filesystem::path& executableFolder)
+{
+    for (const auto& [name, folder] : PortableUserFolders(executableFolder)) {
+        ::setenv(name.c_str(), folder.c_str(), 1);
+    }
+}
 
 App::App(std::filesystem::path executableFolder, QObject* parent)
     : QObject(parent), executableFolder_(std::move(executableFolder)), state_(std::make_unique<GameState>()),

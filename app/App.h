@@ -19,6 +19,11 @@ class SoundPlayer;
 class SplashWindow;
 struct GameState;
 
+// Called before the application object exists: a portable copy points the
+// per-user folders of Qt and of the libraries under it into its data folder,
+// so that it writes nothing outside its own folder.
+void UsePortableUserFolders(const std::filesystem::path& executableFolder);
+
 // The running program: the one game state, the engine, the sound player and
 // the windows. Start() opens the splash window; a click on it opens the table
 // window, reads the settings and strategy files and shows the caption.

@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "App.h"
@@ -64,6 +64,11 @@ int main(int argc, char* argv[])
         return *code;
     }
 
+    // The folder's name as bytes: a QString would lose those that are not UTF-8.
+    const std::filesystem::path programFolder =
+        kelvane::RunningProgramFolder(std::filesystem::absolute(argv[0]).parent_path());
+    kelvane::UsePortableUserFolders(programFolder);
+
     QApplication application(argc, argv);
     // Ties the windows to the installed menu entry and icon (Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kelvane.Blackjack"));
@@ -72,8 +77,7 @@ int main(int argc, char* argv[])
     // Rejects what neither Qt nor the trainer knows, and answers --help-all.
     parser.process(application);
 
-    // The folder's name as bytes: a QString would lose those that are not UTF-8.
-    kelvane::App app(kelvane::RunningProgramFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
+    kelvane::App app(programFolder);
     app.Start();
     return QApplication::exec();
 }

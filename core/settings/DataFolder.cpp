@@ -90,6 +90,18 @@ bool IsPortableCopy(const std::filesystem::path& executableFolder)
     return IsMarker(executableFolder / kPortableMarker) || IsMarker(executableFolder / "data" / kPortableMarker);
 }
 
+std::vector<std::pair<std::string, std::filesystem::path>>
+PortableUserFolders(const std::filesystem::path& executableFolder)
+{
+    if (executableFolder.empty() || !IsPortableCopy(executableFolder)) {
+        return {};
+    }
+    const std::filesystem::path data = executableFolder / "data";
+    return {{"XDG_CONFIG_HOME", data / "config"},
+            {"XDG_CACHE_HOME", data / "cache"},
+            {"XDG_STATE_HOME", data / "state"}};
+}
+
 std::filesystem::path RunningProgramFolder(const std::filesystem::path& fallback)
 {
     std::error_code ec;

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "settings/FileError.h"
@@ -34,6 +36,14 @@ inline constexpr std::string_view kPortableMarker = "portable";
 
 // True when executableFolder holds a portable copy (see kPortableMarker).
 bool IsPortableCopy(const std::filesystem::path& executableFolder);
+
+// What a portable copy sets in its environment before its libraries start,
+// so that what they keep per user (the window's place in Qt's settings, font
+// and shader caches, the sound server's cookie) stays in its "data" folder:
+// XDG_CONFIG_HOME, XDG_CACHE_HOME and XDG_STATE_HOME, each a folder inside
+// it. Empty for a copy that is not portable.
+std::vector<std::pair<std::string, std::filesystem::path>>
+PortableUserFolders(const std::filesystem::path& executableFolder);
 
 // The folder the running program lies in, as the file system names it: read
 // from /proc/self/exe, so that a folder name that is not valid UTF-8 keeps
