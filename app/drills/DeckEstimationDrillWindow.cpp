@@ -57,6 +57,7 @@ DeckEstimationDrillWindow::DeckEstimationDrillWindow(int decks, double scale, QW
 
     answerBox_ = new QDoubleSpinBox(this);
     answerBox_->setObjectName(QStringLiteral("txtDecksLeft"));
+    answerBox_->setAccessibleName(tr("Decks left in the shoe"));
     answerBox_->setDecimals(1);
     answerBox_->setSingleStep(0.5);
     answerBox_->setSuffix(tr(" decks"));

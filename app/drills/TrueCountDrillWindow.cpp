@@ -85,6 +85,7 @@ TrueCountDrillWindow::TrueCountDrillWindow(int decks, TrueCountResolution resolu
     question_->setFont(TableFont(9.75, true, scale));
     answerBox_ = new QSpinBox(this);
     answerBox_->setObjectName(QStringLiteral("txtTrueCount"));
+    answerBox_->setAccessibleName(tr("True count"));
     answerBox_->setRange(-99, 99);
     answerBox_->setAlignment(Qt::AlignRight);
     answerBox_->setMinimumWidth(ScaledPx(scale, 70));

@@ -80,6 +80,7 @@ ProgressWindow::ProgressWindow(ProgressWriter* progress, QWidget* parent)
     mistakesNote_->setObjectName(QStringLiteral("lblMistakesNote"));
 
     mistakesView_->setModel(mistakes_);
+    mistakesView_->setAccessibleName(heading->text());
     mistakesView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     mistakesView_->setSelectionMode(QAbstractItemView::SingleSelection);
     mistakesView_->setEditTriggers(QAbstractItemView::NoEditTriggers);

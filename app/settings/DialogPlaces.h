@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRect>
 #include <QString>
 
@@ -27,6 +29,16 @@ inline QLabel* DialogLabel(const QString& text, const QRect& geometry, QWidget* 
     label->setFont(TableFont(8.25, bold));
     label->setGeometry(geometry);
     return label;
+}
+
+// Gives a box the name a screen reader reads for it; an editable list's
+// text box gets the same name.
+inline void NameBox(QWidget* box, const QString& name)
+{
+    box->setAccessibleName(name);
+    if (auto* list = qobject_cast<QComboBox*>(box); list != nullptr && list->lineEdit() != nullptr) {
+        list->lineEdit()->setAccessibleName(name);
+    }
 }
 
 // A real as the settings file writes it: the shortest decimal form, without

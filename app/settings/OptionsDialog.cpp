@@ -81,8 +81,10 @@ OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption
     const QString delayCaptions[kDelays] = {tr("Card Shuffle"), tr("Card Deal"), tr("Card Play"), tr("Card Collect")};
     for (int i = 0; i < kDelays; ++i) {
         const int top = delaysTop + 22 + 26 * i;
-        DialogLabel(delayCaptions[i], QRect(kLeft + 8, top + 2, 90, 18), this);
+        QLabel* label = DialogLabel(delayCaptions[i], QRect(kLeft + 8, top + 2, 90, 18), this);
         delays_[i] = new QLineEdit(this);
+        label->setBuddy(delays_[i]);
+        NameBox(delays_[i], tr("%1 delay, in tenths of a second").arg(delayCaptions[i]));
         delays_[i]->setAlignment(Qt::AlignRight);
         delays_[i]->setGeometry(kLeft + 104, top, 56, 22);
     }

@@ -61,6 +61,10 @@ PlayersDialog::PlayersDialog(GameState& state, QWidget* parent)
         bank_[seat]->setObjectName(QStringLiteral("cboBank%1").arg(seat));
         unit_[seat]->setObjectName(QStringLiteral("cboUnit%1").arg(seat));
         strategy_[seat]->setObjectName(QStringLiteral("cboStrategy%1").arg(seat));
+        QComboBox* const boxes[4] = {player_[seat], bank_[seat], unit_[seat], strategy_[seat]};
+        for (int c = 0; c < 4; ++c) {
+            NameBox(boxes[c], tr("%1: %2").arg(heading->text(), captions[c]));
+        }
     }
     const int okTop = Px(kBlockTops[3]) + 40;
     ok_->setGeometry(Px(5775) / 2 - Px(1215) / 2 - 3, okTop, Px(1215), Px(495) - 4);

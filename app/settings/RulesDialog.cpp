@@ -33,16 +33,18 @@ RulesDialog::RulesDialog(GameState& state, QWidget* parent)
     setFont(TableFont(8.25, false));
     setFixedSize(Px(7080) - 6, Px(3660) - 26); // the design's outer size less the frame
 
-    DialogLabel(tr("Decks"), PxRect(240, 360, 1215, 255), this, true);
+    DialogLabel(tr("Decks"), PxRect(240, 360, 1215, 255), this, true)->setBuddy(decks_);
     decks_->setEditable(true);
     decks_->setInsertPolicy(QComboBox::NoInsert);
     decks_->addItems({"1", "2", "3", "4", "5", "6", "7", "8"});
     decks_->setGeometry(PxRect(480, 720, 1215, 360));
-    DialogLabel(tr("Penetration"), PxRect(480, 1200, 1215, 255), this, true);
+    DialogLabel(tr("Penetration"), PxRect(480, 1200, 1215, 255), this, true)->setBuddy(penetration_);
     penetration_->setEditable(true);
     penetration_->setInsertPolicy(QComboBox::NoInsert);
     penetration_->addItems({"50%", "55%", "60%", "65%", "70%", "75%", "80%"});
     penetration_->setGeometry(PxRect(480, 1560, 1215, 360));
+    NameBox(decks_, tr("Decks"));
+    NameBox(penetration_, tr("Penetration"));
 
     DialogLabel(tr("Doubling"), PxRect(3000, 360, 1500, 255), this, true);
     const QString optionCaptions[5] = {tr("Any 2 Cards"), tr("9,10,11"), tr("10,11"), tr("Once"), tr("Multiple")};

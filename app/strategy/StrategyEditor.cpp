@@ -138,12 +138,15 @@ void StrategyEditor::BuildCountingTab(QWidget* page)
         heading->setAlignment(Qt::AlignCenter);
         countValues_[i] = NumberBox(QRect(left, Px(1140), Px(375), Px(375)), frame, 9.75);
         countValues_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        NameBox(countValues_[i], tr("Count value of %1").arg(CardName(i + 2)));
     }
     auto* irc = DialogLabel(tr("Initial Running Count"), PxRect(6240, 360, 855, 735), frame);
     irc->setWordWrap(true);
     irc->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     initialCount_ = NumberBox(PxRect(6240, 1155, 495, 375), frame, 9.75);
     initialCount_->setObjectName(QStringLiteral("txtIRC"));
+    irc->setBuddy(initialCount_);
+    NameBox(initialCount_, tr("Initial Running Count"));
 }
 
 void StrategyEditor::BuildPlayingTab(QWidget* page)

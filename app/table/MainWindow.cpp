@@ -690,6 +690,7 @@ void MainWindow::ShowCaption()
     if (screen.captionDecks == 0) {
         return;
     }
+    view_->SetShowCount(engine_.state().showCount != 0);
     const QString caption = CaptionFor(screen, screen.captionDecks);
     if (caption != windowTitle()) {
         setWindowTitle(caption);

@@ -1,5 +1,7 @@
 #include "table/TableView.h"
 
+#include <QAccessible>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +15,7 @@
 #include "assets/TableArt.h"
 #include "settings/SettingsFile.h"
 #include "table/ActionBar.h"
+#include "table/TableAccessible.h"
 #include "table/TableFonts.h"
 #include "table/TableLayout.h"
 #include "table/TablePlaces.h"
@@ -58,6 +61,28 @@ TableView::TableView(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(kTableWidth / 2, kTableHeight / 2);
+    setAccessibleName(tr("Blackjack table"));
+    InstallTableAccessibility();
+}
+
+TableView::~TableView() { ReleaseTableAccessibility(this); }
+
+void TableView::SetShowCount(bool show)
+{
+    if (show != showCount_) {
+        showCount_ = show;
+        AnnounceChanges();
+    }
+}
+
+void TableView::AnnounceChanges()
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    std::vector<TableRegion> now = DescribeTable(isVisible() ? paintedScreen_ : screen_, showCount_);
+    AnnounceTableChanges(this, spoken_, now);
+    spoken_ = std::move(now);
 }
 
 QSize TableView::sizeHint() const { return {kTableWidth, kTableHeight}; }
@@ -257,6 +282,7 @@ void TableView::paintEvent(QPaintEvent*)
     }
     if (!(paintedScreen_ == screen_)) {
         paintedScreen_ = screen_;
+        AnnounceChanges();
         emit painted();
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "table/TablePlaces.h"
+#include "table/TableDescription.h"
 #include "table/TableScreen.h"
 
 namespace kelvane {
@@ -27,6 +28,7 @@ public:
     static constexpr int kBalloonBlocks = kBalloonSize / kBalloonBlock;
 
     explicit TableView(QWidget* parent = nullptr);
+    ~TableView() override;
 
     TableScreen& screen() { return screen_; }
     const TableScreen& screen() const { return screen_; }
@@ -58,6 +60,11 @@ public:
     void SetShowHandTotals(bool show);
     bool showHandTotals() const { return showHandTotals_; }
 
+    // Whether the count is shown (in the caption); the screen reader's
+    // description of the table tells it only then.
+    void SetShowCount(bool show);
+    bool showCount() const { return showCount_; }
+
     // Places and shows the action bar as the table says; its buttons are
     // enabled only when `ready`.
     void SyncActionBar(bool ready);
@@ -83,6 +90,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Tells a screen reader what changed on the table since it was last told.
+    void AnnounceChanges();
     void PaintCards(QPainter& painter) const;
     void PaintChips(QPainter& painter) const;
     void PaintLabels(QPainter& painter) const;
@@ -106,6 +115,8 @@ private:
     std::string flightAmount_;
     bool dissolving_ = false;
     bool showHandTotals_ = true;
+    bool showCount_ = true;
+    std::vector<TableRegion> spoken_; // the regions last told to assistive technology
     std::bitset<kBalloonBlocks * kBalloonBlocks> revealed_;
 };
 

@@ -45,14 +45,15 @@ BetDialog::BetDialog(GameState& state, QWidget* parent)
     setFixedSize(196, 142);
 
     // Places in pixels, from the dialog's design in twips (15 to the pixel).
-    MakeLabel(tr("Bet Unit"), QRect(131, 4, 62, 18), this);
+    // Each box is named by the label above it, for a screen reader too.
+    MakeLabel(tr("Bet Unit"), QRect(131, 4, 62, 18), this)->setBuddy(unitList_);
     MakeLabel(QStringLiteral("$"), QRect(120, 23, 11, 20), this);
     unitList_->setFont(TableFont(9.75, true));
     unitList_->setGeometry(130, 20, 60, 24);
     for (int unit : kUnits) {
         unitList_->addItem(QString::number(unit), unit);
     }
-    MakeLabel(tr("Wager"), QRect(135, 50, 50, 18), this);
+    MakeLabel(tr("Wager"), QRect(135, 50, 50, 18), this)->setBuddy(wagerBox_);
     MakeLabel(QStringLiteral("$"), QRect(120, 68, 11, 20), this);
     wagerBox_->setFont(TableFont(9.75, true));
     wagerBox_->setAlignment(Qt::AlignCenter);

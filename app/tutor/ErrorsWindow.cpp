@@ -86,6 +86,7 @@ ErrorsWindow::ErrorsWindow(const GameState& state, const ErrorCosts* costs, QWid
     description->move(tw_.Px(1080), tw_.Px(1560));
 
     log_ = new QPlainTextEdit(this);
+    log_->setAccessibleName(description->text());
     log_->setFont(tw_.Font(8.25, false));
     log_->setGeometry(tw_.Rect(240, 1800, 6015, 1815));
     log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

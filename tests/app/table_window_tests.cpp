@@ -1,7 +1,11 @@
 // The real program's windows: splash, table, bet dialog and keys, driven as a
 // user would, with the engine behind them.
 #include <QAction>
+#include <QApplication>
+#include <QAccessible>
+#include <QDialog>
 #include <QDir>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -64,6 +69,8 @@ private slots:
     void splashGoesOnFromTheKeyboard_data();
     void splashGoesOnFromTheKeyboard();
     void helpAndStrategyAreMenusWithShortcuts();
+    void dealtTableIsToldToAScreenReader();
+    void everyWindowNamesItsBoxesAndButtons();
 
 private:
     MainWindow* window() const { return app_->mainWindow(); }
@@ -503,5 +510,140 @@ void TableWindowTest::helpAndStrategyAreMenusWithShortcuts()
 }
 
 
+namespace {
+
+// The accessible child of `parent` with this name, or nullptr.
+QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& name)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* child = parent->child(i);
+        if (child != nullptr && child->text(QAccessible::Name) == name) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// The names of every control under `root` that a screen reader could not name.
+void CollectUnnamedControls(QAccessibleInterface* root, QStringList& unnamed)
+{
+    static const QList<QAccessible::Role> controls{
+        QAccessible::PushButton, QAccessible::CheckBox,  QAccessible::RadioButton, QAccessible::ComboBox,
+        QAccessible::SpinBox,    QAccessible::EditableText, QAccessible::Slider, QAccessible::Table};
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (child == nullptr || child->state().invisible) {
+            continue;
+        }
+        if (controls.contains(child->role()) && child->text(QAccessible::Name).trimmed().isEmpty()) {
+            unnamed << QString("%1 (%2)").arg(child->object() ? child->object()->metaObject()->className() : "?")
+                           .arg(child->object() ? child->object()->objectName() : QString());
+        }
+        CollectUnnamedControls(child, unnamed);
+    }
+}
+
+// "Ace of Spades" for a card picture, written out here on its own.
+QString Words(int picture)
+{
+    static const QStringList ranks{"Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"};
+    static const QStringList suits{"Clubs", "Diamonds", "Hearts", "Spades"};
+    const int card = picture - 101;
+    return ranks[card % 13] + " of " + suits[card / 13];
+}
+
+} // namespace
+
+void TableWindowTest::dealtTableIsToldToAScreenReader()
+{
+    StartHumanGame();
+    QAccessibleInterface* betDialog = QAccessible::queryAccessibleInterface(window()->betDialog());
+    QStringList unnamed;
+    CollectUnnamedControls(betDialog, unnamed);
+    BetWithKeys('1');
+    QTRY_VERIFY(window()->ActionReady('S'));
+    TableView* view = window()->tableView();
+    QTRY_VERIFY(view->paintedScreen() == view->screen());
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->text(QAccessible::Name), QString("Blackjack table"));
+    const TableScreen& shown = view->paintedScreen();
+
+    QAccessibleInterface* seat = ChildNamed(table, "Seat 1");
+    QVERIFY(seat != nullptr);
+    const QString seatText = seat->text(QAccessible::Description);
+    const QString cards = Words(shown.cards[1][1][1].picture) + ", " + Words(shown.cards[1][1][2].picture);
+    QVERIFY2(seatText.startsWith(cards + ", total "), qPrintable(seatText));
+    QVERIFY2(seatText.contains("; bet $10."), qPrintable(seatText));
+    QVERIFY2(seatText.contains(QRegularExpression("Bankroll \\$[0-9,]+\\.$")), qPrintable(seatText));
+    QCOMPARE(ChildNamed(table, "Seat 2")->text(QAccessible::Description), QString("No cards."));
+
+    // The dealer's up card is told, the hole card only as face down.
+    const QString dealer = ChildNamed(table, "Dealer")->text(QAccessible::Description);
+    QCOMPARE(dealer, Words(shown.dealerCards[1].picture) + ", a face-down card.");
+
+    // The count only while it is shown.
+    QAccessibleInterface* notes = ChildNamed(table, "Count and messages");
+    QVERIFY(notes != nullptr);
+    QVERIFY2(notes->text(QAccessible::Description).startsWith(QString("Running count %1.").arg(shown.captionCount)),
+             qPrintable(notes->text(QAccessible::Description)));
+    QTest::keyClick(window(), 'c');
+    QVERIFY(!notes->text(QAccessible::Description).contains("count"));
+    QTest::keyClick(window(), Qt::Key_C, Qt::ShiftModifier);
+
+    // A region lies where it is painted, and the action bar's buttons are
+    // children of the table too, each with its name.
+    QVERIFY(table->rect().contains(seat->rect().center()));
+    QCOMPARE(table->childAt(seat->rect().center().x(), seat->rect().center().y()), seat);
+    CollectUnnamedControls(QAccessible::queryAccessibleInterface(window()), unnamed);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+}
+
+void TableWindowTest::everyWindowNamesItsBoxesAndButtons()
+{
+    // Each window the menus open, looked at once it shows and then closed;
+    // modal ones are looked at from inside their own loop.
+    const QStringList actions{"mnuRules", "mnuOptions", "mnuPlayers", "mnuStrategy", "mnuError",
+                              "mnuCount",  "mnuHand",    "mnuProgress", "mnuDrill",   "mnuPdrill",
+                              "mnuEstimation", "mnuTrueCount", "mnuAbout"};
+    QStringList unnamed;
+    for (const QString& name : actions) {
+        QSet<QWidget*> before;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible()) {
+                before.insert(w);
+            }
+        }
+        bool seen = false;
+        QTimer looker;
+        connect(&looker, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (seen || !w->isVisible() || before.contains(w) || qobject_cast<QMenu*>(w) != nullptr) {
+                    continue;
+                }
+                seen = true;
+                QStringList found;
+                CollectUnnamedControls(QAccessible::queryAccessibleInterface(w), found);
+                for (const QString& control : found) {
+                    unnamed << name + ": " + control;
+                }
+                if (auto* dialog = qobject_cast<QDialog*>(w)) {
+                    // Some dialogs close only by OK; this leaves as Cancel would.
+                    dialog->QDialog::done(QDialog::Rejected);
+                } else {
+                    w->close();
+                }
+            }
+        });
+        looker.start(10);
+        window()->action(name)->trigger();
+        QTRY_VERIFY2_WITH_TIMEOUT(seen, qPrintable(name), 30000);
+        looker.stop();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join("\n")));
+}
+
 KELVANE_APP_TEST_MAIN(TableWindowTest)
+
 #include "table_window_tests.moc"
