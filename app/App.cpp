@@ -13,6 +13,7 @@
 #include "settings/SettingsFile.h"
 #include "strategy/StrategyFile.h"
 #include "table/MainWindow.h"
+#include "table/TableAccessible.h"
 #include "table/SplashWindow.h"
 
 namespace kelvane {
@@ -34,6 +35,9 @@ App::App(std::filesystem::path executableFolder, QObject* parent)
     : QObject(parent), executableFolder_(std::move(executableFolder)), state_(std::make_unique<GameState>()),
       engine_(std::make_unique<Engine>(*state_)), sound_(new SoundPlayer(this))
 {
+    // Before any window exists: a screen reader that asks for the table while
+    // it is being built must get the table's own interface.
+    InstallTableAccessibility();
     // The built-in defaults until the files are read, and whenever they cannot be.
     state_->settings = DefaultSettings();
     state_->strategy = DefaultStrategy();

@@ -20,6 +20,7 @@ ActionBar::ActionBar(QWidget* parent)
       double_(new QPushButton(tr("&Double"), this)), split_(new QPushButton(tr("S&plit"), this))
 {
     setFrameShape(QFrame::NoFrame);
+    setAccessibleName(tr("Actions"));
     setAutoFillBackground(true);
     QPalette felt = palette();
     felt.setColor(QPalette::Window, QColor(0, 128, 0));

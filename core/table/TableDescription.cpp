@@ -19,7 +19,7 @@ constexpr std::array<const char*, 4> kSuitWords{"Clubs", "Diamonds", "Hearts", "
 std::string HandWords(std::vector<int16_t> pictures)
 {
     if (pictures.empty()) {
-        return "no cards";
+        return "No cards";
     }
     std::string text;
     std::vector<int> values;
@@ -81,7 +81,7 @@ std::string Dollars(const std::string& amount)
 
 void AddSentence(std::string& text, const std::string& sentence)
 {
-    if (sentence.empty()) {
+    if (sentence.find_first_not_of(" \t\r\n") == std::string::npos) {
         return;
     }
     if (!text.empty()) {

@@ -59,7 +59,7 @@ TEST(TableDescription, TellsWhatEachPartOfTheTableShows)
     // hole card is turned, with the dealer's label.
     screen.dealerCards[2] = Face(13);
     screen.dealerHand = {"BLACKJACK", 0, 0, true};
-    screen.balloonVisible = false;
+    screen.balloonText = "  "; // a blank balloon says nothing
     const std::vector<TableRegion> hidden = DescribeTable(screen, false);
     EXPECT_EQ(Named(hidden, "Count and messages").description, "");
     EXPECT_EQ(Named(hidden, "Dealer").description, "Ace of Spades, King of Clubs, total 21. BLACKJACK.");
