@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "assets/PaletteColours.h"
 #include "engine/GameState.h"
 #include "settings/DialogPlaces.h"
 #include "settings/SettingsValidation.h"
@@ -45,7 +46,7 @@ PlayersDialog::PlayersDialog(GameState& state, QWidget* parent)
         const int top = Px(kBlockTops[seat]);
         auto* heading = DialogLabel(tr(kHeadings[seat]), QRect(8, top - 32, 300, 18), this, true);
         QPalette blue = heading->palette();
-        blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
+        blue.setColor(QPalette::WindowText, HeadingColour(blue));
         heading->setPalette(blue);
         const QString captions[4] = {tr("Player"), tr("Bankroll"), tr("Bet Unit"), tr("Bet Strategy")};
         for (int c = 0; c < 4; ++c) {

@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 
+#include "assets/PaletteColours.h"
 #include "strategy/PlayTableEdit.h"
 #include "strategy/StrategyTables.h"
 #include "table/TableFonts.h"
@@ -82,7 +84,8 @@ QVariant PlayTableModel::headerData(int section, Qt::Orientation orientation, in
     case Qt::FontRole:
         return TableFont(10, true);
     case Qt::ForegroundRole:
-        return orientation == Qt::Horizontal ? QColor(0, 0, 192) : QColor(Qt::black);
+        // The up cards in the blue of the headings; the rows in the header's own text colour.
+        return orientation == Qt::Horizontal ? QVariant(HeadingColour(QGuiApplication::palette())) : QVariant();
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     default:

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "assets/PaletteColours.h"
 #include "analysis/Analyzer.h"
 #include "analysis/BestChart.h"
 #include "engine/GameState.h"
@@ -55,7 +56,7 @@ QLabel* BlueLabel(const QString& text, const QRect& geometry, QWidget* parent, b
     QLabel* label = DialogLabel(text, geometry, parent, bold);
     label->setFont(TableFont(points, bold));
     QPalette blue = label->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    blue.setColor(QPalette::WindowText, HeadingColour(blue));
     label->setPalette(blue);
     return label;
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "analysis/TableDecision.h"
+#include "assets/PaletteColours.h"
 #include "engine/GameState.h"
 #include "stats/StatsText.h"
 #include "tutor/ErrorRateChart.h"
@@ -79,9 +80,6 @@ ErrorsWindow::ErrorsWindow(const GameState& state, const ErrorCosts* costs, QWid
 
     auto* description = new QLabel(tr("Description of Betting and Playing Errors"), this);
     description->setFont(tw_.Font(9.75, true));
-    QPalette black = description->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    description->setPalette(black);
     description->adjustSize();
     description->move(tw_.Px(1080), tw_.Px(1560));
 
@@ -91,7 +89,7 @@ ErrorsWindow::ErrorsWindow(const GameState& state, const ErrorCosts* costs, QWid
     log_->setGeometry(tw_.Rect(240, 1800, 6015, 1815));
     log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette red = log_->palette();
-    red.setColor(QPalette::Text, Qt::red);
+    red.setColor(QPalette::Text, ErrorColour(red.color(QPalette::Base)));
     log_->setPalette(red);
 
     ok_ = new QPushButton(tr("OK"), this);

@@ -13,6 +13,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "App.h"
@@ -71,6 +76,7 @@ private slots:
     void helpAndStrategyAreMenusWithShortcuts();
     void dealtTableIsToldToAScreenReader();
     void everyWindowNamesItsBoxesAndButtons();
+    void windowsReadWithADarkPalette();
 
 private:
     MainWindow* window() const { return app_->mainWindow(); }
@@ -78,6 +84,8 @@ private:
     // One human seat in seat 1, a fixed shoe, and the table at full speed.
     void StartHumanGame();
     void BetWithKeys(char key);
+    // Opens the window of each menu command in turn, lets `look` see it, and closes it.
+    void LookAtWindows(const QStringList& actions, const std::function<void(const QString&, QWidget*)>& look);
 
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<App> app_;
@@ -600,14 +608,11 @@ void TableWindowTest::dealtTableIsToldToAScreenReader()
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 }
 
-void TableWindowTest::everyWindowNamesItsBoxesAndButtons()
+void TableWindowTest::LookAtWindows(const QStringList& actions,
+                                    const std::function<void(const QString&, QWidget*)>& look)
 {
     // Each window the menus open, looked at once it shows and then closed;
     // modal ones are looked at from inside their own loop.
-    const QStringList actions{"mnuRules", "mnuOptions", "mnuPlayers", "mnuStrategy", "mnuError",
-                              "mnuCount",  "mnuHand",    "mnuProgress", "mnuDrill",   "mnuPdrill",
-                              "mnuEstimation", "mnuTrueCount", "mnuAbout"};
-    QStringList unnamed;
     for (const QString& name : actions) {
         QSet<QWidget*> before;
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -623,11 +628,7 @@ void TableWindowTest::everyWindowNamesItsBoxesAndButtons()
                     continue;
                 }
                 seen = true;
-                QStringList found;
-                CollectUnnamedControls(QAccessible::queryAccessibleInterface(w), found);
-                for (const QString& control : found) {
-                    unnamed << name + ": " + control;
-                }
+                look(name, w);
                 if (auto* dialog = qobject_cast<QDialog*>(w)) {
                     // Some dialogs close only by OK; this leaves as Cancel would.
                     dialog->QDialog::done(QDialog::Rejected);
@@ -641,7 +642,92 @@ void TableWindowTest::everyWindowNamesItsBoxesAndButtons()
         QTRY_VERIFY2_WITH_TIMEOUT(seen, qPrintable(name), 30000);
         looker.stop();
     }
+}
+
+void TableWindowTest::everyWindowNamesItsBoxesAndButtons()
+{
+    QStringList unnamed;
+    LookAtWindows({"mnuRules", "mnuOptions", "mnuPlayers", "mnuStrategy", "mnuError", "mnuCount", "mnuHand",
+                   "mnuProgress", "mnuDrill", "mnuPdrill", "mnuEstimation", "mnuTrueCount", "mnuAbout"},
+                  [&](const QString& name, QWidget* w) {
+                      QStringList found;
+                      CollectUnnamedControls(QAccessible::queryAccessibleInterface(w), found);
+                      for (const QString& control : found) {
+                          unnamed << name + ": " + control;
+                      }
+                  });
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join("\n")));
+}
+
+void TableWindowTest::windowsReadWithADarkPalette()
+{
+    // A dark desktop palette, as dark themes set it.
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(42, 130, 218));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    QApplication::setPalette(dark);
+    auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+
+    // Text against what lies behind it, by the contrast ratio of the web's
+    // accessibility guidelines (3 is their least for large or bold text).
+    const auto contrast = [](const QColor& a, const QColor& b) {
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    // The colour behind a widget: its own when it fills its background, else its parent's.
+    const auto behind = [](QWidget* w) {
+        for (; w != nullptr; w = w->parentWidget()) {
+            if (w->autoFillBackground() || w->isWindow()) {
+                return w->palette().color(w->backgroundRole());
+            }
+        }
+        return QColor();
+    };
+    QStringList unreadable;
+    LookAtWindows({"mnuRules", "mnuOptions", "mnuPlayers", "mnuStrategy", "mnuError", "mnuCount", "mnuHand",
+                   "mnuProgress", "mnuAbout"},
+                  [&](const QString& name, QWidget* w) {
+                      for (QLabel* label : w->findChildren<QLabel*>()) {
+                          if (!label->isVisibleTo(w) || label->text().isEmpty() || !label->pixmap().isNull()) {
+                              continue;
+                          }
+                          const QColor text = label->palette().color(label->foregroundRole());
+                          if (contrast(text, behind(label)) < 3) {
+                              unreadable << name + ": " + label->text();
+                          }
+                      }
+                      for (QPlainTextEdit* edit : w->findChildren<QPlainTextEdit*>()) {
+                          const QPalette p = edit->palette();
+                          if (contrast(p.color(QPalette::Text), p.color(QPalette::Base)) < 3) {
+                              unreadable << name + ": " + edit->accessibleName();
+                          }
+                      }
+                      for (QTableView* table : w->findChildren<QTableView*>()) {
+                          QAbstractItemModel* model = table->model();
+                          for (int c = 0; model != nullptr && c < model->columnCount(); ++c) {
+                              const QVariant colour = model->headerData(c, Qt::Horizontal, Qt::ForegroundRole);
+                              const QColor fg = colour.isValid() ? colour.value<QColor>()
+                                                                 : table->palette().color(QPalette::ButtonText);
+                              if (contrast(fg, table->palette().color(QPalette::Button)) < 3) {
+                                  unreadable << name + ": heading " + model->headerData(c, Qt::Horizontal).toString();
+                              }
+                          }
+                      }
+                  });
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join("\n")));
 }
 
 KELVANE_APP_TEST_MAIN(TableWindowTest)
