@@ -1,9 +1,11 @@
 #include "App.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdlib>
 
@@ -28,6 +30,23 @@ void UsePortableUserFolders(const std::filesystem::path& executableFolder)
 {
     for (const auto& [name, folder] : PortableUserFolders(executableFolder)) {
         ::setenv(name.c_str(), folder.c_str(), 1);
+    }
+}
+
+void InstallTranslators(const QLocale& locale)
+{
+    auto* qt = new QTranslator(qApp);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+    } else {
+        delete qt;
+    }
+    auto* own = new QTranslator(qApp);
+    if (own->load(locale, QStringLiteral("kelvane-blackjack"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+        QCoreApplication::installTranslator(own);
+    } else {
+        delete own;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 
 #include <filesystem>
@@ -23,6 +24,11 @@ struct GameState;
 // per-user folders of Qt and of the libraries under it into its data folder,
 // so that it writes nothing outside its own folder.
 void UsePortableUserFolders(const std::filesystem::path& executableFolder);
+
+// Installs the translations of the program and of Qt for `locale`'s
+// language, when the program has them; English otherwise. Called once the
+// application object exists and before any window is made.
+void InstallTranslators(const QLocale& locale);
 
 // The running program: the one game state, the engine, the sound player and
 // the windows. Start() opens the splash window; a click on it opens the table

@@ -70,6 +70,7 @@ int main(int argc, char* argv[])
     kelvane::UsePortableUserFolders(programFolder);
 
     QApplication application(argc, argv);
+    kelvane::InstallTranslators(QLocale::system());
     // Ties the windows to the installed menu entry and icon (Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kelvane.Blackjack"));
     QCommandLineParser parser;

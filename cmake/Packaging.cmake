@@ -37,5 +37,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/kelvane/Blackjack)
 # The Qt libraries and what they need are found by dpkg-shlibdeps and added to these.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "hicolor-icon-theme")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's own texts (standard buttons, file dialogs) in the desktop's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)
