@@ -6,7 +6,10 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "analysis/DecisionAnalyst.h"
+#include "engine/HandTotal.h"
 
 namespace kelvane {
 
@@ -32,24 +35,23 @@ QString CardName(int value)
 QString HandText(const TableDecision& d)
 {
     QStringList cards;
-    int hard = 0;
-    bool ace = false;
+    std::vector<int> values;
     for (int v : d.hand.cards) {
         cards << CardName(v);
-        hard += v == 11 ? 1 : v;
-        ace = ace || v == 11;
+        values.push_back(v);
     }
-    const bool soft = ace && hard + 10 <= 21;
-    const int total = soft ? hard + 10 : hard;
-    QString text = QObject::tr("Player %1").arg(d.seat);
+    const HandTotal total = TotalOfValues(values);
+    const QString totalText = total.IsSoft() ? QObject::tr("soft %1").arg(total.soft) : QString::number(total.hard);
+    // Whole sentences, so that a translation may order them as its language does.
     if (d.hand.seatHands > 1) {
-        text += QObject::tr(", hand %1").arg(d.handNo);
+        return QObject::tr("Player %1, hand %2: %3 (%4) against %5")
+            .arg(d.seat)
+            .arg(d.handNo)
+            .arg(cards.join(QStringLiteral(", ")), totalText, CardName(d.upCard));
     }
-    text += QStringLiteral(": ") + cards.join(QStringLiteral(", "));
-    text +=
-        QStringLiteral(" (") + (soft ? QObject::tr("soft ") : QString()) + QString::number(total) + QStringLiteral(")");
-    text += QObject::tr(" against %1").arg(CardName(d.upCard));
-    return text;
+    return QObject::tr("Player %1: %2 (%3) against %4")
+        .arg(d.seat)
+        .arg(cards.join(QStringLiteral(", ")), totalText, CardName(d.upCard));
 }
 
 } // namespace

@@ -4,22 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Player %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, hand %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>soft </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> against %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Hit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -61,6 +45,18 @@
     </message>
     <message>
         <source>rounded to the nearest, halves away from zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soft %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1, hand %2: %3 (%4) against %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1: %2 (%3) against %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

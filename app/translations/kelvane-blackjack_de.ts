@@ -4,22 +4,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>Player %1</source>
-        <translation>Spieler %1</translation>
-    </message>
-    <message>
-        <source>, hand %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>soft </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> against %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Hit</source>
         <translation>Karte</translation>
     </message>
@@ -37,7 +21,7 @@
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>By &amp;Hit Only</source>
@@ -62,6 +46,18 @@
     <message>
         <source>rounded to the nearest, halves away from zero</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soft %1</source>
+        <translation>soft %1</translation>
+    </message>
+    <message>
+        <source>Player %1, hand %2: %3 (%4) against %5</source>
+        <translation>Spieler %1, Hand %2: %3 (%4) gegen %5</translation>
+    </message>
+    <message>
+        <source>Player %1: %2 (%3) against %4</source>
+        <translation>Spieler %1: %2 (%3) gegen %4</translation>
     </message>
 </context>
 <context>
