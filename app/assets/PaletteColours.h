@@ -12,11 +12,11 @@ namespace kelvane {
 // readable on its window colour.
 inline QColor HeadingColour(const QPalette& palette) { return palette.color(QPalette::Link); }
 
-// Red for errors and changed cells on this background: dark red on a light
-// one, light red on a dark one.
+// Red for errors on this background: pure red on a light one, light red on
+// a dark one.
 inline QColor ErrorColour(const QColor& background)
 {
-    return background.lightness() < 128 ? QColor(255, 128, 128) : QColor(192, 0, 0);
+    return background.lightness() < 128 ? QColor(255, 128, 128) : QColor(Qt::red);
 }
 
 } // namespace kelvane
