@@ -2,9 +2,11 @@
 # shellcheck shell=bash
 wait_for_window '^Player 1 Bet$' 100 >/dev/null || true
 sleep 0.5
-# The Strategy command of the menu bar, clicked where it lies.
+# Strategy, Edit Strategy: the menu clicked where it lies, then its first item.
 eval "$(xdotool getwindowgeometry --shell "$table")"
 xdotool mousemove $((X + 120)) $((Y + 9)) click 1
+sleep 0.5
+xdotool mousemove $((X + 140)) $((Y + 32)) click 1
 editor=$(wait_for_window '^Strategy File' 50) || { echo "no strategy editor" >&2; exit 1; }
 sleep 0.5
 # The second tab, then a block of soft hands: a click and a shift-click.
