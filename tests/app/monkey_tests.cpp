@@ -1,11 +1,18 @@
 // A monkey at the table: with a fixed seed, thousands of random menu
 // commands, keys, clicks, dialog answers and window closes at a running game
 // with human and computer seats (Start Game, drills, dialogs and Players in
-// the middle of a round included). After every step the engine's invariants
-// must hold; a step that does not come back in time is a hang.
+// the middle of a round included). Half the steps, in stretches, only
+// answer what the table asks (bets, insurance, hit or stand), so that
+// rounds run through from bet to payout. After every step the engine's
+// invariants must hold, the count must follow the cards dealt and the
+// bankrolls must follow a ledger of what the table took and paid; a run
+// must have checked the count and the money a good many times, and a step
+// that does not come back in time is a hang.
 //
 // KELVANE_MONKEY_SEED and KELVANE_MONKEY_STEPS replay or lengthen a run; the
-// seed and the step are printed with every failure.
+// seed, the step, what it did and the state the checks read are printed
+// with every failure (the pace of the event loop differs from run to run,
+// so a seed replays the same commands, not always the same cards).
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,7 +22,9 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -27,8 +36,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -41,6 +50,7 @@
 #include "AppTestMain.h"
 #include "PortableApp.h"
 #include "engine/Engine.h"
+#include "settings/PlayersDialog.h"
 #include "table/ActionBar.h"
 #include "table/InsuranceDialog.h"
 #include "table/MainWindow.h"
@@ -69,6 +79,26 @@ void OnHang(int)
     std::abort();
 }
 
+// Runs the event loop until `done()` holds or `limitMs` have passed, without
+// the fixed sleeps of QTest::qWait: at time scale 0 the table's script moves
+// on zero-length timers, and a sleep after each would cost every round a
+// good part of a second.
+template <typename Done> bool RunUntil(Done done, int limitMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer tick; // wakes the wait now and then, should no event come
+    tick.start(20);
+    while (!done()) {
+        if (clock.elapsed() >= limitMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
 uint64_t EnvNumber(const char* name, uint64_t fallback)
 {
     const char* text = std::getenv(name);
@@ -78,10 +108,10 @@ uint64_t EnvNumber(const char* name, uint64_t fallback)
 // Swallows the help page's address: no browser is started from a test.
 class UrlSink : public QObject {
     Q_OBJECT
-public slots:
+  public slots:
     void open(const QUrl&) { ++opened; }
 
-public:
+  public:
     int opened = 0;
 };
 
@@ -90,26 +120,31 @@ public:
 class MonkeyTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void cleanupTestCase();
     void randomCommandsKeepTheGameWhole();
 
-private:
+  private:
     MainWindow* window() const { return app_->mainWindow(); }
     GameState& gs() const { return app_->state(); }
     Engine& engine() const { return app_->engine(); }
 
     void Step();
+    // Answers only what the table asks: the bet, the insurance question, the
+    // seat's play; a game, or a seat, when there is none. Answers whether it
+    // did anything.
+    bool AnswerTheTable();
     void AnswerDialogs();
     void AnswerDialog(QWidget* dialog);
     void ClickSomething(QWidget* within);
+    void InsuranceAnswered();
     // Empty when everything holds; else what broke.
     QString BrokenInvariant();
-    QString Where() const
-    {
-        return QString("seed %1, step %2").arg(gSeed).arg(gStep);
-    }
+    QString BrokenLedger();
+    QString Where() const { return QString("seed %1, step %2 (%3)").arg(gSeed).arg(gStep).arg(did_); }
+    // The state the checks read, for a failure's message.
+    QString State() const;
 
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<App> app_;
@@ -117,18 +152,52 @@ private:
     std::mt19937_64 rng_;
     QTimer answerer_;
     bool answerPending_ = false;
+    QString did_; // what the step did
     int exitQuestions_ = 0;
     int dialogsAnswered_ = 0;
+    int answerSteps_ = 0;
+
+    // The steps come in stretches of kStretch: in two of every kCycle
+    // stretches the monkey only plays on.
+    static constexpr int kStretch = 60;
+    static constexpr int kCycle = 4;
+    bool playing_ = false;
+    // The player takes a seat in the Players dialog now open.
+    bool takeASeat_ = false;
+
+    // The count check across rounds: where the last round seen started,
+    // valid while nothing abandoned a round since.
     int roundsStarted_ = 0;
     int countChecks_ = 0;
-    int lastSeat_ = 0;
-    // The count check across rounds: where the last finished round left the
-    // shoe, valid while nothing abandoned a round since.
+    int freshShoeChecks_ = 0;
     bool cleanSinceRound_ = false;
     int64_t lastShuffles_ = 0;
     int lastNextCard_ = 0;
     int lastCount_ = 0;
-    Phase lastPhase_ = Phase::Idle;
+    // The shuffles and the engine's phase when the last step ended.
+    int64_t stepShuffles_ = 0;
+    Phase stepPhase_ = Phase::Idle;
+
+    // The money ledger, step by step. The engine moves money only when it
+    // settles a hand or an insurance stake, and what the table took and paid
+    // is in its own books: each hand settled adds one outcome to the seat's
+    // hand statistics, and each insurance stake taken (half the bet) is
+    // settled when the last answer makes the dealer look at the hole card.
+    // A step that could start a new game, change the seats or clear the
+    // statistics (menus, dialogs, closed windows) is not checked; the next
+    // one starts the ledger afresh.
+    struct SeatMoney {
+        double bankroll = 0;
+        std::array<int64_t, kOutcomes> outcomes{};
+        int64_t bet = 0;
+    };
+    std::array<SeatMoney, kSeats + 1> money_{};
+    bool moneyUnsure_ = true;
+    // Insurance stakes settled since the last step ended.
+    std::array<double, kSeats + 1> insuranceOwed_{};
+    QString insuranceFault_;
+    int moneyChecks_ = 0;
+    int insuranceChecks_ = 0;
 
     int Random(int n) { return static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
 };
@@ -151,6 +220,12 @@ void MonkeyTest::initTestCase()
     // File dialogs never open: the strategy editor is told "no file".
     window()->SetStrategyFileChooser([](QWidget*, bool, const QString&) { return QString(); });
     window()->scriptPlayer()->SetTimeScale(0);
+    // Painting the table after every step of its script would be nearly all
+    // the cost of a run (ten frames a chip flight, each painting every card
+    // afresh; minutes a run): the table paints only when the monkey looks at
+    // it, after one step in eight, at whatever point the round is. Its
+    // dialogs paint as usual.
+    window()->tableView()->setUpdatesEnabled(false);
 
     // Human and computer seats; the shoe's seed is fixed too.
     gs().settings.seatType = {0, 1, 2, 1};
@@ -160,6 +235,8 @@ void MonkeyTest::initTestCase()
     gs().fixedSeed = true;
     gs().random.Seed(gSeed);
 
+    // After the window's own handler, which gives the answer to the engine.
+    connect(window()->insuranceDialog(), &InsuranceDialog::answered, this, &MonkeyTest::InsuranceAnswered);
     answerer_.setInterval(2);
     connect(&answerer_, &QTimer::timeout, this, &MonkeyTest::AnswerDialogs);
     answerer_.start();
@@ -206,6 +283,16 @@ void MonkeyTest::AnswerDialogs()
 
 void MonkeyTest::AnswerDialog(QWidget* dialog)
 {
+    // Any answer but the insurance question's may start a game or change
+    // the seats.
+    if (qobject_cast<InsuranceDialog*>(dialog) == nullptr) {
+        moneyUnsure_ = true;
+    }
+    if (auto* players = qobject_cast<PlayersDialog*>(dialog); players != nullptr && takeASeat_) {
+        players->playerBox(1 + Random(kSeats))->setCurrentIndex(1);
+        players->okButton()->click();
+        return;
+    }
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
         if (box->text() == QLatin1String("Save Settings?")) {
             ++exitQuestions_;
@@ -277,11 +364,102 @@ void MonkeyTest::ClickSomething(QWidget* within)
     }
 }
 
+bool MonkeyTest::AnswerTheTable()
+{
+    InsuranceDialog* insurance = window()->insuranceDialog();
+    if (insurance->isVisible()) {
+        const bool take = Random(2) == 0;
+        did_ += take ? ": insurance Yes" : ": insurance No";
+        (take ? insurance->yesButton() : insurance->noButton())->click();
+        return true;
+    }
+    if (QApplication::activeModalWidget() != nullptr) {
+        return false; // the dialog answerer sees to it
+    }
+    // A drill is left, and a table with no game gets one, as a user who
+    // came to play would.
+    if (QWidget* drill = window()->drillWindow()) {
+        cleanSinceRound_ = false;
+        moneyUnsure_ = true;
+        did_ += ": closes the drill";
+        drill->close();
+        return true;
+    }
+    const auto& seats = gs().settings.seatType;
+    if (seats[1] != 1 && seats[2] != 1 && seats[3] != 1 && window()->menuBar()->isEnabled()) {
+        // No seat to play: the player takes one (the dialog answerer does,
+        // in the Players dialog).
+        cleanSinceRound_ = false;
+        moneyUnsure_ = true;
+        takeASeat_ = true;
+        did_ += ": takes a seat";
+        window()->action("mnuPlayers")->trigger();
+        takeASeat_ = false;
+        moneyUnsure_ = true;
+        return true;
+    }
+    if ((gs().gameMode != GameMode::Game || engine().phase() == Phase::Idle) && window()->menuBar()->isEnabled()) {
+        cleanSinceRound_ = false;
+        moneyUnsure_ = true;
+        did_ += ": Start Game";
+        window()->action("mnuStart")->trigger();
+        moneyUnsure_ = true;
+        return true;
+    }
+    BetDialog* bet = window()->betDialog();
+    if (bet->isVisible()) {
+        const char units = static_cast<char>('1' + Random(9));
+        did_ += QString(": bets %1 units").arg(units);
+        QTest::keyClick(bet, units);
+        QTest::keyClick(bet, Qt::Key_Return);
+        return true;
+    }
+    ActionBar* bar = window()->tableView()->actionBar();
+    if (!bar->isVisible() || !engine().WaitingForHuman()) {
+        return false;
+    }
+    // Mostly stand or hit, so that rounds end; now and then double or split.
+    const char letters[] = {'S', 'S', 'S', 'H', 'H', 'D', 'P'};
+    const char letter = letters[Random(static_cast<int>(std::size(letters)))];
+    QAbstractButton* button = bar->button(letter);
+    if (button == nullptr || !button->isEnabled()) {
+        button = bar->button('S');
+    }
+    if (button != nullptr && button->isEnabled()) {
+        did_ += ": " + button->text();
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+    return false;
+}
+
 void MonkeyTest::Step()
 {
-    static const char* const kMenus[] = {"mnuStart", "mnuPlayers", "mnuRules", "mnuOptions", "mnuPdrill",
-                                         "mnuDrill", "mnuStrategy", "mnuHand", "mnuCount", "mnuError",
-                                         "mnuRec", "mnuAdvisor", "mnuExit", "mnuHelp", "mnuEstimation",
+    // Stretches of steps only answer the table, as a user playing on, so
+    // that rounds run through from bet to payout.
+    if (gStep % kStretch == 1) {
+        playing_ = (gStep / kStretch) % kCycle >= kCycle / 2;
+        if (playing_) {
+            window()->scriptPlayer()->SetTimeScale(0);
+        }
+    }
+    did_ = playing_ ? "plays on" : "";
+    if (playing_) {
+        // A player waits until the table has shown what it deals and asks
+        // something (or another window does), then answers. A table of
+        // computer seats asks nothing: it plays on between the steps.
+        const auto& seats = gs().settings.seatType;
+        const bool human = seats[1] == 1 || seats[2] == 1 || seats[3] == 1;
+        RunUntil([this, human] {
+            return !human || QApplication::activeModalWidget() != nullptr || window()->drillWindow() != nullptr ||
+                   (window()->scriptPlayer()->idle() && engine().phase() != Phase::RoundOver);
+        });
+        answerSteps_ += AnswerTheTable() ? 1 : 0;
+        return;
+    }
+    static const char* const kMenus[] = {"mnuStart",     "mnuPlayers",  "mnuRules", "mnuOptions", "mnuPdrill",
+                                         "mnuDrill",     "mnuStrategy", "mnuHand",  "mnuCount",   "mnuError",
+                                         "mnuRec",       "mnuAdvisor",  "mnuExit",  "mnuHelp",    "mnuEstimation",
                                          "mnuTrueCount", "mnuProgress"};
     const int kind = Random(100);
     if (kind < 5) {
@@ -298,18 +476,26 @@ void MonkeyTest::Step()
             if (abandons) {
                 cleanSinceRound_ = false;
             }
+            moneyUnsure_ = true;
+            did_ = QString("menu %1").arg(name);
             action->trigger();
+            moneyUnsure_ = true;
         }
     } else if (kind < 45) {
         // A key at the table.
-        static const Qt::Key kKeys[] = {Qt::Key_H, Qt::Key_S, Qt::Key_D, Qt::Key_P, Qt::Key_C, Qt::Key_1, Qt::Key_Escape};
-        QTest::keyClick(window(), kKeys[Random(7)], Random(4) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+        static const Qt::Key kKeys[] = {Qt::Key_H, Qt::Key_S, Qt::Key_D,     Qt::Key_P,
+                                        Qt::Key_C, Qt::Key_1, Qt::Key_Escape};
+        const Qt::Key key = kKeys[Random(7)];
+        const bool shift = Random(4) == 0;
+        did_ = QString("key %1%2").arg(shift ? "Shift+" : "", QKeySequence(key).toString());
+        QTest::keyClick(window(), key, shift ? Qt::ShiftModifier : Qt::NoModifier);
     } else if (kind < 65) {
         // The action bar's buttons, when shown.
         ActionBar* bar = window()->tableView()->actionBar();
         if (bar->isVisible()) {
             QAbstractButton* button = bar->button("HSDP"[Random(4)]);
             if (button != nullptr && button->isEnabled()) {
+                did_ = "action bar " + button->text();
                 QTest::mouseClick(button, Qt::LeftButton);
             }
         }
@@ -317,6 +503,7 @@ void MonkeyTest::Step()
         // The bet dialog, when it asks: keys, a typed bet, its buttons.
         BetDialog* bet = window()->betDialog();
         if (bet->isVisible()) {
+            did_ = "bet dialog";
             if (Random(3) == 0) {
                 ClickSomething(bet);
             } else {
@@ -328,11 +515,13 @@ void MonkeyTest::Step()
         // The insurance question.
         InsuranceDialog* insurance = window()->insuranceDialog();
         if (insurance->isVisible()) {
+            did_ = "insurance question";
             ClickSomething(insurance);
         }
     } else if (kind < 92) {
         // A click on the table.
         TableView* view = window()->tableView();
+        did_ = "click on the table";
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
                           QPoint(Random(std::max(1, view->width())), Random(std::max(1, view->height()))));
     } else if (kind < 96) {
@@ -345,8 +534,11 @@ void MonkeyTest::Step()
             }
         }
         if (!others.isEmpty()) {
+            moneyUnsure_ = true;
             QWidget* other = others[Random(static_cast<int>(others.size()))];
-            if (Random(2) == 0) {
+            const bool close = Random(2) == 0;
+            did_ = QString("%1 %2").arg(close ? "closes" : "touches", other->metaObject()->className());
+            if (close) {
                 other->close();
             } else {
                 ClickSomething(other);
@@ -354,12 +546,19 @@ void MonkeyTest::Step()
         }
     } else if (kind < 98) {
         // The table's own close button: the exit question, answered Cancel.
+        moneyUnsure_ = true;
+        did_ = "closes the table";
         window()->close();
     } else {
         // The pace changes: real pauses for a while, or none.
-        window()->scriptPlayer()->SetTimeScale(Random(3) == 0 ? 0.02 : 0);
+        const double scale = Random(3) == 0 ? 0.02 : 0;
+        did_ = QString("time scale %1").arg(scale);
+        window()->scriptPlayer()->SetTimeScale(scale);
     }
     QTest::qWait(Random(3));
+    if (Random(8) == 0) {
+        window()->tableView()->grab();
+    }
 }
 
 QString MonkeyTest::BrokenInvariant()
@@ -407,8 +606,7 @@ QString MonkeyTest::BrokenInvariant()
         }
     }
     const Phase phase = engine().phase();
-    if (engine().WaitingForHuman() &&
-        (g.curSeat < 1 || g.curSeat > kSeats || g.settings.seatType[g.curSeat] != 1)) {
+    if (engine().WaitingForHuman() && (g.curSeat < 1 || g.curSeat > kSeats || g.settings.seatType[g.curSeat] != 1)) {
         return QString("the engine waits for seat %1, which is not a human seat").arg(g.curSeat);
     }
     // The window never offers what the engine would refuse.
@@ -425,45 +623,156 @@ QString MonkeyTest::BrokenInvariant()
         return "the insurance question is up while the engine asks none";
     }
 
-    // At the start of a round (the first human seat is asked for its bet;
-    // nothing of the round is dealt yet) every card dealt before has been
-    // shown. A fresh shoe holds the initial count; otherwise, when the rounds
-    // between ran through with nothing abandoned, the count moved by exactly
-    // the cards dealt since the last start.
-    int firstHuman = 0;
-    for (int s = kSeats; s >= 1; --s) {
-        firstHuman = g.settings.seatType[s] == 1 ? s : firstHuman;
-    }
-    const bool roundStart = phase == Phase::AwaitBet && g.curSeat == firstHuman && g.gameMode == GameMode::Game;
-    if (roundStart && !(lastPhase_ == Phase::AwaitBet && lastSeat_ == g.curSeat)) {
+    // Each round keeps the count and the shoe position it started from
+    // (after any shuffle at the cut card). When the rounds since the last
+    // one seen ran through with nothing abandoned and no shuffle, the count
+    // moved by exactly the cards dealt between the two starts. A round whose
+    // own start shuffled (the round before had ended by the last step, and
+    // this step shuffled once) starts from the initial count; after a
+    // reshuffle in the middle of a round the old cards still to be turned
+    // count into the new shoe, so no such round is checked.
+    const bool inGame = g.gameMode == GameMode::Game && phase != Phase::Idle;
+    if (inGame && g.roundStartNextCard != lastNextCard_) {
         ++roundsStarted_;
-        if (g.nextCard == 1 && g.runningCount != g.strategy.initialRunningCount) {
-            return QString("a fresh shoe starts with the count %1, not %2")
-                .arg(g.runningCount)
-                .arg(g.strategy.initialRunningCount);
+        const bool ownShuffle =
+            g.roundStartNextCard == 1 && g.shuffles == stepShuffles_ + 1 && stepPhase_ == Phase::RoundOver;
+        if (ownShuffle && cleanSinceRound_) {
+            if (g.roundStartCount != g.strategy.initialRunningCount) {
+                return QString("a fresh shoe starts with the count %1, not %2")
+                    .arg(g.roundStartCount)
+                    .arg(g.strategy.initialRunningCount);
+            }
+            ++freshShoeChecks_;
         }
-        if (cleanSinceRound_ && g.shuffles == lastShuffles_ && g.nextCard >= lastNextCard_) {
+        if (cleanSinceRound_ && g.shuffles == lastShuffles_ && g.roundStartNextCard > lastNextCard_) {
             int expected = lastCount_;
-            for (int p = lastNextCard_; p < g.nextCard; ++p) {
+            for (int p = lastNextCard_; p < g.roundStartNextCard; ++p) {
                 expected += g.strategy.countValues[g.shoe[p].value];
             }
-            if (expected != g.runningCount) {
-                return QString("the count is %1 where the cards dealt since the last round give %2")
-                    .arg(g.runningCount)
+            if (expected != g.roundStartCount) {
+                return QString("a round starts at the count %1 where the cards dealt since an earlier round's "
+                               "start give %2")
+                    .arg(g.roundStartCount)
                     .arg(expected);
             }
             ++countChecks_;
         }
         cleanSinceRound_ = true;
         lastShuffles_ = g.shuffles;
-        lastNextCard_ = g.nextCard;
-        lastCount_ = g.runningCount;
+        lastNextCard_ = g.roundStartNextCard;
+        lastCount_ = g.roundStartCount;
     }
+    stepShuffles_ = g.shuffles;
+    stepPhase_ = phase;
     if (g.gameMode != GameMode::Game) {
         cleanSinceRound_ = false;
     }
-    lastSeat_ = g.curSeat;
-    lastPhase_ = phase;
+    return {};
+}
+
+QString MonkeyTest::State() const
+{
+    const GameState& g = gs();
+    QString text = QString("; phase %1, shuffle %2, next card %3, count %4, round started at card %5 with count %6")
+                       .arg(static_cast<int>(engine().phase()))
+                       .arg(g.shuffles)
+                       .arg(g.nextCard)
+                       .arg(g.runningCount)
+                       .arg(g.roundStartNextCard)
+                       .arg(g.roundStartCount);
+    for (int s = 1; s <= kSeats; ++s) {
+        const Seat& seat = g.seats[s];
+        text += QString("; seat %1 (%2): bankroll %3, bet %4, insurance %5, %6 hands")
+                    .arg(s)
+                    .arg(g.settings.seatType[s])
+                    .arg(seat.bankroll)
+                    .arg(seat.bet)
+                    .arg(seat.insuranceBet)
+                    .arg(seat.handCount);
+    }
+    return text + QString("; dealer %1 in %2 cards").arg(g.dealerTotal).arg(g.dealerCardNo);
+}
+
+// Called after the table has handed an insurance answer to the engine. Once
+// no seat is left to ask, the dealer has looked at the hole card: every
+// stake taken this round is paid two to one on a dealer blackjack and lost
+// otherwise.
+void MonkeyTest::InsuranceAnswered()
+{
+    const GameState& g = gs();
+    if (engine().phase() == Phase::AwaitInsurance) {
+        return;
+    }
+    const bool dealerBlackjack = g.dealerCardNo == 2 && g.dealerCards[1] + g.dealerCards[2] == 21;
+    for (int s = 1; s <= kSeats; ++s) {
+        const double stake = g.seats[s].insuranceBet;
+        if (stake == 0) {
+            continue;
+        }
+        if (stake != static_cast<double>(g.seats[s].bet) / 2) {
+            insuranceFault_ =
+                QString("seat %1 staked %2 on insurance with a bet of %3").arg(s).arg(stake).arg(g.seats[s].bet);
+        }
+        insuranceOwed_[s] += dealerBlackjack ? 2 * stake : -stake;
+    }
+}
+
+QString MonkeyTest::BrokenLedger()
+{
+    const GameState& g = gs();
+    std::array<SeatMoney, kSeats + 1> now{};
+    for (int s = 1; s <= kSeats; ++s) {
+        now[s] = {static_cast<double>(g.seats[s].bankroll), g.statistics.outcomeCounts[s], g.seats[s].bet};
+    }
+    const std::array<double, kSeats + 1> insurance = insuranceOwed_;
+    insuranceOwed_ = {};
+    const bool check = !moneyUnsure_ && g.gameMode == GameMode::Game && window()->drillWindow() == nullptr;
+    const std::array<SeatMoney, kSeats + 1> was = money_;
+    money_ = now;
+    moneyUnsure_ = false;
+    if (!insuranceFault_.isEmpty()) {
+        return insuranceFault_;
+    }
+    if (!check) {
+        return {};
+    }
+    for (int s = 1; s <= kSeats; ++s) {
+        std::array<int64_t, kOutcomes> settled{};
+        bool cleared = false;
+        for (int o = 0; o < kOutcomes; ++o) {
+            settled[o] = now[s].outcomes[o] - was[s].outcomes[o];
+            cleared = cleared || settled[o] < 0;
+        }
+        const int64_t hands = settled[kHandsWon] + settled[kHandsLost] + settled[kHandsPushed];
+        // Statistics cleared, or a new stake in the step that settled hands:
+        // what the hands were played for is not known.
+        if (cleared || (hands > 0 && now[s].bet != was[s].bet)) {
+            continue;
+        }
+        const auto stake = static_cast<double>(now[s].bet);
+        const auto count = [&](Outcome o) { return static_cast<double>(settled[o]); };
+        double owed = stake * (count(kSingleWon) + 1.5 * count(kBlackJack) + 2 * count(kDoubleWon) -
+                               count(kSingleLost) - 2 * count(kDoubleLost));
+        owed += insurance[s];
+        const double moved = now[s].bankroll - was[s].bankroll;
+        if (moved != owed) {
+            return QString("seat %1's bankroll moved by %2 where the table owes %3: %4 won, %5 blackjacks, %6 "
+                           "doubles won, %7 lost, %8 doubles lost, %9 pushed at %10 a hand, %11 on insurance")
+                .arg(s)
+                .arg(moved)
+                .arg(owed)
+                .arg(settled[kSingleWon])
+                .arg(settled[kBlackJack])
+                .arg(settled[kDoubleWon])
+                .arg(settled[kSingleLost])
+                .arg(settled[kDoubleLost])
+                .arg(settled[kHandsPushed])
+                .arg(stake)
+                .arg(insurance[s]);
+        }
+        moneyChecks_ += hands > 0 ? 1 : 0;
+        insuranceChecks_ += insurance[s] != 0 ? 1 : 0;
+    }
     return {};
 }
 
@@ -475,16 +784,24 @@ void MonkeyTest::randomCommandsKeepTheGameWhole()
         ::alarm(60);
         Step();
         const QString broken = BrokenInvariant();
-        QVERIFY2(broken.isEmpty(), qPrintable(Where() + ": " + broken));
+        QVERIFY2(broken.isEmpty(), qPrintable(Where() + ": " + broken + State()));
+        const QString unpaid = BrokenLedger();
+        QVERIFY2(unpaid.isEmpty(), qPrintable(Where() + ": " + unpaid + State()));
         QVERIFY2(window()->isVisible(), qPrintable(Where() + ": the table window is gone"));
     }
     ::alarm(0);
-    std::printf("monkey: %d steps, %d rounds started, %d count checks, %d dialogs answered, %d exit questions, "
-                "seed %llu\n",
-                steps, roundsStarted_, countChecks_, dialogsAnswered_, exitQuestions_,
-                static_cast<unsigned long long>(gSeed));
-    QVERIFY2(roundsStarted_ > 0, "the monkey should see rounds played");
+    std::printf("monkey: %d steps (%d answering the table), %d rounds seen, %d count checks (%d of a fresh shoe), "
+                "%d money checks (%d with insurance), %d dialogs answered, %d exit questions, seed %llu\n",
+                steps, answerSteps_, roundsStarted_, countChecks_, freshShoeChecks_, moneyChecks_, insuranceChecks_,
+                dialogsAnswered_, exitQuestions_, static_cast<unsigned long long>(gSeed));
     QVERIFY(exitQuestions_ > 0);
+    // Checks that ran only now and then prove little: a run must have
+    // checked the count and the money many times over (a run of the usual
+    // length checks the count about 150 times, the money about 500 times).
+    const int least = steps / 100;
+    QVERIFY2(countChecks_ >= least, qPrintable(QString("only %1 count checks").arg(countChecks_)));
+    QVERIFY2(freshShoeChecks_ >= least / 10, qPrintable(QString("only %1 fresh shoes checked").arg(freshShoeChecks_)));
+    QVERIFY2(moneyChecks_ >= 4 * least, qPrintable(QString("only %1 money checks").arg(moneyChecks_)));
 }
 
 KELVANE_APP_TEST_MAIN(MonkeyTest)
