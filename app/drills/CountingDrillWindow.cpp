@@ -29,6 +29,7 @@
 #include "engine/Engine.h"
 #include "progress/ProgressWriter.h"
 #include "table/MainWindow.h"
+#include "table/NeverMinimised.h"
 #include "table/PlainKey.h"
 #include "table/ScriptPlayer.h"
 #include "table/TableFonts.h"
@@ -82,6 +83,7 @@ CountingDrillWindow::CountingDrillWindow(Engine& engine, MainWindow& table)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       engine_(engine), table_(table), drill_(engine)
 {
+    NeverMinimised::Keep(this);
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
     const double scale = std::max(1.0, table.tableView()->scale());

@@ -16,6 +16,7 @@
 #include "drills/DrillScale.h"
 #include "drills/TrayPicture.h"
 #include "drills/TrueCount.h"
+#include "table/NeverMinimised.h"
 #include "table/TableFonts.h"
 
 namespace kelvane {
@@ -32,6 +33,7 @@ DeckEstimationDrillWindow::DeckEstimationDrillWindow(int decks, double scale, QW
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       drill_(decks, QRandomGenerator::global()->generate64())
 {
+    NeverMinimised::Keep(this);
     setObjectName(QStringLiteral("frmDeckEstimation"));
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -22,6 +22,7 @@
 #include "progress/RoundRecording.h"
 #include "progress/SituationHand.h"
 #include "table/MainWindow.h"
+#include "table/NeverMinimised.h"
 #include "table/PlainKey.h"
 #include "table/ScriptPlayer.h"
 #include "table/TableFonts.h"
@@ -84,6 +85,7 @@ PlayingDrillWindow::PlayingDrillWindow(Engine& engine, MainWindow& table)
     : QDialog(&table, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
       engine_(engine), table_(table), drill_(engine)
 {
+    NeverMinimised::Keep(this);
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
     const double scale = std::max(1.0, table.tableView()->scale());

@@ -14,6 +14,7 @@
 
 #include "drills/DrillScale.h"
 #include "drills/QuestionDrill.h"
+#include "table/NeverMinimised.h"
 #include "table/TableFonts.h"
 
 namespace kelvane {
@@ -66,6 +67,7 @@ TrueCountDrillWindow::TrueCountDrillWindow(int decks, TrueCountResolution resolu
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       drill_(decks, resolution, rounding, QRandomGenerator::global()->generate64())
 {
+    NeverMinimised::Keep(this);
     setObjectName(QStringLiteral("frmTrueCount"));
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,7 @@
 #include "settings/OptionsDialog.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include "engine/GameState.h"
 #include "settings/DialogPlaces.h"
 #include "settings/SettingsValidation.h"
+#include "table/NeverMinimised.h"
 
 namespace kelvane {
 
@@ -31,6 +33,7 @@ OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       gs_(state), showCaption_(std::move(showCaption)), ok_(new QPushButton(tr("OK"), this))
 {
+    NeverMinimised::Keep(this);
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(tr("Play Options"));
     setFont(TableFont(8.25, false));
@@ -138,6 +141,18 @@ void OptionsDialog::OnDisplayCount(bool ticked)
 void OptionsDialog::reject()
 {
     // Only OK closes the dialog.
+}
+
+// Some window managers show a close button on a dialog that asks for none;
+// there it does what the dialog's default button does.
+void OptionsDialog::closeEvent(QCloseEvent* event)
+{
+    if (!isVisible()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    OnOk();
 }
 
 void OptionsDialog::OnOk()

@@ -51,6 +51,10 @@ class OptionsDialog : public QDialog {
   public slots:
     void reject() override;
 
+  protected:
+    // The window manager's close button, where one is shown: OK.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void Load();
     void OnDisplayCount(bool ticked);

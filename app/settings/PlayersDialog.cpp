@@ -1,5 +1,6 @@
 #include "settings/PlayersDialog.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include "engine/GameState.h"
 #include "settings/DialogPlaces.h"
 #include "settings/SettingsValidation.h"
+#include "table/NeverMinimised.h"
 
 namespace kelvane {
 
@@ -35,6 +37,7 @@ PlayersDialog::PlayersDialog(GameState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       gs_(state), ok_(new QPushButton(tr("OK"), this))
 {
+    NeverMinimised::Keep(this);
     setObjectName(QStringLiteral("frmPlayers"));
     setWindowTitle(tr("Players"));
     setFont(TableFont(8.25, false));
@@ -95,6 +98,18 @@ void PlayersDialog::Load()
 void PlayersDialog::reject()
 {
     // Only OK closes the dialog.
+}
+
+// Some window managers show a close button on a dialog that asks for none;
+// there it does what the dialog's default button does.
+void PlayersDialog::closeEvent(QCloseEvent* event)
+{
+    if (!isVisible()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    OnOk();
 }
 
 void PlayersDialog::OnOk()

@@ -30,6 +30,10 @@ class PlayersDialog : public QDialog {
   public slots:
     void reject() override;
 
+  protected:
+    // The window manager's close button, where one is shown: OK.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void Load();
     void OnOk();

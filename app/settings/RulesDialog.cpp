@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include "engine/GameState.h"
 #include "settings/DialogPlaces.h"
 #include "settings/SettingsValidation.h"
+#include "table/NeverMinimised.h"
 
 namespace kelvane {
 
@@ -28,6 +30,7 @@ RulesDialog::RulesDialog(GameState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       gs_(state), decks_(new QComboBox(this)), penetration_(new QComboBox(this)), ok_(new QPushButton(tr("OK"), this))
 {
+    NeverMinimised::Keep(this);
     setObjectName(QStringLiteral("frmRules"));
     setWindowTitle(tr("House Rules"));
     setFont(TableFont(8.25, false));
@@ -102,6 +105,18 @@ void RulesDialog::Load()
 void RulesDialog::reject()
 {
     // Only OK closes the dialog.
+}
+
+// Some window managers show a close button on a dialog that asks for none;
+// there it does what the dialog's default button does.
+void RulesDialog::closeEvent(QCloseEvent* event)
+{
+    if (!isVisible()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    OnOk();
 }
 
 void RulesDialog::OnOk()

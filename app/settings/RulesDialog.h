@@ -32,6 +32,10 @@ class RulesDialog : public QDialog {
   public slots:
     void reject() override;
 
+  protected:
+    // The window manager's close button, where one is shown: OK.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void Load();
     void OnOk();

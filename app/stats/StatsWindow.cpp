@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "table/NeverMinimised.h"
+
 namespace kelvane {
 
 StatsWindow::StatsWindow(const GameState& state, QSize formTwips, int chartTwips, QWidget* parent)
@@ -13,6 +15,7 @@ StatsWindow::StatsWindow(const GameState& state, QSize formTwips, int chartTwips
       chartWidth_(tw_.Px(chartTwips)), players_(new QButtonGroup(this)), ok_(new QPushButton(tr("OK"), this)),
       chartButton_(new QPushButton(tr("Chart >>"), this))
 {
+    NeverMinimised::Keep(this);
     // The keyboard stays with the table: its keys play on while the window
     // is open, and a click on the window's buttons does not take them away.
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -29,6 +29,7 @@
 #include "strategy/PlayTableEdit.h"
 #include "strategy/PlayTableModel.h"
 #include "strategy/StrategyImport.h"
+#include "table/NeverMinimised.h"
 
 namespace kelvane {
 
@@ -75,6 +76,7 @@ StrategyEditor::StrategyEditor(GameState& state, std::filesystem::path dataFolde
       tabs_(new QTabWidget(this)), decks_(new QComboBox(this)), save_(new QPushButton(tr("&Save"), this)),
       exit_(new QPushButton(tr("E&xit"), this)), load_(new QPushButton(tr("&Load"), this))
 {
+    NeverMinimised::Keep(this);
     setObjectName(QStringLiteral("frmStrategy"));
     setFont(TableFont(8.25, false));
     setFixedSize(Px(7695) - 6, Px(5520) + Px(495) + 6);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -10,6 +11,7 @@
 
 #include "assets/TableArt.h"
 #include "table/FirstPaintReveal.h"
+#include "table/NeverMinimised.h"
 #include "table/TableFonts.h"
 #include "table/TableLayout.h"
 #include "table/TableView.h"
@@ -29,6 +31,7 @@ InsuranceDialog::InsuranceDialog(QWidget* parent)
       question_(new QLabel(tr("Insurance?"), this)), yes_(new QPushButton(tr("Yes"), this)),
       no_(new QPushButton(tr("No"), this))
 {
+    NeverMinimised::Keep(this);
     setWindowTitle(tr("Player"));
     setFixedSize(kWidth, kHeight);
     setWindowModality(Qt::ApplicationModal);
@@ -88,6 +91,18 @@ void InsuranceDialog::keyPressEvent(QKeyEvent* event)
 void InsuranceDialog::reject()
 {
     // Only Yes or No ends the question.
+}
+
+// Some window managers show a close button on a dialog that asks for none;
+// there it does what the dialog's default button does.
+void InsuranceDialog::closeEvent(QCloseEvent* event)
+{
+    if (!isVisible()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    Answer(false);
 }
 
 void InsuranceDialog::paintEvent(QPaintEvent* event)

@@ -10,9 +10,10 @@ namespace kelvane {
 class TableView;
 
 // The insurance question to one human seat: "Insurance?" with Yes and No.
-// It is shown without blocking the caller and reports the answer; Escape and
-// the window manager cannot close it unanswered. Y answers Yes; N, Enter and
-// Return answer No.
+// It is shown without blocking the caller and reports the answer; Escape does
+// not close it, and a close button the window manager shows anyway answers
+// No, so it is never closed unanswered. Y answers Yes; N, Enter and Return
+// answer No.
 class InsuranceDialog : public QDialog {
     Q_OBJECT
 
@@ -32,6 +33,8 @@ public slots:
     void reject() override;
 
 protected:
+    // The window manager's close button, where one is shown: No.
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "tutor/BetDialog.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include "engine/GameState.h"
 #include "strategy/StrategyTables.h"
 #include "table/FirstPaintReveal.h"
+#include "table/NeverMinimised.h"
 #include "table/TableFonts.h"
 
 namespace kelvane {
@@ -41,6 +43,7 @@ BetDialog::BetDialog(GameState& state, QWidget* parent)
       unitList_(new QComboBox(this)), wagerBox_(new QLineEdit(QStringLiteral("10"), this)),
       options_(new QButtonGroup(this)), ok_(new QPushButton(tr("OK"), this)), proposal_(new QLabel(this))
 {
+    NeverMinimised::Keep(this);
     setWindowTitle(tr("Player X Bet"));
     setFixedSize(196, 142);
 
@@ -166,6 +169,18 @@ void BetDialog::Open(int seat)
 void BetDialog::reject()
 {
     // The round waits for a wager: only OK ends the dialog.
+}
+
+// Some window managers show a close button on a dialog that asks for none;
+// there it does what the dialog's default button does.
+void BetDialog::closeEvent(QCloseEvent* event)
+{
+    if (!isVisible()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    OnOk();
 }
 
 bool BetDialog::eventFilter(QObject* watched, QEvent* event)

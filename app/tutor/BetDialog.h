@@ -47,6 +47,8 @@ public slots:
     void reject() override;
 
 protected:
+    // The window manager's close button, where one is shown: OK.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -9,6 +9,7 @@
 #include "assets/PaletteColours.h"
 #include "engine/GameState.h"
 #include "stats/StatsText.h"
+#include "table/NeverMinimised.h"
 #include "tutor/ErrorRateChart.h"
 
 namespace kelvane {
@@ -24,6 +25,7 @@ constexpr int kChartWidth = 4200;
 ErrorsWindow::ErrorsWindow(const GameState& state, const ErrorCosts* costs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), tw_(TwipsScale::For(parent))
 {
+    NeverMinimised::Keep(this);
     setWindowTitle(tr("Betting/Playing Errors"));
     setModal(true);
     setFixedSize(tw_.Size(kForm.width(), kForm.height()));

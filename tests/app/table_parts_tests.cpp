@@ -18,6 +18,9 @@
 #include "AppTestMain.h"
 #include "assets/TableArt.h"
 #include "engine/Engine.h"
+#include "settings/OptionsDialog.h"
+#include "settings/PlayersDialog.h"
+#include "settings/RulesDialog.h"
 #include "settings/SettingsFile.h"
 #include "strategy/StrategyFile.h"
 #include "table/InsuranceDialog.h"
@@ -38,6 +41,7 @@ private slots:
     void betDialogKeysAndUnits();
     void betDialogProposalAndWagerBox();
     void insuranceQuestion();
+    void dialogsWithoutCloseButtonCloseWithTheirDefault();
 };
 
 void TablePartsTest::chipFlightFramesAndNothingLeftBehind()
@@ -343,6 +347,67 @@ void TablePartsTest::insuranceQuestion()
             QVERIFY(!dialog.isVisible());
         }
     }
+}
+
+// The dialogs ask the window manager for no minimise, maximise or close
+// button. Some window managers (openbox) show all three anyway: the close
+// button then gives the dialog's default answer, and a minimised or
+// maximised dialog comes straight back as it was.
+void TablePartsTest::dialogsWithoutCloseButtonCloseWithTheirDefault()
+{
+    GameState gs = BettingState();
+    TableView table;
+    table.resize(640, 480);
+    table.show();
+    const auto framesAsAsked = [](QWidget* dialog) {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+        for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+            dialog->setWindowState(state);
+            QTRY_VERIFY_WITH_TIMEOUT(!(dialog->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)), 10000);
+            QVERIFY(dialog->isVisible());
+        }
+    };
+
+    // The bet: OK, with the wager shown.
+    BetDialog bet(gs, &table);
+    QSignalSpy confirmed(&bet, &BetDialog::confirmed);
+    bet.Open(1);
+    framesAsAsked(&bet);
+    QVERIFY(!QTest::currentTestFailed());
+    bet.close();
+    QCOMPARE(confirmed.count(), 1);
+    QCOMPARE(confirmed.at(0).at(0).toInt(), 10);
+    QVERIFY(!bet.isVisible());
+
+    // Insurance: No.
+    InsuranceDialog insurance(&table);
+    QSignalSpy answered(&insurance, &InsuranceDialog::answered);
+    insurance.Ask(1, &table);
+    framesAsAsked(&insurance);
+    QVERIFY(!QTest::currentTestFailed());
+    insurance.close();
+    QCOMPARE(answered.count(), 1);
+    QCOMPARE(answered.at(0).at(0).toBool(), false);
+    QVERIFY(!insurance.isVisible());
+
+    // The settings dialogs: OK, which keeps the settings as they are shown.
+    const Settings before = gs.settings;
+    RulesDialog rules(gs, &table);
+    OptionsDialog options(gs, [] {}, &table);
+    PlayersDialog players(gs, &table);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&rules, &options, &players}) {
+        dialog->show();
+        framesAsAsked(dialog);
+        QVERIFY(!QTest::currentTestFailed());
+        dialog->close();
+        QVERIFY2(!dialog->isVisible(), dialog->metaObject()->className());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    }
+    QVERIFY(gs.settings == before);
 }
 
 KELVANE_APP_TEST_MAIN(TablePartsTest)
