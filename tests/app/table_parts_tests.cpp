@@ -22,12 +22,14 @@
 #include "settings/PlayersDialog.h"
 #include "settings/RulesDialog.h"
 #include "settings/SettingsFile.h"
+#include "stats/HandStatsWindow.h"
 #include "strategy/StrategyFile.h"
 #include "table/InsuranceDialog.h"
 #include "table/TableLayout.h"
 #include "table/ScriptPlayer.h"
 #include "table/TableView.h"
 #include "tutor/BetDialog.h"
+#include "tutor/ErrorsWindow.h"
 
 using namespace kelvane;
 
@@ -349,8 +351,8 @@ void TablePartsTest::insuranceQuestion()
     }
 }
 
-// The dialogs ask the window manager for no minimise, maximise or close
-// button. Some window managers (openbox) show all three anyway: the close
+// The dialogs and the statistics and errors windows ask the window manager
+// for no minimise, maximise or close button. Some window managers (openbox) show all three anyway: the close
 // button then gives the dialog's default answer, and a minimised or
 // maximised dialog comes straight back as it was.
 void TablePartsTest::dialogsWithoutCloseButtonCloseWithTheirDefault()
@@ -408,6 +410,15 @@ void TablePartsTest::dialogsWithoutCloseButtonCloseWithTheirDefault()
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     }
     QVERIFY(gs.settings == before);
+
+    // The statistics and errors windows: minimised or maximised, back too.
+    HandStatsWindow hands(gs, &table);
+    ErrorsWindow errors(gs, nullptr, &table);
+    for (QDialog* window : std::initializer_list<QDialog*>{&hands, &errors}) {
+        window->show();
+        framesAsAsked(window);
+        QVERIFY(!QTest::currentTestFailed());
+    }
 }
 
 KELVANE_APP_TEST_MAIN(TablePartsTest)
