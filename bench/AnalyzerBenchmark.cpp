@@ -103,7 +103,8 @@ void ChartFullShoe(benchmark::State& state)
     const AnalysisRules rules = ShippedRules(decks);
     const StrategyTables chart = DefaultStrategy();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ChartRoundValue(rules, chart, ShoeComposition::FullShoe(decks)));
+        benchmark::DoNotOptimize(
+            ChartRoundValue(rules, chart, SeatPlay::FollowTable, ShoeComposition::FullShoe(decks)));
     }
 }
 

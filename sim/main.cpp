@@ -227,7 +227,7 @@ int PrintExact(const kelvane::SimulationConfig& config, bool json)
     double best = 0;
     std::array<kelvane::DealerOdds, 12> dealer{};
     try {
-        chart = kelvane::ChartRoundValue(rules, config.strategy, shoe);
+        chart = kelvane::ChartRoundValue(rules, config.strategy, kelvane::SeatPlay::FollowTable, shoe);
         best = kelvane::BestRoundValue(rules, shoe);
         dealer = kelvane::DealerOddsByUpCard(shoe, rules.dealerHitsSoft17);
     } catch (const kelvane::AnalysisError& e) {

@@ -25,7 +25,8 @@ PlayerNode NodeOf(const DecisionHand& hand)
     return node;
 }
 
-double RoundValue(const AnalysisRules& rules, const StrategyTables* chart, const ShoeComposition& shoe)
+double RoundValue(const AnalysisRules& rules, const StrategyTables* chart, SeatPlay seatPlay,
+                  const ShoeComposition& shoe)
 {
     const int total = shoe.Total();
     if (total == 0) {
@@ -42,7 +43,7 @@ double RoundValue(const AnalysisRules& rules, const StrategyTables* chart, const
         const double upChance = static_cast<double>(shoe.counts[up]) / total;
         ShoeComposition rest = shoe;
         rest.Remove(up);
-        HandEvaluator evaluator(rules, up, rest, chart != nullptr ? Policy::Chart : Policy::Best, chart);
+        HandEvaluator evaluator(rules, up, rest, chart != nullptr ? Policy::Chart : Policy::Best, chart, seatPlay);
         for (int first = 2; first <= 11; ++first) {
             if (evaluator.counts()[first] == 0) {
                 continue;
@@ -154,14 +155,15 @@ std::optional<double> PriceOfAction(const ActionValues& values, char letter)
     return values.BestValue() - *taken;
 }
 
-double ChartRoundValue(const AnalysisRules& rules, const StrategyTables& chart, const ShoeComposition& shoe)
+double ChartRoundValue(const AnalysisRules& rules, const StrategyTables& chart, SeatPlay seatPlay,
+                       const ShoeComposition& shoe)
 {
-    return RoundValue(rules, &chart, shoe);
+    return RoundValue(rules, &chart, seatPlay, shoe);
 }
 
 double BestRoundValue(const AnalysisRules& rules, const ShoeComposition& shoe)
 {
-    return RoundValue(rules, nullptr, shoe);
+    return RoundValue(rules, nullptr, SeatPlay::KeepHouseRules, shoe);
 }
 
 std::array<DealerOdds, 12> DealerOddsByUpCard(const ShoeComposition& shoe, bool hitsSoft17)

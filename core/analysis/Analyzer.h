@@ -5,6 +5,7 @@
 
 #include "analysis/DealerOdds.h"
 #include "analysis/ShoeComposition.h"
+#include "rules/SeatAction.h"
 #include "strategy/StrategyTables.h"
 
 namespace kelvane {
@@ -49,11 +50,13 @@ std::optional<double> PriceOfAction(const ActionValues& values, char letter);
 
 // The expected result of a round per initial bet, off the top of the shoe,
 // for one seat. ChartRoundValue plays the play table as a computer seat of
-// the engine plays it: every "D" on two cards is a double and every "P" on a
-// pair a split (up to three hands), whatever the doubling and splitting
-// rules. BestRoundValue plays the composition-dependent best action of every
-// decision within the house rules. The house edge is the negative of either.
-double ChartRoundValue(const AnalysisRules& rules, const StrategyTables& chart, const ShoeComposition& shoe);
+// the engine plays it with the seat play given (ComputerSeatAction): within
+// the house rules, or every "D" on two cards a double and every "P" on a pair
+// a split (up to three hands) whatever the rules. BestRoundValue plays the
+// composition-dependent best action of every decision within the house
+// rules. The house edge is the negative of either.
+double ChartRoundValue(const AnalysisRules& rules, const StrategyTables& chart, SeatPlay seatPlay,
+                       const ShoeComposition& shoe);
 double BestRoundValue(const AnalysisRules& rules, const ShoeComposition& shoe);
 
 // The dealer's odds for every up card 2..11 (index 2..11) after the peek,

@@ -21,8 +21,8 @@ PlayerNode PlayerNode::With(int value) const
 }
 
 HandEvaluator::HandEvaluator(const AnalysisRules& rules, int upCard, const ShoeComposition& shoe, Policy policy,
-                             const StrategyTables* chart)
-    : rules_(rules), up_(upCard), policy_(chart != nullptr ? policy : Policy::Best), chart_(chart),
+                             const StrategyTables* chart, SeatPlay seatPlay)
+    : rules_(rules), up_(upCard), policy_(chart != nullptr ? policy : Policy::Best), chart_(chart), seatPlay_(seatPlay),
       dealer_(std::clamp(upCard, 2, 11), rules.dealerHitsSoft17, shoe.counts)
 {
     if (upCard < 2 || upCard > 11) {
@@ -286,7 +286,7 @@ double HandEvaluator::Split(const PlayerNode& node)
         }
         return 2 * value;
     }
-    if (policy_ == Policy::Chart && ChartLetter(single) == 'S') {
+    if (policy_ == Policy::Chart && SeatActionFor(single) == 'S') {
         return 2 * Stand(single);
     }
     // Values of one split hand, every one played by the same plan: the best
@@ -298,7 +298,9 @@ double HandEvaluator::Split(const PlayerNode& node)
     // with a card not of the pair. "Not of the pair" is "any card" less "of
     // the pair", so every value comes from the shoe less 0, 1 or 2 further
     // cards of the pair.
-    const int maxHands = policy_ == Policy::Chart ? 3 : std::min(rules_.maxHands, 3);
+    const int maxHands = policy_ == Policy::Chart && seatPlay_ == SeatPlay::FollowTable
+                             ? kMostSeatHands
+                             : std::min(rules_.maxHands, kMostSeatHands);
     if (maxHands - (node.hands + 1) <= 0 || counts_[card] == 0) {
         // No further split: two hands, each worth the same.
         return 2 * SplitHand(single, card).any;
@@ -356,39 +358,23 @@ double HandEvaluator::Split(const PlayerNode& node)
 
 bool HandEvaluator::DoubleAllowed(const PlayerNode& node) const
 {
-    if (node.cards != 2 || (node.hands > 1 && !rules_.doubleAfterSplit)) {
-        return false;
-    }
-    return DoubleRuleAllows(rules_.doubleRule, node.RawTwoCardTotal());
+    return kelvane::DoubleAllowed(node.Turn(), rules_.Play());
 }
 
 bool HandEvaluator::SplitAllowed(const PlayerNode& node) const
 {
-    return node.cards == 2 && node.pair != 0 && node.hands < 3 && node.hands < rules_.maxHands;
+    return kelvane::SplitAllowed(node.Turn(), rules_.Play());
 }
 
-char HandEvaluator::ChartLetter(const PlayerNode& node) const
+char HandEvaluator::SeatActionFor(const PlayerNode& node) const
 {
-    if (chart_ == nullptr) {
-        return '?';
-    }
-    int row = node.Total();
-    if (node.cards == 2 && node.pair != 0) {
-        row = node.pair + 28;
-    } else if (node.Soft() && node.Total() != 21) {
-        row = node.Total() + 9;
-    }
-    if (row < kFirstPlayRow || row > kLastPlayRow) {
-        return '?';
-    }
-    const std::string& cell = chart_->playStrategy[up_][row];
-    if (cell.size() != 1) {
-        return '?';
-    }
-    if (cell[0] == 'D' && node.cards != 2) {
-        return 'H';
-    }
-    return cell[0];
+    return ComputerSeatAction(node.Turn(), rules_.Play(), seatPlay_, [this](int row) {
+        if (row < kFirstPlayRow || row > kLastPlayRow) {
+            return '?';
+        }
+        const std::string& cell = chart_->playStrategy[up_][row];
+        return cell.size() == 1 ? cell[0] : '?';
+    });
 }
 
 double HandEvaluator::HitCeiling(const PlayerNode& node)
@@ -447,7 +433,7 @@ double HandEvaluator::Value(const PlayerNode& node)
     double value = 0;
     char action = '?';
     if (policy_ == Policy::Chart) {
-        switch (ChartLetter(node)) {
+        switch (SeatActionFor(node)) {
         case 'S':
             value = Stand(node);
             break;
@@ -455,15 +441,10 @@ double HandEvaluator::Value(const PlayerNode& node)
             value = Double(node);
             break;
         case 'P':
-            // A computer seat splits any pair the table says to, up to three
-            // hands; a split cell on anything else, or a fourth hand, is a hit.
-            value = node.cards == 2 && node.pair != 0 && node.hands < 3 ? Split(node) : Hit(node);
-            break;
-        case 'H':
-            value = Hit(node);
+            value = Split(node);
             break;
         default:
-            value = node.Total() >= 17 ? Stand(node) : Hit(node);
+            value = Hit(node);
             break;
         }
     } else {

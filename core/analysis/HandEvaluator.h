@@ -7,6 +7,7 @@
 #include "analysis/DealerOdds.h"
 #include "analysis/DealerOddsSource.h"
 #include "analysis/ShoeComposition.h"
+#include "rules/SeatAction.h"
 #include "strategy/StrategyTables.h"
 
 namespace kelvane {
@@ -22,13 +23,14 @@ struct PlayerNode {
 
     int Total() const { return ace && hard + 10 <= 21 ? hard + 10 : hard; }
     bool Soft() const { return ace && hard + 10 <= 21; }
-    // The total the doubling rule reads: every Ace 11 (a pair of Aces 22).
-    int RawTwoCardTotal() const { return pair == 11 ? 22 : (ace ? hard + 10 : hard); }
     PlayerNode With(int value) const;
+    // The hand as the play table and the house rules read it.
+    TurnHand Turn() const { return TurnHand{Total(), Soft(), cards, cards == 2 ? pair : 0, hands}; }
 };
 
 // How the hands are played: the best action at every point (within the house
-// rules, as a human may play), or the play table as a computer seat plays it.
+// rules, as a human may play), or the play table as a computer seat plays it
+// (ComputerSeatAction, as the seat play given says).
 enum class Policy { Best, Chart };
 
 // Values of one player's hands against one dealer up card, drawn from one
@@ -45,7 +47,7 @@ class HandEvaluator {
   public:
     // shoe: what is left once the up card and every known card are out.
     HandEvaluator(const AnalysisRules& rules, int upCard, const ShoeComposition& shoe, Policy policy,
-                  const StrategyTables* chart = nullptr);
+                  const StrategyTables* chart = nullptr, SeatPlay seatPlay = SeatPlay::FollowTable);
 
     // Takes a card out of the shoe (a player's card) or puts it back.
     void Remove(int value);
@@ -63,8 +65,8 @@ class HandEvaluator {
 
     bool DoubleAllowed(const PlayerNode& node) const;
     bool SplitAllowed(const PlayerNode& node) const;
-    // The play table's letter for the hand, as the engine reads it.
-    char ChartLetter(const PlayerNode& node) const;
+    // The action a computer seat takes with the hand (ComputerSeatAction).
+    char SeatActionFor(const PlayerNode& node) const;
 
   private:
     const DealerOdds& OddsNow();
@@ -101,6 +103,7 @@ class HandEvaluator {
     int up_;
     Policy policy_;
     const StrategyTables* chart_;
+    SeatPlay seatPlay_;
     std::array<int, 12> counts_{};
     int left_ = 0;
     int startLeft_ = 0;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "rules/HandRules.h"
 #include "settings/Settings.h"
 
 namespace kelvane {
@@ -32,9 +33,6 @@ struct ShoeComposition {
     bool operator==(const ShoeComposition&) const = default;
 };
 
-// The doubling rule of the house.
-enum class DoubleRule { AnyTwo, NineToEleven, TenToEleven, Never };
-
 // The house rules that change the money of a round.
 struct AnalysisRules {
     int decks = 6;
@@ -44,10 +42,7 @@ struct AnalysisRules {
     int maxHands = 3; // 2: split once; 3: split up to three hands
 
     static AnalysisRules FromSettings(const Settings& settings);
+    PlayRules Play() const { return PlayRules{doubleRule, doubleAfterSplit, maxHands}; }
 };
-
-// Whether the doubling rule allows a two-card hand whose total counts an Ace
-// as 11 (a pair of Aces totals 22) to double.
-bool DoubleRuleAllows(DoubleRule rule, int twoCardTotal);
 
 } // namespace kelvane

@@ -6,6 +6,7 @@
 
 #include "drills/TrueCount.h"
 #include "engine/GameState.h"
+#include "rules/SeatAction.h"
 #include "table/Presenter.h"
 #include "table/TableLayout.h"
 #ifdef KELVANE_INVARIANTS
@@ -113,6 +114,8 @@ public:
     // Lookups of the play table for the current hand.
     int PlayRow() const;
     char PlayAdvice() const;
+    // The current hand as the play table and the house rules read it.
+    TurnHand TurnHandNow() const;
 
     // Emits the bankroll labels of the occupied seats.
     void ShowBankrolls();
@@ -150,6 +153,9 @@ private:
     }
     void OfferHumanActions();
     void PlayComputerSeat();
+    // The play table's letter at a row for the dealer's up card; '?' for
+    // a row or cell the table does not hold.
+    char PlayTableCell(int row) const;
     void Perform(char letter);
 
     // Settlement.

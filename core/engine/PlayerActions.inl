@@ -236,19 +236,10 @@ bool BasicEngine<kScripted>::CheckBust()
 template <bool kScripted>
 void BasicEngine<kScripted>::OfferHumanActions()
 {
-    const Seat& s = seat();
-    const Hand& h = hand();
-    const Settings& rules = gs_.settings;
-    const bool twoCards = gs_.curCardNo == 2;
-    splitEnabled_ = twoCards && h.handCards[1] == h.handCards[2] && s.handCount < kHandsPerSeat &&
-                    !(s.handCount == 2 && rules.splitOnce != 0);
-    if ((s.hasSplit != 0 && rules.doubleAfterSplit == 0) || !twoCards) {
-        doubleEnabled_ = false;
-    } else {
-        const int total = h.handTotal;
-        doubleEnabled_ = rules.doubleAny2 != 0 || (rules.double9to11 != 0 && total > 8 && total < 12) ||
-                         (rules.double10to11 != 0 && total >= 10 && total <= 11);
-    }
+    const TurnHand turn = TurnHandNow();
+    const PlayRules rules = PlayRulesOf(gs_.settings);
+    splitEnabled_ = SplitAllowed(turn, rules);
+    doubleEnabled_ = DoubleAllowed(turn, rules);
     actionBarShown_ = true;
     if (ui()) {
         const int left = ActionBarLeft(gs_.curSeat, gs_.largeScreen != 0);
@@ -264,12 +255,12 @@ void BasicEngine<kScripted>::PlayComputerSeat()
     s.handCount = 1;
     gs_.curHand = 1;
     gs_.curCardNo = 2;
+    const PlayRules rules = PlayRulesOf(gs_.settings);
+    const SeatPlay play =
+        gs_.trainerOptions.computerSeatsKeepHouseRules ? SeatPlay::KeepHouseRules : SeatPlay::FollowTable;
+    const auto cellAt = [this](int row) { return PlayTableCell(row); };
     while (s.seatDone == 0) {
-        const Hand& h = hand();
-        switch (PlayAdvice()) {
-        case 'H':
-            Hit();
-            break;
+        switch (ComputerSeatAction(TurnHandNow(), rules, play, cellAt)) {
         case 'S':
             Stand();
             break;
@@ -277,54 +268,50 @@ void BasicEngine<kScripted>::PlayComputerSeat()
             DoubleDown();
             break;
         case 'P':
-            // Only a true pair can be split; a split cell on any other hand is a hit.
-            if (gs_.curCardNo == 2 && h.handCards[1] == h.handCards[2]) {
-                Split();
-            } else {
-                Hit();
-            }
+            Split();
             break;
         default:
-            // A cell the table does not know: stand on 17 or more, else hit.
-            if (h.handTotal >= 17) {
-                Stand();
-            } else {
-                Hit();
-            }
+            Hit();
             break;
         }
     }
 }
 
 template <bool kScripted>
-int BasicEngine<kScripted>::PlayRow() const
+TurnHand BasicEngine<kScripted>::TurnHandNow() const
 {
     const Hand& h = hand();
-    if (gs_.curCardNo == 2 && h.handCards[1] == h.handCards[2]) {
-        return h.handCards[1] + 28;
-    }
-    if (seat().softAces != 0 && h.handTotal != 21) {
-        return h.handTotal + 9;
-    }
-    return h.handTotal;
+    TurnHand turn;
+    turn.cards = gs_.curCardNo;
+    turn.pairCard = gs_.curCardNo == 2 && h.handCards[1] == h.handCards[2] ? h.handCards[1] : 0;
+    turn.soft = seat().softAces != 0;
+    // A dealt pair of Aces holds 22 until its next card: a soft 12.
+    turn.total = turn.pairCard == 11 ? 12 : h.handTotal;
+    turn.seatHands = seat().handCount;
+    return turn;
 }
 
 template <bool kScripted>
-char BasicEngine<kScripted>::PlayAdvice() const
+char BasicEngine<kScripted>::PlayTableCell(int row) const
 {
-    const int row = PlayRow();
     const int up = gs_.dealerUpCard;
     if (row < kFirstPlayRow || row > kLastPlayRow || up < 2 || up > 11) {
         return '?';
     }
     const std::string& cell = gs_.strategy.playStrategy[up][row];
-    if (cell.size() != 1) {
-        return '?';
-    }
-    if (cell[0] == 'D' && gs_.curCardNo != 2) {
-        return 'H';
-    }
-    return cell[0];
+    return cell.size() == 1 ? cell[0] : '?';
+}
+
+template <bool kScripted>
+int BasicEngine<kScripted>::PlayRow() const
+{
+    return PlayTableRow(TurnHandNow());
+}
+
+template <bool kScripted>
+char BasicEngine<kScripted>::PlayAdvice() const
+{
+    return TableAdvice(PlayTableCell(PlayRow()), gs_.curCardNo);
 }
 
 } // namespace kelvane

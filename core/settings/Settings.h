@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/HandRules.h"
+
 namespace kelvane {
 
 // House rules, play options, seat setup, delays and the strategy file name:
@@ -42,6 +44,13 @@ struct Settings {
 
     bool operator==(const Settings&) const = default;
 };
+
+// The doubling and splitting rules the settings choose.
+inline PlayRules PlayRulesOf(const Settings& settings)
+{
+    return PlayRules{DoubleRuleOf(settings.doubleAny2 != 0, settings.double9to11 != 0, settings.double10to11 != 0),
+                     settings.doubleAfterSplit != 0, MaxHandsOf(settings.splitOnce != 0)};
+}
 
 enum class SeatKind : int16_t { None = 0, Human = 1, Computer = 2 };
 

@@ -17,6 +17,9 @@ struct TrainerOptions {
     TrueCountRounding trueCountRounding = TrueCountRounding::Floor;
     // The advisor pane beside the table, as it was left.
     bool showAdvisor = false;
+    // The table's computer seats play their play table within the house rules
+    // (SeatPlay::KeepHouseRules) instead of as the table says.
+    bool computerSeatsKeepHouseRules = false;
 
     bool operator==(const TrainerOptions&) const = default;
 };

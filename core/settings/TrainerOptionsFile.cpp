@@ -15,10 +15,11 @@ struct SwitchKey {
 
 // Every option the file keeps, in the order they are written. A new option
 // is one more entry here.
-constexpr std::array<SwitchKey, 3> kSwitches{{
+constexpr std::array<SwitchKey, 4> kSwitches{{
     {"showHandTotals", &TrainerOptions::showHandTotals},
     {"showTrueCount", &TrainerOptions::showTrueCount},
     {"showAdvisor", &TrainerOptions::showAdvisor},
+    {"computerSeatsKeepHouseRules", &TrainerOptions::computerSeatsKeepHouseRules},
 }};
 
 // An option that takes one of a few words, written after the switches.

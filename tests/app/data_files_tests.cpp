@@ -130,7 +130,8 @@ void DataFilesWindowTest::brokenStrategyKeepsTheSettingsAndIsCopiedOnSave()
     QCOMPARE(ReadAll(dir.filePath("data/basic.stg")), QByteArray::fromStdString(FormatStrategy(DefaultStrategy())));
     QCOMPARE(ReadAll(dir.filePath("data/bj.rul")), QByteArray::fromStdString(FormatSettings(settings)));
     QCOMPARE(ReadAll(dir.filePath("data/trainer.ini")),
-             QByteArray("showHandTotals=0\r\nshowTrueCount=0\r\nshowAdvisor=0\r\ntrueCountResolution=half\r\ntrueCountRounding=floor\r\n"));
+             QByteArray("showHandTotals=0\r\nshowTrueCount=0\r\nshowAdvisor=0\r\ncomputerSeatsKeepHouseRules=0\r\n"
+                        "trueCountResolution=half\r\ntrueCountRounding=floor\r\n"));
     answerer_.reset();
 }
 
@@ -221,7 +222,7 @@ void DataFilesWindowTest::everySavePathKeepsAnUnreadableFile()
     QVERIFY(ReadAll(data.filePath(file)) != kNotes);
     if (path != "load") {
         QCOMPARE(ReadAll(data.filePath("trainer.ini")),
-                 QByteArray("showHandTotals=1\r\nshowTrueCount=1\r\nshowAdvisor=0\r\n"
+                 QByteArray("showHandTotals=1\r\nshowTrueCount=1\r\nshowAdvisor=0\r\ncomputerSeatsKeepHouseRules=0\r\n"
                             "trueCountResolution=half\r\ntrueCountRounding=floor\r\n"));
     }
 

@@ -404,7 +404,8 @@ TEST(RoundValue, TheChartAndTheBestPlayOffTheTop)
     AnalysisRules rules = AnalysisRules::FromSettings(DefaultSettings());
     // Six decks, stands on soft 17, double any two, double after split: a
     // basic strategy loses a little under half a percent.
-    const double chartValue = ChartRoundValue(rules, chart, ShoeComposition::FullShoe(rules.decks));
+    const double chartValue =
+        ChartRoundValue(rules, chart, SeatPlay::FollowTable, ShoeComposition::FullShoe(rules.decks));
     const double bestValue = BestRoundValue(rules, ShoeComposition::FullShoe(rules.decks));
     EXPECT_GT(chartValue, -0.0050);
     EXPECT_LT(chartValue, -0.0035);
@@ -412,10 +413,51 @@ TEST(RoundValue, TheChartAndTheBestPlayOffTheTop)
     EXPECT_LT(bestValue - chartValue, 0.001);
     // Fewer decks and a dealer standing on soft 17 favour the player.
     rules.decks = 1;
-    const double oneDeck = ChartRoundValue(rules, chart, ShoeComposition::FullShoe(1));
+    const double oneDeck = ChartRoundValue(rules, chart, SeatPlay::FollowTable, ShoeComposition::FullShoe(1));
     EXPECT_GT(oneDeck, chartValue + 0.003);
     rules.dealerHitsSoft17 = true;
-    EXPECT_LT(ChartRoundValue(rules, chart, ShoeComposition::FullShoe(1)), oneDeck - 0.001);
+    EXPECT_LT(ChartRoundValue(rules, chart, SeatPlay::FollowTable, ShoeComposition::FullShoe(1)), oneDeck - 0.001);
+}
+
+// Doubling on 10 and 11 only, no double after a split, one split.
+AnalysisRules TenElevenNoDasSplitOnce(int decks)
+{
+    AnalysisRules rules;
+    rules.decks = decks;
+    rules.doubleRule = DoubleRule::TenToEleven;
+    rules.doubleAfterSplit = false;
+    rules.maxHands = 2;
+    return rules;
+}
+
+// The table's own seats double and split wherever the table says, so their
+// value does not see the doubling and splitting rules; seats that keep the
+// rules pay for them. Six decks, dealer standing on soft 17, the shipped
+// table: -0.43 % as the table says under any rules, about -0.77 % within
+// doubling on 10-11, no double after split and one split (the best play for
+// those rules: -0.75 %).
+TEST(RoundValue, SeatsThatKeepTheRulesPayForTheDoublingRule)
+{
+    const StrategyTables chart = DefaultStrategy();
+    const ShoeComposition shoe = ShoeComposition::FullShoe(6);
+    const AnalysisRules shipped = AnalysisRules::FromSettings(DefaultSettings());
+    const AnalysisRules strict = TenElevenNoDasSplitOnce(6);
+    const double tableShipped = ChartRoundValue(shipped, chart, SeatPlay::FollowTable, shoe);
+    const double tableStrict = ChartRoundValue(strict, chart, SeatPlay::FollowTable, shoe);
+    const double withinStrict = ChartRoundValue(strict, chart, SeatPlay::KeepHouseRules, shoe);
+    const double bestStrict = BestRoundValue(strict, shoe);
+    EXPECT_EQ(tableStrict, tableShipped) << "the table's seats ignore the doubling and splitting rules";
+    EXPECT_NEAR(tableShipped, -0.00429, 0.00005);
+    EXPECT_NEAR(withinStrict, -0.0077, 0.0002);
+    EXPECT_NEAR(bestStrict, -0.0075, 0.0002);
+    EXPECT_LE(withinStrict, bestStrict) << "no play within the rules beats the best play";
+    // Under the shipped rules the two plays differ only where a hand of three
+    // cards or more meets a "D": a hit as the table says, within the rules a
+    // stand from soft 18 up, which is worth a little more.
+    const double withinShipped = ChartRoundValue(shipped, chart, SeatPlay::KeepHouseRules, shoe);
+    EXPECT_GT(withinShipped, tableShipped);
+    EXPECT_LT(withinShipped - tableShipped, 0.0003);
+    EXPECT_LE(withinShipped, BestRoundValue(shipped, shoe));
 }
 
 // One flat computer seat on the silent engine, every round from a freshly
@@ -426,7 +468,7 @@ struct FreshShoeTable {
     double before = 0;
     bool started = false;
 
-    FreshShoeTable(int decks, bool hitsSoft17, uint64_t seed)
+    FreshShoeTable(int decks, bool hitsSoft17, uint64_t seed, bool seatKeepsRules = false)
     {
         gs->settings = DefaultSettings();
         gs->strategy = DefaultStrategy();
@@ -437,6 +479,7 @@ struct FreshShoeTable {
         gs->settings.betStrategy = {0, 0, 0, 0};
         gs->settings.betUnit = {0, 1, 1, 1};
         gs->settings.recordErrors = 0;
+        gs->trainerOptions.computerSeatsKeepHouseRules = seatKeepsRules;
         gs->fixedSeed = true;
         gs->random.Seed(seed);
         engine = std::make_unique<SilentEngine>(*gs);
@@ -505,8 +548,8 @@ TEST(RoundValue, AgreesWithFreshShoeRoundsOfTheEngine)
             Settings settings = DefaultSettings();
             settings.decks = static_cast<int16_t>(decks);
             settings.dealerHitsSoft17 = hitsSoft17 ? 1 : 0;
-            exact[hitsSoft17 ? 1 : 0] =
-                ChartRoundValue(AnalysisRules::FromSettings(settings), chart, ShoeComposition::FullShoe(decks));
+            exact[hitsSoft17 ? 1 : 0] = ChartRoundValue(AnalysisRules::FromSettings(settings), chart,
+                                                        SeatPlay::FollowTable, ShoeComposition::FullShoe(decks));
         }
         const uint64_t seed = 20261213 + static_cast<uint64_t>(decks);
         FreshShoeTable stands(decks, false, seed);
@@ -533,6 +576,41 @@ TEST(RoundValue, AgreesWithFreshShoeRoundsOfTheEngine)
             << "hitting soft 17 less standing: exact " << exact[1] - exact[0] << ", error " << d.stderror;
         EXPECT_LT(3 * d.stderror, std::fabs(exact[1] - exact[0]) / 2) << "the comparison is sharp enough";
     }
+}
+
+// The engine's seats and the analyzer play the table alike, within the
+// rules as well as without: over the same fresh shoes, a seat that keeps
+// doubling on 10-11, no double after split and one split, less a seat that
+// plays the table as it says, differs by the exact difference (about -0.34 %
+// of a bet, measured to about 0.04 %). The difference moves only in rounds
+// where the two seats play differently, which is what keeps it sharp.
+TEST(RoundValue, SeatsWithinTheRulesAgreeWithFreshShoeRoundsOfTheEngine)
+{
+    const StrategyTables chart = DefaultStrategy();
+    constexpr int kDecks = 6;
+    const AnalysisRules rules = TenElevenNoDasSplitOnce(kDecks);
+    const ShoeComposition shoe = ShoeComposition::FullShoe(kDecks);
+    const double exact = ChartRoundValue(rules, chart, SeatPlay::KeepHouseRules, shoe) -
+                         ChartRoundValue(rules, chart, SeatPlay::FollowTable, shoe);
+    FreshShoeTable table(kDecks, false, 20261214, false);
+    FreshShoeTable within(kDecks, false, 20261214, true);
+    for (FreshShoeTable* t : {&table, &within}) {
+        t->gs->settings.doubleAny2 = 0;
+        t->gs->settings.double10to11 = 1;
+        t->gs->settings.doubleAfterSplit = 0;
+        t->gs->settings.splitOnce = 1;
+        t->gs->settings.splitMultiple = 0;
+    }
+    MeanOf difference;
+    for (int64_t round = 0; round < kAgreementRounds; ++round) {
+        const double a = table.PlayRound();
+        const double b = within.PlayRound();
+        difference.Add(b - a);
+    }
+    EXPECT_TRUE(table.gs->shoe == within.gs->shoe) << "the same shoes";
+    const Estimate d = difference.Result();
+    EXPECT_NEAR(d.mean, exact, 3 * d.stderror) << "exact " << exact << ", error " << d.stderror;
+    EXPECT_LT(3 * d.stderror, std::fabs(exact) / 2) << "the comparison is sharp enough";
 }
 
 } // namespace

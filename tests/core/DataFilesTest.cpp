@@ -299,16 +299,20 @@ TEST(TrainerOptionsFile, KeyValueLinesWithUnknownKeysIgnored)
     }
     TrainerOptions options;
     options.showHandTotals = false;
-    EXPECT_EQ(FormatTrainerOptions(options), "showHandTotals=0\r\nshowTrueCount=0\r\nshowAdvisor=0\r\n"
-                                             "trueCountResolution=half\r\ntrueCountRounding=floor\r\n");
+    EXPECT_EQ(FormatTrainerOptions(options),
+              "showHandTotals=0\r\nshowTrueCount=0\r\nshowAdvisor=0\r\ncomputerSeatsKeepHouseRules=0\r\n"
+              "trueCountResolution=half\r\ntrueCountRounding=floor\r\n");
     TrainerOptions back;
     ASSERT_FALSE(ParseTrainerOptions(FormatTrainerOptions(options), "trainer.ini", back));
     EXPECT_EQ(back, options);
-    // Whether the advisor was shown comes back too.
+    // Whether the advisor was shown, and how the computer seats play, come
+    // back too.
     options.showAdvisor = true;
+    options.computerSeatsKeepHouseRules = true;
     back = TrainerOptions{};
     ASSERT_FALSE(ParseTrainerOptions(FormatTrainerOptions(options), "trainer.ini", back));
     EXPECT_TRUE(back.showAdvisor);
+    EXPECT_TRUE(back.computerSeatsKeepHouseRules);
 }
 
 TEST(TrainerOptionsFile, BadLinesNameTheFileAndLine)
@@ -371,8 +375,9 @@ TEST(DataFiles, BrokenStrategyKeepsGoodSettingsAndIsCopiedBeforeTheFirstSave)
     EXPECT_EQ(ReadBytes(folder.Path() / "basic.stg.broken"), brokenStrategy);
     EXPECT_EQ(ReadBytes(folder.Path() / "basic.stg"), kShippedStrategy);
     EXPECT_EQ(ReadBytes(folder.Path() / "bj.rul"), settingsText) << "bj.rul keeps its 20 lines byte for byte";
-    EXPECT_EQ(ReadBytes(folder.Path() / "trainer.ini"), "showHandTotals=0\r\nshowTrueCount=0\r\nshowAdvisor=0\r\n"
-                                                         "trueCountResolution=half\r\ntrueCountRounding=floor\r\n");
+    EXPECT_EQ(ReadBytes(folder.Path() / "trainer.ini"),
+              "showHandTotals=0\r\nshowTrueCount=0\r\nshowAdvisor=0\r\ncomputerSeatsKeepHouseRules=0\r\n"
+              "trueCountResolution=half\r\ntrueCountRounding=floor\r\n");
 
     // Later saves replace the now good file without further copies.
     saved = files.Save(loaded.settings, loaded.tables, loaded.options);
@@ -418,8 +423,9 @@ TEST(DataFiles, AMissingOptionsFileIsNoProblemAndIsWrittenOnSave)
     EXPECT_TRUE(loaded.messages.empty());
     EXPECT_TRUE(loaded.options.showHandTotals);
     ASSERT_FALSE(files.Save(loaded.settings, loaded.tables, loaded.options).error);
-    EXPECT_EQ(ReadBytes(folder.Path() / "trainer.ini"), "showHandTotals=1\r\nshowTrueCount=0\r\nshowAdvisor=0\r\n"
-                                                         "trueCountResolution=half\r\ntrueCountRounding=floor\r\n");
+    EXPECT_EQ(ReadBytes(folder.Path() / "trainer.ini"),
+              "showHandTotals=1\r\nshowTrueCount=0\r\nshowAdvisor=0\r\ncomputerSeatsKeepHouseRules=0\r\n"
+              "trueCountResolution=half\r\ntrueCountRounding=floor\r\n");
     EXPECT_EQ(ReadBytes(folder.Path() / "bj.rul"), kShippedSettings);
 }
 

@@ -23,7 +23,10 @@ Total HandTotal(const std::vector<int>& values)
     return {sum, false};
 }
 
-Referee::Referee(const Settings& settings, const StrategyTables& strategy) : settings_(settings), strategy_(strategy) {}
+Referee::Referee(const Settings& settings, const StrategyTables& strategy, bool seatsKeepRules)
+    : settings_(settings), strategy_(strategy), seatsKeepRules_(seatsKeepRules)
+{
+}
 
 void Referee::Fail(const std::string& what) const
 {
@@ -461,14 +464,15 @@ void Referee::PlayHuman(int seat, Decisions& decisions)
     }
 }
 
-char Referee::Advice(int seat, const PlayerHand& hand) const
+char Referee::Cell(const PlayerHand& hand, bool asTotal) const
 {
-    (void)seat;
     const bool pair = hand.cards.size() == 2 && hand.cards[0] == hand.cards[1];
     const Total total = HandTotal(hand.cards);
     int row = total.value;
-    if (pair) {
+    if (pair && !asTotal) {
         row = hand.cards[0] + 28;
+    } else if (total.soft && total.value == 12) {
+        return '?'; // A,A as a total: the table has no soft 12
     } else if (total.soft && total.value != 21) {
         row = total.value + 9;
     }
@@ -476,13 +480,7 @@ char Referee::Advice(int seat, const PlayerHand& hand) const
         return '?';
     }
     const std::string& cell = strategy_.playStrategy[dealer_[0]][row];
-    if (cell.size() != 1) {
-        return '?';
-    }
-    if (cell[0] == 'D' && hand.cards.size() != 2) {
-        return 'H'; // only two cards can be doubled
-    }
-    return cell[0];
+    return cell.size() == 1 ? cell[0] : '?';
 }
 
 void Referee::PlayComputer(int seat)
@@ -491,8 +489,22 @@ void Referee::PlayComputer(int seat)
     size_t h = 0;
     while (h < s.hands.size()) {
         PlayerHand& hand = s.hands[h];
-        const char advice = Advice(seat, hand);
-        const bool pair = hand.cards.size() == 2 && hand.cards[0] == hand.cards[1];
+        bool pair = hand.cards.size() == 2 && hand.cards[0] == hand.cards[1];
+        char advice = Cell(hand, false);
+        if (seatsKeepRules_) {
+            const Allowed allowed = AllowedFor(s, hand);
+            if (advice == 'P' && pair && !allowed.split) {
+                advice = Cell(hand, true);
+                pair = false;
+            }
+            if (advice == 'D' && !allowed.doubleDown) {
+                const Total total = HandTotal(hand.cards);
+                advice = total.soft && total.value >= 18 ? 'S' : 'H';
+            }
+        }
+        if (advice == 'D' && hand.cards.size() != 2) {
+            advice = 'H'; // only two cards can be doubled
+        }
         if (advice == 'S') {
             ++h;
         } else if (advice == 'D') {
@@ -511,8 +523,9 @@ void Referee::PlayComputer(int seat)
             bool hit = advice == 'H' || advice == 'P';
             if (!hit) {
                 // A cell the table does not know: stand on 17 or more, else
-                // hit. An unplayed pair of Aces still holds the 22 of the deal.
-                const bool dealtAces = pair && hand.cards[0] == 11;
+                // hit. An unplayed pair of Aces still holds the 22 of the deal
+                // (within the rules it is the soft 12 it is).
+                const bool dealtAces = pair && hand.cards[0] == 11 && !seatsKeepRules_;
                 hit = !dealtAces && HandTotal(hand.cards).value < 17;
             }
             if (hit) {

@@ -53,27 +53,29 @@ Total HandTotal(const std::vector<int>& values);
 
 class Referee {
 public:
-    // Every shoe the engine builds must be shown to the referee (Capture)
-    // before the referee reads it; the engine runs ahead, so the driver
-    // captures after each call into the engine.
-    Referee(const Settings& settings, const StrategyTables& strategy);
+  // Every shoe the engine builds must be shown to the referee (Capture)
+  // before the referee reads it; the engine runs ahead, so the driver
+  // captures after each call into the engine.
+  // seatsKeepRules: the computer seats play their table within the house
+  // rules (a double or split the rules forbid is played otherwise).
+  Referee(const Settings& settings, const StrategyTables& strategy, bool seatsKeepRules = false);
 
-    // Records the engine's current shoe if it is one the referee has not seen.
-    void Capture(const GameState& gs);
-    // At Start Game: the engine has shuffled; bankrolls start from the settings.
-    void StartGame(const GameState& gs);
-    // Plays one round beside the engine, asking `decisions` for the human
-    // answers, then compares the end of the round with the engine's state.
-    void PlayRound(Decisions& decisions, const GameState& gs);
+  // Records the engine's current shoe if it is one the referee has not seen.
+  void Capture(const GameState& gs);
+  // At Start Game: the engine has shuffled; bankrolls start from the settings.
+  void StartGame(const GameState& gs);
+  // Plays one round beside the engine, asking `decisions` for the human
+  // answers, then compares the end of the round with the engine's state.
+  void PlayRound(Decisions& decisions, const GameState& gs);
 
-    // Compares count, shoe position and bankrolls with the engine's; `where`
-    // goes into the message.
-    void Compare(const GameState& gs, const std::string& where) const;
+  // Compares count, shoe position and bankrolls with the engine's; `where`
+  // goes into the message.
+  void Compare(const GameState& gs, const std::string& where) const;
 
-    int64_t roundsPlayed() const { return rounds_; }
-    int64_t handsPlayed() const { return hands_; }
-    int64_t midRoundShuffles() const { return midRoundShuffles_; }
-    double bankroll(int seat) const { return bankroll_[seat]; }
+  int64_t roundsPlayed() const { return rounds_; }
+  int64_t handsPlayed() const { return hands_; }
+  int64_t midRoundShuffles() const { return midRoundShuffles_; }
+  double bankroll(int seat) const { return bankroll_[seat]; }
 
 private:
     struct PlayerHand {
@@ -104,7 +106,9 @@ private:
     void Reveal(int seat);
     void PlayHuman(int seat, Decisions& decisions);
     void PlayComputer(int seat);
-    char Advice(int seat, const PlayerHand& hand) const;
+    // The play table's letter for the hand ('?' for none): the pair's row, or
+    // with asTotal the row of its total.
+    char Cell(const PlayerHand& hand, bool asTotal) const;
     Allowed AllowedFor(const SeatRound& s, const PlayerHand& hand) const;
     void HitHand(int seat, int hand);
     void DoubleHand(int seat, int hand);
@@ -120,6 +124,7 @@ private:
 
     Settings settings_;
     StrategyTables strategy_;
+    bool seatsKeepRules_ = false;
 
     std::map<int64_t, std::vector<ShoeCard>> shoes_; // by the engine's shuffle number
     int64_t shoeNumber_ = 0;

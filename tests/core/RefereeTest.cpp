@@ -28,6 +28,7 @@ int64_t EnvNumber(const char* name, int64_t fallback)
 struct Table {
     Settings settings;
     StrategyTables strategy;
+    bool seatsKeepRules = false;
     std::string name;
 };
 
@@ -65,6 +66,9 @@ Table Combination(int64_t i, std::mt19937_64& rng)
         s.betStrategy[seat] = static_cast<int16_t>(kind == 3 ? 1 : 0);
         s.betUnit[seat] = static_cast<int16_t>(1 + rng() % 50);
     }
+    // The computer seats play their table as it says, or within the rules.
+    t.seatsKeepRules = k % 2 != 0;
+    k /= 2;
     s.decks = static_cast<int16_t>(1 + (i + k) % 8);
     s.penetration = std::to_string(50 + 5 * ((i / 7) % 7)) + "%";
 
@@ -82,11 +86,15 @@ Table Combination(int64_t i, std::mt19937_64& rng)
     }
     std::ostringstream name;
     name << "combination " << i << ": decks " << s.decks << " " << s.penetration << " double "
-         << (doubling == 0 ? "any2" : doubling == 1 ? "9-11" : doubling == 2 ? "10-11" : "none") << " split "
-         << (s.splitOnce != 0 ? "once" : "multiple") << " DAS " << s.doubleAfterSplit << " H17 "
-         << s.dealerHitsSoft17 << " insurance " << s.insuranceOffered << " hands-down " << s.handsDown
-         << " seats " << s.seatType[1] << s.seatType[2] << s.seatType[3] << " count-bets " << s.betStrategy[1]
-         << s.betStrategy[2] << s.betStrategy[3] << (i % 3 == 2 ? " edited table" : " basic table");
+         << (doubling == 0   ? "any2"
+             : doubling == 1 ? "9-11"
+             : doubling == 2 ? "10-11"
+                             : "none")
+         << " split " << (s.splitOnce != 0 ? "once" : "multiple") << " DAS " << s.doubleAfterSplit << " H17 "
+         << s.dealerHitsSoft17 << " insurance " << s.insuranceOffered << " hands-down " << s.handsDown << " seats "
+         << s.seatType[1] << s.seatType[2] << s.seatType[3] << " count-bets " << s.betStrategy[1] << s.betStrategy[2]
+         << s.betStrategy[3] << (i % 3 == 2 ? " edited table" : " basic table")
+         << (t.seatsKeepRules ? ", seats keep the rules" : "");
     t.name = name.str();
     return t;
 }
@@ -181,10 +189,11 @@ template <class E> std::string PlayCombination(int64_t i, uint64_t seed, int64_t
     GameState gs;
     gs.settings = table.settings;
     gs.strategy = table.strategy;
+    gs.trainerOptions.computerSeatsKeepHouseRules = table.seatsKeepRules;
     gs.fixedSeed = true;
     gs.random.Seed(rng());
     E engine(gs);
-    Referee referee(table.settings, table.strategy);
+    Referee referee(table.settings, table.strategy, table.seatsKeepRules);
     Driver<E> driver(engine, referee, rng());
     try {
         for (int64_t r = 0; r < rounds; ++r) {
@@ -211,7 +220,7 @@ template <class E> std::string PlayCombination(int64_t i, uint64_t seed, int64_t
     return {};
 }
 
-constexpr int64_t kCombinations = 4 * 2 * 2 * 2 * 2 * 2 * 64; // rules x hands-down x seat mixes
+constexpr int64_t kCombinations = 4 * 2 * 2 * 2 * 2 * 2 * 64 * 2; // rules x hands-down x seat mixes x seat play
 
 TEST(Referee, HandTotals)
 {
