@@ -74,6 +74,7 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
         gs->settings.startBankroll[s] = 0;
     }
     gs->settings.recordErrors = 0;
+    gs->trainerOptions.computerSeatsKeepHouseRules = config.seatPlay == SeatPlay::KeepHouseRules;
     if (config.freshShoe) {
         // The cut card lies before the first card: each round starts a new shoe.
         gs->settings.penetration = "0%";

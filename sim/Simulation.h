@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "RoundFigures.h"
+#include "rules/SeatAction.h"
 #include "settings/Settings.h"
 #include "stats/Statistics.h"
 #include "strategy/StrategyTables.h"
@@ -20,6 +21,9 @@ struct SimulationConfig {
     // seats play as computer seats (a human seat of the settings bets Flat).
     Settings settings;
     StrategyTables strategy;
+    // How the seats read the play table: within the house rules, or as the
+    // table's computer seats do by default.
+    SeatPlay seatPlay = SeatPlay::KeepHouseRules;
     // Called now and then from the calling thread with the rounds done so far.
     std::function<void(int64_t)> progress;
     // When set and it turns true, every thread stops within a few thousand

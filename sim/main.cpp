@@ -227,7 +227,7 @@ int PrintExact(const kelvane::SimulationConfig& config, bool json)
     double best = 0;
     std::array<kelvane::DealerOdds, 12> dealer{};
     try {
-        chart = kelvane::ChartRoundValue(rules, config.strategy, kelvane::SeatPlay::FollowTable, shoe);
+        chart = kelvane::ChartRoundValue(rules, config.strategy, config.seatPlay, shoe);
         best = kelvane::BestRoundValue(rules, shoe);
         dealer = kelvane::DealerOddsByUpCard(shoe, rules.dealerHitsSoft17);
     } catch (const kelvane::AnalysisError& e) {
@@ -248,6 +248,7 @@ int PrintExact(const kelvane::SimulationConfig& config, bool json)
         const nlohmann::json out = {
             {"exact_ev_pct", 100 * chart},
             {"best_ev_pct", 100 * best},
+            {"table_seats", config.seatPlay == kelvane::SeatPlay::FollowTable},
             {"decks", rules.decks},
             {"dealer_hits_soft_17", rules.dealerHitsSoft17},
             {"dealer", odds},
@@ -258,7 +259,9 @@ int PrintExact(const kelvane::SimulationConfig& config, bool json)
     }
     std::printf("Exact result per bet off the top, %d deck%s, dealer %s soft 17:\n", rules.decks,
                 rules.decks == 1 ? "" : "s", rules.dealerHitsSoft17 ? "hits" : "stands on");
-    std::printf("  play table:  %+.4f%% (house edge %.4f%%)\n", 100 * chart, -100 * chart);
+    std::printf("  play table:  %+.4f%% (house edge %.4f%%), %s\n", 100 * chart, -100 * chart,
+                config.seatPlay == kelvane::SeatPlay::KeepHouseRules ? "within the house rules"
+                                                                     : "as the table's computer seats play it");
     std::printf("  best play:   %+.4f%% (house edge %.4f%%)\n", 100 * best, -100 * best);
     std::printf("\nDealer's final hand after the peek, by up card:\n%-4s", "Up");
     for (int e = 0; e < kelvane::kDealerEnds - 1; ++e) {
@@ -317,6 +320,7 @@ nlohmann::json RunInputsJson(const kelvane::SimulationConfig& config, const std:
     inputs["seed"] = config.seed;
     inputs["threads"] = config.threads;
     inputs["fresh_shoe"] = freshShoe;
+    inputs["table_seats"] = config.seatPlay == kelvane::SeatPlay::FollowTable;
     return inputs;
 }
 
@@ -335,6 +339,7 @@ int main(int argc, char** argv)
     bool json = false;
     bool freshShoe = false;
     bool exact = false;
+    bool tableSeats = false;
     app.add_option("--rounds", rounds, "rounds to play (default: 1000000)")
         ->check(CLI::Range(int64_t{1}, int64_t{1} << 50));
     app.add_option("--seed", seedText,
@@ -350,6 +355,9 @@ int main(int argc, char** argv)
                    "(default: the seats of the settings, human seats betting flat)");
     app.add_flag("--json", json, "print one JSON object and nothing else");
     app.add_flag("--fresh-shoe", freshShoe, "shuffle a fresh shoe before every round");
+    app.add_flag("--table-seats", tableSeats,
+                 "seats play as the table's computer seats: every D a double and every P a split, whatever the "
+                 "rules (default: seats keep the house rules); for the rounds and --exact");
     app.add_flag("--exact", exact,
                  "play no rounds: print the exact result of the rules and the play table off the top of the shoe");
     kelvane::RiskFlags riskFlags;
@@ -377,6 +385,7 @@ int main(int argc, char** argv)
     }
 
     kelvane::SimulationConfig config;
+    config.seatPlay = tableSeats ? kelvane::SeatPlay::FollowTable : kelvane::SeatPlay::KeepHouseRules;
     config.settings = kelvane::DefaultSettings();
     config.strategy = kelvane::DefaultStrategy();
     if (!settingsPath.empty()) {

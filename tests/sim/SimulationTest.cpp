@@ -126,6 +126,28 @@ TEST(Simulation, SameSeedAndThreadsGiveTheSameResult)
     EXPECT_GT(a.initialBets, 3 * 10 * a.rounds) << "the count seats bet more than one unit at times";
 }
 
+// Doubling on 10 and 11 only, no double after a split, one split: the
+// simulator's seats keep these rules unless asked to play as the table's
+// seats, which take every "D" and "P" of their table. Kept, the doubles and
+// splits put about 9 % of the initial bets on the table again, not 12 %.
+TEST(Simulation, SeatsKeepTheHouseRulesUnlessAskedToPlayAsTheTablesSeats)
+{
+    SimulationConfig config = ShippedConfig(100'000, 1);
+    config.settings.doubleAny2 = 0;
+    config.settings.double10to11 = 1;
+    config.settings.doubleAfterSplit = 0;
+    config.settings.splitOnce = 1;
+    config.settings.splitMultiple = 0;
+    const SimulationResult within = RunSimulation(config);
+    config.seatPlay = SeatPlay::FollowTable;
+    const SimulationResult table = RunSimulation(config);
+    const auto extra = [](const SimulationResult& r) {
+        return static_cast<double>(r.wagered - r.initialBets) / static_cast<double>(r.initialBets);
+    };
+    EXPECT_LT(extra(within), 0.10);
+    EXPECT_GT(extra(table), 0.11);
+}
+
 TEST(Simulation, CountBettingWinsMoreAtHighCounts)
 {
     SimulationConfig config = ShippedConfig(1'000'000, 2);
