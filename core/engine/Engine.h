@@ -153,6 +153,7 @@ private:
     }
     void OfferHumanActions();
     void PlayComputerSeat();
+    template <SeatPlay kPlay> void PlayComputerHands(const PlayRules& rules);
     // The play table's letter at a row for the dealer's up card; '?' for
     // a row or cell the table does not hold.
     char PlayTableCell(int row) const;

@@ -255,12 +255,22 @@ void BasicEngine<kScripted>::PlayComputerSeat()
     s.handCount = 1;
     gs_.curHand = 1;
     gs_.curCardNo = 2;
-    const PlayRules rules = PlayRulesOf(gs_.settings);
-    const SeatPlay play =
-        gs_.trainerOptions.computerSeatsKeepHouseRules ? SeatPlay::KeepHouseRules : SeatPlay::FollowTable;
+    if (gs_.trainerOptions.computerSeatsKeepHouseRules) {
+        PlayComputerHands<SeatPlay::KeepHouseRules>(PlayRulesOf(gs_.settings));
+    } else {
+        // The table's own play reads no rule.
+        PlayComputerHands<SeatPlay::FollowTable>(PlayRules{});
+    }
+}
+
+template <bool kScripted>
+template <SeatPlay kPlay>
+void BasicEngine<kScripted>::PlayComputerHands(const PlayRules& rules)
+{
+    const Seat& s = seat();
     const auto cellAt = [this](int row) { return PlayTableCell(row); };
     while (s.seatDone == 0) {
-        switch (ComputerSeatAction(TurnHandNow(), rules, play, cellAt)) {
+        switch (ComputerSeatAction<kPlay>(TurnHandNow(), rules, cellAt)) {
         case 'S':
             Stand();
             break;

@@ -19,24 +19,24 @@ enum class SeatPlay : uint8_t {
 
 // The action a computer seat takes with the hand: 'H', 'S', 'D' or 'P', and
 // always one the seat can take. cellAt(row) gives the play table's letter for
-// a row 2..39 against the dealer's up card. A "P" on a hand that is no pair,
-// or on a seat that holds three hands, is a hit; a cell that is none of H, S,
-// D and P stands on 17 or more and hits below.
+// a row against the dealer's up card, and '?' for a row outside 2..39 (a hand
+// with no row reads row 0). A "P" on a hand that is no pair, or on a seat
+// that holds three hands, is a hit; a cell that is none of H, S, D and P
+// stands on 17 or more and hits below.
 //
 // The engine, the analyzer's value of the play table and the simulator all
-// play a computer seat through this one function.
-template <class CellAt>
-constexpr char ComputerSeatAction(const TurnHand& hand, const PlayRules& rules, SeatPlay play, CellAt&& cellAt)
+// play a computer seat through this one function (the engine picks the seat
+// play once per turn, hence the form with the play as a template argument).
+template <SeatPlay kPlay, class CellAt>
+constexpr char ComputerSeatAction(const TurnHand& hand, const PlayRules& rules, CellAt&& cellAt)
 {
-    const int row = PlayTableRow(hand);
-    char cell = row != 0 ? cellAt(row) : '?';
+    char cell = cellAt(PlayTableRow(hand));
     bool pair = hand.pairCard != 0;
-    if (play == SeatPlay::KeepHouseRules) {
+    if constexpr (kPlay == SeatPlay::KeepHouseRules) {
         if (cell == 'P' && pair && !SplitAllowed(hand, rules)) {
             TurnHand asTotal = hand;
             asTotal.pairCard = 0;
-            const int totalRow = PlayTableRow(asTotal);
-            cell = totalRow != 0 ? cellAt(totalRow) : '?';
+            cell = cellAt(PlayTableRow(asTotal));
             pair = false;
         }
         if (cell == 'D' && !DoubleAllowed(hand, rules)) {
@@ -55,10 +55,17 @@ constexpr char ComputerSeatAction(const TurnHand& hand, const PlayRules& rules, 
     default: {
         // The table's own play reads a dealt pair of Aces here as the 22 of
         // the deal, and stands; within the rules it is the soft 12 it is.
-        const bool dealtAces = play == SeatPlay::FollowTable && hand.pairCard == 11;
+        const bool dealtAces = kPlay == SeatPlay::FollowTable && hand.pairCard == 11;
         return dealtAces || hand.total >= 17 ? 'S' : 'H';
     }
     }
+}
+
+template <class CellAt>
+constexpr char ComputerSeatAction(const TurnHand& hand, const PlayRules& rules, SeatPlay play, CellAt&& cellAt)
+{
+    return play == SeatPlay::KeepHouseRules ? ComputerSeatAction<SeatPlay::KeepHouseRules>(hand, rules, cellAt)
+                                            : ComputerSeatAction<SeatPlay::FollowTable>(hand, rules, cellAt);
 }
 
 } // namespace kelvane

@@ -68,6 +68,9 @@ TEST(SeatAction, TheTableAloneOrWithinTheHouseRules)
         {18, 'S'}, {26, 'D'}, {27, 'D'}, {28, 'D'}, {33, 'P'}, {36, 'P'}, {39, 'P'},
     };
     const auto cellAt = [&table](int row) {
+        if (row < kFirstPlayRow || row > kLastPlayRow) {
+            return '?';
+        }
         const auto found = table.find(row);
         return found == table.end() ? 'H' : found->second;
     };
