@@ -229,10 +229,12 @@ std::array<DealerOdds, 2> DealerOddsSource::OddsLessOneAndTwo(int value)
         double one = 0;
         double two = 0;
         for (int j = 0; j <= sizes; ++j) {
-            const double* byK = parent.byCount.data() + (static_cast<size_t>(e) * kSizes + j) * ks;
+            const double* byK = parent.byCount.data() + (static_cast<size_t>(e) * Sizes() + j) * ks;
             double inner1 = 0;
             double inner2 = 0;
-            for (int k = 0; k < ks; ++k) {
+            // A set of j cards holds at most j of the value: the rest is 0.
+            const int most = std::min(ks, j + 1);
+            for (int k = 0; k < most; ++k) {
                 inner1 += byK[k] * byC[0][k];
                 inner2 += byK[k] * byC[1][k];
             }
@@ -257,6 +259,11 @@ std::array<DealerOdds, 2> DealerOddsSource::OddsLessOneAndTwo(int value)
     return odds;
 }
 
+int DealerOddsSource::Sizes() const
+{
+    return std::min(kSizes - 1, hands_.mostCards) + 1;
+}
+
 int DealerOddsSource::CountsOfOneValue() const
 {
     return std::min(kSizes, hands_.mostOfOneValue + 1);
@@ -268,12 +275,12 @@ void DealerOddsSource::SumByCountOf(Level& level, int value)
         return;
     }
     const int ks = CountsOfOneValue();
-    level.byCount.assign(static_cast<size_t>(kDealerEnds) * kSizes * ks, 0.0);
+    level.byCount.assign(static_cast<size_t>(kDealerEnds) * Sizes() * ks, 0.0);
     const size_t count = hands_.hands.size();
     const double* countOf = hands_.countOf.data() + static_cast<size_t>(value) * count;
     const uint8_t* cardsOf = hands_.cardsOf.data();
     for (int e = 0; e < kDealerEnds; ++e) {
-        double* byEnd = level.byCount.data() + static_cast<size_t>(e) * kSizes * ks;
+        double* byEnd = level.byCount.data() + static_cast<size_t>(e) * Sizes() * ks;
         for (size_t i = hands_.endStart[e]; i < hands_.endStart[e + 1]; ++i) {
             byEnd[cardsOf[i] * ks + static_cast<int>(countOf[i])] += level.q[i];
         }

@@ -50,11 +50,13 @@ class DealerOddsSource {
         std::array<double, kDealerEnds> sum{};
         // When byCountOf is a card value (else 0), the sum of q by end,
         // number of cards and cards of that value:
-        // byCount[(end * kSizes + cards) * CountsOfOneValue() + of the value].
+        // byCount[(end * Sizes() + cards) * CountsOfOneValue() + of the value].
         int byCountOf = 0;
         std::vector<double> byCount;
     };
     static constexpr int kSizes = 32;
+    // Sizes of the dealer's sets, 0 to his most cards (at most kSizes).
+    int Sizes() const;
     int CountsOfOneValue() const;
     DealerOdds OddsLessPlain(int value, int howMany);
     void SumByCountOf(Level& level, int value);
