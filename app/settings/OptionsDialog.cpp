@@ -42,16 +42,28 @@ OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption
     ok_->setGeometry(Px(2775) / 2 - Px(1215) / 2 - 3, 8, Px(1215), Px(495) - 4);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
-    const QString captions[kChecks] = {tr("Casino Sounds"),        tr("Action Sounds"),   tr("Display Count"),
-                                       tr("Display Peek Device"),  tr("Record Errors"),   tr("Enable Betting Tutor"),
-                                       tr("Enable Playing Tutor"), tr("Hands Down Game"), tr("Show Hand Totals"),
-                                       tr("Show True Count")};
+    const QString captions[kChecks] = {tr("Casino Sounds"),
+                                       tr("Action Sounds"),
+                                       tr("Display Count"),
+                                       tr("Display Peek Device"),
+                                       tr("Record Errors"),
+                                       tr("Enable Betting Tutor"),
+                                       tr("Enable Playing Tutor"),
+                                       tr("Hands Down Game"),
+                                       tr("Show Hand Totals"),
+                                       tr("Show True Count"),
+                                       tr("Computer players keep the house rules")};
     for (int i = 0; i < kChecks; ++i) {
         checks_[i] = new QCheckBox(captions[i], this);
-        checks_[i]->setGeometry(kLeft + 8, kChecksTop + kRowHeight * i, 160, kRowHeight);
+        if (i != SeatsKeepRules) {
+            checks_[i]->setGeometry(kLeft + 8, kChecksTop + kRowHeight * i, 160, kRowHeight);
+        }
     }
+    checks_[SeatsKeepRules]->setToolTip(
+        tr("Computer players double and split only where the house rules allow; otherwise they double and split "
+           "wherever their play table says"));
     // The true count's two choices, indented under their check box.
-    const int choicesTop = kChecksTop + kRowHeight * kChecks + 2;
+    const int choicesTop = kChecksTop + kRowHeight * SeatsKeepRules + 2;
     resolution_ = new QComboBox(this);
     resolution_->setObjectName(QStringLiteral("cboResolution"));
     resolution_->addItems({tr("Full Deck"), tr("Half Deck")});
@@ -79,7 +91,11 @@ OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption
         connect(checks_[TrueCount], &QCheckBox::toggled, label, &QWidget::setEnabled);
         connect(checks_[TrueCount], &QCheckBox::toggled, choices[i], &QWidget::setEnabled);
     }
-    const int delaysTop = choicesTop + 26 * 2 + 6;
+    // The computer players' switch below the choices, as wide as its caption.
+    const int seatsTop = choicesTop + 26 * 2 + 2;
+    const int seatsWidth = checks_[SeatsKeepRules]->sizeHint().width();
+    checks_[SeatsKeepRules]->setGeometry(kLeft + 8, seatsTop, seatsWidth, kRowHeight);
+    const int delaysTop = seatsTop + kRowHeight + 6;
     DialogLabel(tr("Delay Times (10ths of sec)"), QRect(kLeft, delaysTop, 170, 18), this, true);
     const QString delayCaptions[kDelays] = {tr("Card Shuffle"), tr("Card Deal"), tr("Card Play"), tr("Card Collect")};
     for (int i = 0; i < kDelays; ++i) {
@@ -91,7 +107,9 @@ OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption
         delays_[i]->setAlignment(Qt::AlignRight);
         delays_[i]->setGeometry(kLeft + 104, top, 56, 22);
     }
-    setFixedSize(std::max(Px(2775) - 6, kLeft + 96 + 86 + 8), delaysTop + 22 + 26 * kDelays + 6);
+    setFixedSize(std::max({Px(2775) - 6, kLeft + 96 + 86 + 8, kLeft + 8 + seatsWidth + 8}),
+                 delaysTop + 22 + 26 * kDelays + 6);
+    ok_->move((width() - ok_->width()) / 2, ok_->y());
 
     connect(checks_[DisplayCount], &QCheckBox::toggled, this, &OptionsDialog::OnDisplayCount);
     connect(ok_, &QPushButton::clicked, this, &OptionsDialog::OnOk);
@@ -111,6 +129,7 @@ void OptionsDialog::Load()
     checks_[HandTotals]->setChecked(gs_.trainerOptions.showHandTotals);
     const TrainerOptions& trainer = gs_.trainerOptions;
     checks_[TrueCount]->setChecked(trainer.showTrueCount);
+    checks_[SeatsKeepRules]->setChecked(trainer.computerSeatsKeepHouseRules);
     resolution_->setCurrentIndex(static_cast<int>(trainer.trueCountResolution));
     rounding_->setCurrentIndex(static_cast<int>(trainer.trueCountRounding));
     {
@@ -189,6 +208,7 @@ void OptionsDialog::OnOk()
     gs_.settings = s;
     gs_.trainerOptions.showHandTotals = checks_[HandTotals]->isChecked();
     gs_.trainerOptions.showTrueCount = checks_[TrueCount]->isChecked();
+    gs_.trainerOptions.computerSeatsKeepHouseRules = checks_[SeatsKeepRules]->isChecked();
     gs_.trainerOptions.trueCountResolution = static_cast<TrueCountResolution>(resolution_->currentIndex());
     gs_.trainerOptions.trueCountRounding = static_cast<TrueCountRounding>(rounding_->currentIndex());
     accept();

@@ -15,7 +15,8 @@ struct GameState;
 
 // Play Options: sounds, count display, peek device, error recording, the
 // tutors, the hands-down game, hand totals on the table, the true count in the
-// caption (with its resolution and rounding) and the four delays.
+// caption (with its resolution and rounding), whether the computer seats keep
+// the house rules, and the four delays.
 // "Display Count" acts at once (the caption is written again through
 // showCaption); everything else is written on OK, and only when every delay
 // box holds a number it accepts. Either tutor forces error recording on.
@@ -34,6 +35,7 @@ class OptionsDialog : public QDialog {
         HandsDown,
         HandTotals,
         TrueCount,
+        SeatsKeepRules,
         kChecks
     };
     enum Delay { Shuffle, Deal, Play, Collect, kDelays };

@@ -23,6 +23,7 @@
 #include "settings/PlayersDialog.h"
 #include "settings/RulesDialog.h"
 #include "settings/SettingsFile.h"
+#include "settings/TrainerOptionsFile.h"
 #include "strategy/StrategyFile.h"
 #include "table/MainWindow.h"
 #include "table/ScriptPlayer.h"
@@ -101,6 +102,7 @@ class SettingsDialogsTest : public QObject {
     void rulesBadEntriesRefused_data();
     void rulesBadEntriesRefused();
     void optionsWrittenBackAndTutorsRecordErrors();
+    void computerSeatsKeepTheRulesOnlyWhenSwitchedOn();
     void optionsBadDelaysRefused_data();
     void optionsBadDelaysRefused();
     void playersWrittenBack();
@@ -306,6 +308,40 @@ void SettingsDialogsTest::optionsWrittenBackAndTutorsRecordErrors()
     QCOMPARE(gs.settings.collectDelay, 0.0);
     QCOMPARE(gs.settings.shuffleDelay, 12.25);
     QVERIFY(!gs.trainerOptions.showHandTotals);
+}
+
+// "Computer players keep the house rules": off unless switched on, kept in
+// trainer.ini, while bj.rul stays byte for byte as it was.
+void SettingsDialogsTest::computerSeatsKeepTheRulesOnlyWhenSwitchedOn()
+{
+    GameState gs = ShippedState();
+    const GameState before = gs;
+    QVERIFY(!gs.trainerOptions.computerSeatsKeepHouseRules);
+    OptionsDialog options(gs, nullptr);
+    options.show();
+    QCheckBox* keep = options.check(OptionsDialog::SeatsKeepRules);
+    QCOMPARE(keep->text(), QString("Computer players keep the house rules"));
+    QVERIFY(!keep->isChecked());
+    // The whole caption shows, inside the dialog.
+    QVERIFY(keep->width() >= keep->sizeHint().width());
+    QVERIFY(options.rect().contains(keep->geometry()));
+    QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
+    QVERIFY(keep->isChecked());
+    QTest::mouseClick(options.okButton(), Qt::LeftButton);
+    QCOMPARE(options.result(), int(QDialog::Accepted));
+    QVERIFY(gs.trainerOptions.computerSeatsKeepHouseRules);
+    QVERIFY(gs.settings == before.settings);
+    QCOMPARE(FormatSettings(gs.settings), FormatSettings(before.settings));
+    QVERIFY(
+        QString::fromStdString(FormatTrainerOptions(gs.trainerOptions)).contains("computerSeatsKeepHouseRules=1\r\n"));
+
+    // Opened again, it shows the switch on; unticked, it is off again.
+    OptionsDialog again(gs, nullptr);
+    again.show();
+    QVERIFY(again.check(OptionsDialog::SeatsKeepRules)->isChecked());
+    again.check(OptionsDialog::SeatsKeepRules)->setChecked(false);
+    QTest::mouseClick(again.okButton(), Qt::LeftButton);
+    QVERIFY(!gs.trainerOptions.computerSeatsKeepHouseRules);
 }
 
 void SettingsDialogsTest::optionsBadDelaysRefused_data()
