@@ -33,6 +33,9 @@ while IFS= read -r entry; do
     grep -qE -- "$name [A-Z]" <<<"$entry" || continue
     sed -E 's/\[[^] ]+ - [^] ]+\]//g' <<<"$entry" | grep -qiE '\[[^]]+\]|default' || fail "kelvane-sim --help gives no default for $name: $entry"
 done <<<"$entries"
+# A switch that changes what the seats do says what they do without it.
+table_seats=$(grep -- '--table-seats' <<<"$entries") || fail "kelvane-sim --help does not list --table-seats"
+grep -qi 'default' <<<"$table_seats" || fail "kelvane-sim --help gives no default for --table-seats: $table_seats"
 "$sim" --no-such-flag >/dev/null 2>&1 && fail "kelvane-sim accepts --no-such-flag"
 
 # The trainer answers --help and --version with no window system at all.
