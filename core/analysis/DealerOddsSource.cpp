@@ -8,6 +8,25 @@ namespace {
 
 constexpr uint64_t Tally(int value) { return uint64_t{1} << (6 * (value - 2)); }
 
+// The sum of a run of numbers, in four running sums that need not wait for
+// one another: a quarter of the wait of one running sum, and the same sum but
+// for rounding in the last places.
+double SumOf(const double* first, const double* last)
+{
+    std::array<double, 4> sums{};
+    const double* p = first;
+    for (; last - p >= 4; p += 4) {
+        sums[0] += p[0];
+        sums[1] += p[1];
+        sums[2] += p[2];
+        sums[3] += p[3];
+    }
+    for (int i = 0; p != last; ++p, ++i) {
+        sums[i] += *p;
+    }
+    return (sums[0] + sums[1]) + (sums[2] + sums[3]);
+}
+
 } // namespace
 
 DealerOddsSource::DealerOddsSource(int upCard, bool hitsSoft17, const std::array<int, 12>& counts)
@@ -136,11 +155,7 @@ DealerOddsSource::Level& DealerOddsSource::LevelAt(size_t depth)
         }
     }
     for (int e = 0; e < kDealerEnds; ++e) {
-        double sum = 0;
-        for (size_t i = hands_.endStart[e]; i < hands_.endStart[e + 1]; ++i) {
-            sum += q[i];
-        }
-        level.sum[e] = sum;
+        level.sum[e] = SumOf(q.data() + hands_.endStart[e], q.data() + hands_.endStart[e + 1]);
     }
     level.key = keys_[depth];
     level.byCountOf = 0;
