@@ -808,6 +808,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Computer players keep the house rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer players double and split only where the house rules allow; otherwise they double and split wherever their play table says</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Full Deck</source>
         <translation type="unfinished"></translation>
     </message>

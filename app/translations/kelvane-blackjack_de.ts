@@ -810,6 +810,14 @@
         <translation>True Count zeigen</translation>
     </message>
     <message>
+        <source>Computer players keep the house rules</source>
+        <translation>Computerspieler halten sich an die Hausregeln</translation>
+    </message>
+    <message>
+        <source>Computer players double and split only where the house rules allow; otherwise they double and split wherever their play table says</source>
+        <translation>Computerspieler verdoppeln und teilen nur, wo die Hausregeln es erlauben; sonst verdoppeln und teilen sie, wo immer ihre Spieltabelle es sagt</translation>
+    </message>
+    <message>
         <source>Full Deck</source>
         <translation>Ganzes Deck</translation>
     </message>
