@@ -12,7 +12,9 @@ BettingFigures RiskOf(const MoneyFigures& money, const RiskInputs& in, double un
     const double variance = money.sdPerRound.value * money.sdPerRound.value;
     if (in.bankroll) {
         const double units = *in.bankroll / unitDollars;
-        f.rorPct = 100 * RiskOfRuin(ev, variance, units);
+        const Estimate ror = RiskOfRuinOf(money.evPerRound, money.sdPerRound, units);
+        f.rorPct = 100 * ror.value;
+        f.rorStderrPct = 100 * ror.stderr_;
         if (in.tripRounds > 0) {
             f.tripRorFormulaPct = 100 * TripRiskOfRuin(ev, variance, units, static_cast<double>(in.tripRounds));
         }

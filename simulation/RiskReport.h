@@ -13,6 +13,7 @@ namespace kelvane {
 struct BettingFigures {
     MoneyFigures money;
     std::optional<double> rorPct;                 // unlimited game, with a bankroll
+    double rorStderrPct = 0;                      // its standard error (0 for a ramp worked out from the rows)
     std::optional<double> tripRorFormulaPct;      // a trip, by the diffusion formula
     std::optional<double> bankrollForTargetDollars;
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "BankrollFan.h"
 #include "drills/TrueCount.h"
 #include "engine/GameState.h"
 #include "risk/RiskFigures.h"
@@ -12,11 +13,13 @@ namespace kelvane {
 // What the money figures need of every round, gathered by one thread: the
 // table's result per round in units and its powers, each seat's result per
 // unit bet filed by the true count at the start of the round, and bankroll
-// paths of whole trips. Plain sums that merge by addition.
+// paths of whole trips (with, when asked, the bankroll along each trip for
+// a fan chart). Plain sums that merge by addition.
 struct RoundFigures {
     Moments rounds;
     std::array<TrueCountTally, kTrueCountRows> trueCounts{};
     TripPaths trips;
+    BankrollFan fan;
 
     void Merge(const RoundFigures& other)
     {
@@ -25,6 +28,7 @@ struct RoundFigures {
             trueCounts[static_cast<std::size_t>(r)].Merge(other.trueCounts[static_cast<std::size_t>(r)]);
         }
         trips.Merge(other.trips);
+        fan.Merge(other.fan);
     }
 };
 
@@ -35,7 +39,7 @@ class RoundFiguresRecorder {
 public:
     RoundFiguresRecorder(const GameState& gs, TrueCountResolution resolution, TrueCountRounding rounding,
                          const std::array<int, kSeats>& occupied, int seats, double tripBankrollDollars,
-                         int64_t tripRounds)
+                         int64_t tripRounds, int fanPoints = 0, int64_t fanTrips = 0)
         : rounding_(rounding)
     {
         const int decks = gs.settings.decks < 1 ? 1 : gs.settings.decks > 8 ? 8 : gs.settings.decks;
@@ -57,6 +61,9 @@ public:
         }
         const double firstUnit = seats > 0 ? 1.0 / perUnit_[0] : 1.0;
         figures.trips = TripPaths(tripBankrollDollars / firstUnit, tripRounds);
+        if (fanPoints > 0 && fanTrips > 0) {
+            figures.fan = BankrollFan(tripBankrollDollars / firstUnit, tripRounds, fanPoints, fanTrips);
+        }
     }
 
     // After a round, in three steps so that the caller's own loop over the
@@ -83,6 +90,9 @@ public:
         figures.rounds.Add(units);
         if (figures.trips.on()) {
             figures.trips.Add(units);
+            if (figures.fan.on()) {
+                figures.fan.Add(units);
+            }
         }
     }
 

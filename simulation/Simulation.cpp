@@ -91,8 +91,11 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
             occupied[seats++] = s;
         }
     }
+    // The fan's trips are shared out among the threads.
+    const int threads = std::max(1, config.threads);
     RoundFiguresRecorder recorder(*gs, config.trueCountResolution, config.trueCountRounding, occupied, seats,
-                                  config.tripBankroll, config.tripRounds);
+                                  config.tripBankroll, config.tripRounds, config.fanPoints,
+                                  (config.fanTrips + threads - 1) / threads);
     constexpr int64_t kReportEvery = 1 << 16;
     constexpr int64_t kStopCheckEvery = 1 << 12;
     int64_t round = 0;

@@ -39,6 +39,10 @@ struct SimulationConfig {
     // with tripBankroll dollars.
     double tripBankroll = 0;
     int64_t tripRounds = 0;
+    // With trips: the bankroll at fanPoints moments of each trip, for up to
+    // fanTrips trips in all (none when 0).
+    int fanPoints = 0;
+    int64_t fanTrips = 0;
 };
 
 // The same figures as the totals, for the rounds that started at one count.

@@ -95,6 +95,39 @@ struct TrueCountAnswer {
     int64_t at = 0; // when it was answered; 0: when it is recorded
 };
 
+// One finished (or cancelled) run of the Simulation window: what was played
+// and what it gave, so that strategies and rules can be compared later.
+// Money figures are in betting units of unitDollars dollars, per round.
+struct SimulationRunRecord {
+    int64_t id = 0; // given by the history
+    int64_t at = 0; // when it ended; 0: when it is recorded
+    std::string rules;        // the same summary as a session's
+    std::string strategyFile;
+    std::string seats;        // one letter a seat: F flat, C by the count, - empty
+    int64_t rounds = 0;       // rounds played
+    bool interrupted = false; // cancelled before the rounds asked
+    double unitDollars = 1;
+    double roundsPerHour = 100;
+    double bankrollDollars = 0;
+    double minBet = 1; // the spread, in units
+    double maxBet = 1;
+    double kelly = 1;
+    double evPerRound = 0;
+    double evStderr = 0;
+    double sdPerRound = 0;
+    double sdStderr = 0;
+    double rorPct = 0; // for ever, with the bankroll
+    double rorStderrPct = 0;
+    std::optional<double> tripHours;
+    std::optional<double> tripRorPct; // the simulated trips
+    std::optional<double> tripRorStderrPct;
+    std::string bestRamp; // "tc:units" pairs, "-10:1 -9:1 ... 10:8"
+    double bestEvPerRound = 0;
+    double bestSdPerRound = 0;
+
+    bool operator==(const SimulationRunRecord&) const = default;
+};
+
 // A hand against an up card: a play-table row (2..39) and the dealer's up
 // card (2..11).
 struct Situation {

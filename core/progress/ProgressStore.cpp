@@ -27,8 +27,9 @@ constexpr int64_t kMsPerDay = 86'400'000;
 // The schema's version, kept in PRAGMA user_version. Version 1 kept
 // sessions, rounds, decisions without their price, bets, the counting and
 // playing drills and the Leitner boxes; version 2 adds the price of a
-// decision and the estimation and true-count drills.
-constexpr int kSchemaVersion = 2;
+// decision and the estimation and true-count drills; version 3 adds the
+// Simulation window's runs.
+constexpr int kSchemaVersion = 3;
 
 constexpr std::string_view kSchemaVersion1 = R"sql(
 CREATE TABLE sessions(
@@ -109,6 +110,36 @@ CREATE TABLE true_count_drill(
     answered INTEGER NOT NULL,
     ms INTEGER NOT NULL);
 PRAGMA user_version = 2;
+)sql";
+
+constexpr std::string_view kVersion2To3 = R"sql(
+CREATE TABLE simulation_runs(
+    id INTEGER PRIMARY KEY,
+    at INTEGER NOT NULL,
+    rules TEXT NOT NULL,
+    strategy_file TEXT NOT NULL,
+    seats TEXT NOT NULL,
+    rounds INTEGER NOT NULL,
+    interrupted INTEGER NOT NULL,
+    unit_dollars REAL NOT NULL,
+    rounds_per_hour REAL NOT NULL,
+    bankroll_dollars REAL NOT NULL,
+    min_bet_units REAL NOT NULL,
+    max_bet_units REAL NOT NULL,
+    kelly REAL NOT NULL,
+    ev_per_round_units REAL NOT NULL,
+    ev_stderr_units REAL NOT NULL,
+    sd_per_round_units REAL NOT NULL,
+    sd_stderr_units REAL NOT NULL,
+    ror_pct REAL NOT NULL,
+    ror_stderr_pct REAL NOT NULL,
+    trip_hours REAL,
+    trip_ror_pct REAL,
+    trip_ror_stderr_pct REAL,
+    best_ramp TEXT NOT NULL,
+    best_ev_per_round_units REAL NOT NULL,
+    best_sd_per_round_units REAL NOT NULL);
+PRAGMA user_version = 3;
 )sql";
 
 int64_t NowMs()
@@ -328,6 +359,11 @@ std::unique_ptr<SqliteDatabase> OpenAndMigrate(const std::filesystem::path& path
     if (db->QueryInt("PRAGMA user_version") < 2) {
         SqliteDatabase::Transaction transaction(*db);
         db->Exec(kVersion1To2);
+        transaction.Commit();
+    }
+    if (db->QueryInt("PRAGMA user_version") < 3) {
+        SqliteDatabase::Transaction transaction(*db);
+        db->Exec(kVersion2To3);
         transaction.Commit();
     }
     return db;
@@ -705,6 +741,95 @@ void ProgressStore::RecordTrueCount(const TrueCountAnswer& answer)
         .Run();
     transaction.Commit();
     RecordCommitted();
+}
+
+void ProgressStore::RecordSimulationRun(const SimulationRunRecord& run)
+{
+    if (db_ == nullptr) {
+        return;
+    }
+    SqliteDatabase::Transaction transaction(*db_);
+    auto insert = db_->Prepare(
+        "INSERT INTO simulation_runs(at, rules, strategy_file, seats, rounds, interrupted, unit_dollars, "
+        "rounds_per_hour, bankroll_dollars, min_bet_units, max_bet_units, kelly, ev_per_round_units, "
+        "ev_stderr_units, sd_per_round_units, sd_stderr_units, ror_pct, ror_stderr_pct, trip_hours, trip_ror_pct, "
+        "trip_ror_stderr_pct, best_ramp, best_ev_per_round_units, best_sd_per_round_units) "
+        "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.Bind(1, StampOrNow(run.at))
+        .Bind(2, std::string_view(run.rules))
+        .Bind(3, std::string_view(run.strategyFile))
+        .Bind(4, std::string_view(run.seats))
+        .Bind(5, run.rounds)
+        .Bind(6, run.interrupted ? 1 : 0)
+        .Bind(7, run.unitDollars)
+        .Bind(8, run.roundsPerHour)
+        .Bind(9, run.bankrollDollars)
+        .Bind(10, run.minBet)
+        .Bind(11, run.maxBet)
+        .Bind(12, run.kelly)
+        .Bind(13, run.evPerRound)
+        .Bind(14, run.evStderr)
+        .Bind(15, run.sdPerRound)
+        .Bind(16, run.sdStderr)
+        .Bind(17, run.rorPct)
+        .Bind(18, run.rorStderrPct)
+        .Bind(19, run.tripHours)
+        .Bind(20, run.tripRorPct)
+        .Bind(21, run.tripRorStderrPct)
+        .Bind(22, std::string_view(run.bestRamp))
+        .Bind(23, run.bestEvPerRound)
+        .Bind(24, run.bestSdPerRound)
+        .Run();
+    transaction.Commit();
+    RecordCommitted();
+}
+
+std::vector<SimulationRunRecord> ProgressStore::SimulationRuns(int n) const
+{
+    std::vector<SimulationRunRecord> runs;
+    if (db_ == nullptr || n <= 0) {
+        return runs;
+    }
+    auto query = db_->Prepare(
+        "SELECT id, at, rules, strategy_file, seats, rounds, interrupted, unit_dollars, rounds_per_hour, "
+        "bankroll_dollars, min_bet_units, max_bet_units, kelly, ev_per_round_units, ev_stderr_units, "
+        "sd_per_round_units, sd_stderr_units, ror_pct, ror_stderr_pct, trip_hours, trip_ror_pct, "
+        "trip_ror_stderr_pct, best_ramp, best_ev_per_round_units, best_sd_per_round_units FROM ("
+        "SELECT * FROM simulation_runs ORDER BY id DESC LIMIT ?) ORDER BY id");
+    query.Bind(1, n);
+    auto optional = [&query](int column) {
+        return query.IsNull(column) ? std::nullopt : std::optional<double>(query.Double(column));
+    };
+    while (query.Step()) {
+        SimulationRunRecord run;
+        run.id = query.Int(0);
+        run.at = query.Int(1);
+        run.rules = query.Text(2);
+        run.strategyFile = query.Text(3);
+        run.seats = query.Text(4);
+        run.rounds = query.Int(5);
+        run.interrupted = query.Int(6) != 0;
+        run.unitDollars = query.Double(7);
+        run.roundsPerHour = query.Double(8);
+        run.bankrollDollars = query.Double(9);
+        run.minBet = query.Double(10);
+        run.maxBet = query.Double(11);
+        run.kelly = query.Double(12);
+        run.evPerRound = query.Double(13);
+        run.evStderr = query.Double(14);
+        run.sdPerRound = query.Double(15);
+        run.sdStderr = query.Double(16);
+        run.rorPct = query.Double(17);
+        run.rorStderrPct = query.Double(18);
+        run.tripHours = optional(19);
+        run.tripRorPct = optional(20);
+        run.tripRorStderrPct = optional(21);
+        run.bestRamp = query.Text(22);
+        run.bestEvPerRound = query.Double(23);
+        run.bestSdPerRound = query.Double(24);
+        runs.push_back(std::move(run));
+    }
+    return runs;
 }
 
 std::vector<PeriodSummary> ProgressStore::Sessions() const

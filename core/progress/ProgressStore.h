@@ -72,6 +72,8 @@ public:
     void RecordPlayingDrill(const PlayingDrillAnswer& answer);
     void RecordEstimation(const EstimationAnswer& answer);
     void RecordTrueCount(const TrueCountAnswer& answer);
+    // A run of the Simulation window (belonging to no session).
+    void RecordSimulationRun(const SimulationRunRecord& run);
 
     // Reads, oldest first.
     [[nodiscard]] std::vector<PeriodSummary> Sessions() const;
@@ -85,6 +87,8 @@ public:
     // together), most wrong first; ties by the larger share wrong, then by
     // situation.
     [[nodiscard]] std::vector<MistakeSummary> TopMistakes(int n = 10) const;
+    // The latest n runs of the Simulation window, oldest first.
+    [[nodiscard]] std::vector<SimulationRunRecord> SimulationRuns(int n = 20) const;
     // The situations in the Leitner boxes that are due in the current
     // session (the latest one begun), lowest box first.
     [[nodiscard]] std::vector<Situation> DueSituations() const;

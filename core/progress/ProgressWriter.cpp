@@ -130,6 +130,11 @@ void ProgressWriter::Post(TrueCountAnswer answer)
     Enqueue([answer](ProgressStore& store) { store.RecordTrueCount(answer); });
 }
 
+void ProgressWriter::Post(SimulationRunRecord run)
+{
+    Enqueue([run = std::move(run)](ProgressStore& store) { store.RecordSimulationRun(run); });
+}
+
 void ProgressWriter::Read(std::function<void(const ProgressStore&)> read)
 {
     // Reads are queued even without a history, so that the reader always

@@ -146,6 +146,18 @@ double RiskOfRuin(double ev, double variance, double bankroll)
     return std::exp(-2 * ev * bankroll / variance);
 }
 
+Estimate RiskOfRuinOf(const Estimate& ev, const Estimate& sd, double bankroll)
+{
+    const double variance = sd.value * sd.value;
+    const double risk = RiskOfRuin(ev.value, variance, bankroll);
+    if (bankroll <= 0 || ev.value <= 0 || variance <= 0) {
+        return {risk, 0};
+    }
+    // d risk / d ev = -2 B / var risk; d risk / d sd = 4 ev B / sd^3 risk.
+    return {risk, risk * std::hypot(2 * bankroll / variance * ev.stderr_,
+                                    4 * ev.value * bankroll / (variance * sd.value) * sd.stderr_)};
+}
+
 std::optional<double> BankrollForRisk(double ev, double variance, double risk)
 {
     if (ev <= 0 || risk <= 0 || risk >= 1) {

@@ -93,6 +93,9 @@ MoneyFigures MoneyFiguresOf(const Moments& rounds, double roundsPerHour);
 // Risk of ruin over an unlimited game for a bankroll (in the same units), by
 // the diffusion formula exp(-2 ev B / var); 1 when the game does not win.
 double RiskOfRuin(double evPerRound, double variance, double bankroll);
+// The same from a measured win and deviation per round, with its standard
+// error carried from theirs to first order.
+Estimate RiskOfRuinOf(const Estimate& evPerRound, const Estimate& sdPerRound, double bankroll);
 // The bankroll whose unlimited risk of ruin is `risk` (0 < risk < 1);
 // nothing when the game does not win.
 std::optional<double> BankrollForRisk(double evPerRound, double variance, double risk);

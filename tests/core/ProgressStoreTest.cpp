@@ -160,7 +160,7 @@ TEST(ProgressStore, ARoundIsStoredAndReadBackAfterReopening)
 
     // The file is kept in WAL mode with the current schema.
     SqliteDatabase db(folder.Path() / "progress.sqlite", SqliteDatabase::Mode::ReadOnly);
-    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 2);
+    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 3);
     auto mode = db.Prepare("PRAGMA journal_mode");
     ASSERT_TRUE(mode.Step());
     EXPECT_EQ(mode.Text(0), "wal");
@@ -422,8 +422,46 @@ TEST(ProgressStore, TheFirstSchemaVersionIsBroughtUpToDate)
     EXPECT_EQ(rounds[1].decisions[0].costInBets, 0.04);
     EXPECT_EQ(store.EstimationByDay().size(), 1u);
     EXPECT_EQ(store.TrueCountByDay().size(), 1u);
+    SimulationRunRecord run;
+    run.rounds = 1000;
+    run.bestRamp = "-10:1 10:4";
+    store.RecordSimulationRun(run);
+    EXPECT_EQ(store.SimulationRuns().size(), 1u);
     SqliteDatabase db(folder.Path() / "progress.sqlite", SqliteDatabase::Mode::ReadOnly);
-    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 2);
+    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 3);
+}
+
+// A run of the Simulation window reads back as it was written, every field,
+// an empty trip included; the latest n come oldest first.
+TEST(ProgressStore, SimulationRunsReadBackWhole)
+{
+    TempFolder folder;
+    ProgressStore store(folder.Path());
+    ASSERT_TRUE(store.available());
+    SimulationRunRecord first{0,    1000,   "6 decks, S17, DAS, 3 hands", "basic.stg", "F-C", 2'000'000, true,
+                              10,   120,    25000, 1,    12,  0.5,  0.0123, 0.0021, 1.732, 0.0009, 4.25, 0.5,
+                              100., 1.5,    0.12,  "-10:1 0:1 1:2 2:4 10:12", 0.031, 2.9};
+    SimulationRunRecord second = first;
+    second.at = 2000;
+    second.strategyFile = "hi-lo.stg";
+    second.interrupted = false;
+    second.tripHours.reset();
+    second.tripRorPct.reset();
+    second.tripRorStderrPct.reset();
+    store.RecordSimulationRun(first);
+    store.RecordSimulationRun(second);
+    SimulationRunRecord third = second;
+    third.at = 3000;
+    store.RecordSimulationRun(third);
+
+    const auto runs = store.SimulationRuns(2);
+    ASSERT_EQ(runs.size(), 2u);
+    second.id = 2;
+    third.id = 3;
+    EXPECT_EQ(runs[0], second);
+    EXPECT_EQ(runs[1], third);
+    first.id = 1;
+    EXPECT_EQ(store.SimulationRuns().front(), first);
 }
 
 TEST(ProgressStore, TopMistakesAndTheLeitnerBoxesAcrossSessions)

@@ -123,6 +123,26 @@ TEST(RiskOfRuin, SimulatedPathsAgreeWithTheFormulasWithinTheirError)
     }
 }
 
+// The error of the risk of ruin is the first-order spread of the formula over
+// the errors of the win and the deviation: checked against a numerical slope.
+TEST(RiskOfRuin, ErrorCarriedFromTheWinAndTheDeviation)
+{
+    const Estimate ev{0.02, 0.004};
+    const Estimate sd{1.2, 0.03};
+    const double bankroll = 100;
+    const Estimate ror = RiskOfRuinOf(ev, sd, bankroll);
+    EXPECT_DOUBLE_EQ(ror.value, RiskOfRuin(0.02, 1.44, bankroll));
+    const double h = 1e-6;
+    const double dEv = (RiskOfRuin(0.02 + h, 1.44, bankroll) - RiskOfRuin(0.02 - h, 1.44, bankroll)) / (2 * h);
+    const double dSd =
+        (RiskOfRuin(0.02, (1.2 + h) * (1.2 + h), bankroll) - RiskOfRuin(0.02, (1.2 - h) * (1.2 - h), bankroll)) / (2 * h);
+    EXPECT_NEAR(ror.stderr_, std::hypot(dEv * 0.004, dSd * 0.03), 1e-6);
+    EXPECT_GT(ror.stderr_, 0);
+    // A losing game is ruined for sure: no error.
+    EXPECT_EQ(RiskOfRuinOf({-0.01, 0.004}, sd, bankroll).value, 1);
+    EXPECT_EQ(RiskOfRuinOf({-0.01, 0.004}, sd, bankroll).stderr_, 0);
+}
+
 TEST(TripPaths, ATripIsRuinedOnceTheBankrollReachesZeroEvenIfItRecovers)
 {
     TripPaths paths(2, 4);

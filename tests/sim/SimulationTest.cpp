@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "BankrollFan.h"
+#include "RampLadder.h"
 #include "Simulation.h"
 #include "risk/RiskFigures.h"
 #include "settings/SettingsFile.h"
@@ -228,6 +230,144 @@ TEST(SimulationFigures, TripsAreCutFromEachThreadsRounds)
     // Flat bets lose: about a third of the trips of 1000 rounds lose 30 units.
     EXPECT_GT(risk.value, 0.05);
     EXPECT_LT(risk.value, 0.8);
+}
+
+// The fan's paths are the trips' own: a trip ruined in the simulated trips is
+// a path at 0 at its end, and back to the bankroll at its start.
+TEST(SimulationFigures, FanPathsAreTheTripsWithRuinedOnesAtZero)
+{
+    SimulationConfig config = ShippedConfig(200'000, 2);
+    config.tripBankroll = 300;
+    config.tripRounds = 1000;
+    config.fanPoints = 20;
+    config.fanTrips = 1000;
+    const SimulationResult r = RunSimulation(config);
+    const BankrollFan& fan = r.figures.fan;
+    ASSERT_EQ(fan.trips(), r.figures.trips.trips()) << "every whole trip kept: the cap is not reached";
+    ASSERT_EQ(fan.points(), 20);
+    int64_t atZero = 0;
+    for (int64_t t = 0; t < fan.trips(); ++t) {
+        atZero += fan.At(t, fan.points()) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(atZero, r.figures.trips.ruined());
+    const std::vector<FanPoint> points = FanOf(fan, 100);
+    ASSERT_EQ(points.size(), 21u);
+    EXPECT_EQ(points.front().median, 30) << "30 units of $10";
+    EXPECT_DOUBLE_EQ(points.back().hours, 10);
+    for (const FanPoint& p : points) {
+        EXPECT_LE(p.low, p.median);
+        EXPECT_LE(p.median, p.high);
+    }
+    // Flat bets lose: the median ends below the start, the spread widens.
+    EXPECT_LT(points.back().median, 30);
+    EXPECT_GT(points.back().high - points.back().low, points[1].high - points[1].low);
+}
+
+// A fan of hand-made results: quantiles by nearest rank, a path that reaches
+// 0 stays there, at most maxTrips trips kept, a partial trip dropped.
+TEST(BankrollFan, QuantilesOfHandMadePaths)
+{
+    BankrollFan fan(10, 4, 2, 20); // moments at rounds 2 and 4
+    for (int t = 0; t < 20; ++t) {
+        // trip t: +t, 0, then -11 (ruined for t < 1... and stays at 0), +1
+        fan.Add(t);
+        fan.Add(0);
+        fan.Add(-11);
+        fan.Add(1);
+    }
+    fan.Add(5); // a trip begun after the cap: not kept
+    EXPECT_FALSE(fan.on());
+    ASSERT_EQ(fan.trips(), 20);
+    // Moment 1: 10 + t for t = 0..19; moment 2: t - 1 + 1 = t for t >= 1, 0 for t = 0 (ruined at round 3).
+    EXPECT_EQ(fan.At(0, 2), 0);
+    EXPECT_EQ(fan.At(1, 2), 0) << "10 + 1 - 11 is 0: ruined, and it stays at 0";
+    EXPECT_EQ(fan.At(5, 2), 5);
+    const std::vector<FanPoint> points = FanOf(fan, 2);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[1].hours, 1);
+    EXPECT_EQ(points[1].low, 10);    // ceil(0.05 * 20) = 1st value
+    EXPECT_EQ(points[1].median, 19); // 10th value
+    EXPECT_EQ(points[1].high, 28);   // 19th value
+    EXPECT_EQ(points[2].low, 0);
+    EXPECT_EQ(points[2].median, 9);
+    EXPECT_EQ(points[2].high, 18);
+
+    BankrollFan whole;
+    BankrollFan half(10, 4, 2, 5);
+    for (int t = 0; t < 7; ++t) {
+        for (int i = 0; i < 4; ++i) {
+            half.Add(1);
+        }
+    }
+    half.Add(1); // partial
+    whole.Merge(half);
+    whole.Merge(half);
+    EXPECT_EQ(whole.trips(), 10);
+    EXPECT_EQ(whole.At(9, 2), 14);
+}
+
+// A ramp by the true count as a running count ladder over the whole shoe:
+// each line's count is the highest running count whose true count (over all
+// the decks) bets that line's units.
+TEST(RampLadder, RunningCountIsTheTrueCountOverTheWholeShoe)
+{
+    std::vector<RampStep> ramp;
+    for (int tc = -10; tc <= 10; ++tc) {
+        ramp.push_back({tc, tc <= 0 ? 1.0 : tc == 1 ? 2.2 : tc == 2 ? 4.0 : 8.0});
+    }
+    const RampLadder six = LadderOfRamp(ramp, 6, TrueCountRounding::Floor);
+    EXPECT_EQ(six.steps, 4);
+    EXPECT_FALSE(six.merged);
+    // Floor: true count 1 from running count 6 to 11, 2 from 12 to 17, 3 and up from 18.
+    EXPECT_EQ(six.counts[0], 5);
+    EXPECT_EQ(six.units[0], 1);
+    EXPECT_EQ(six.counts[1], 11);
+    EXPECT_EQ(six.units[1], 2);
+    EXPECT_EQ(six.counts[2], 17);
+    EXPECT_EQ(six.units[2], 4);
+    for (int line = 3; line < kLadderRows; ++line) {
+        EXPECT_EQ(six.units[line], 8);
+        EXPECT_EQ(six.counts[line], 18 + line - 3) << "spare lines rise by one at the top bet";
+    }
+    // Through the ladder's own reading, every running count bets what the
+    // ramp bets at its true count over the whole shoe.
+    StrategyTables tables;
+    for (int line = 1; line <= kLadderRows; ++line) {
+        tables.betCountThreshold[line] = static_cast<int16_t>(six.counts[line - 1]);
+        tables.betUnits[line] = static_cast<int16_t>(six.units[line - 1]);
+    }
+    for (int rc = -80; rc <= 80; ++rc) {
+        const int tc = TrueCountFor(rc, 12, TrueCountRounding::Floor);
+        const double want = ramp[static_cast<std::size_t>(TrueCountRow(tc))].betUnits;
+        EXPECT_EQ(ComputerBetUnits(tables, rc), std::lround(want)) << rc;
+    }
+    // Nearest rounding: true count 1 from running count 3 (0.5 rounds up).
+    EXPECT_EQ(LadderOfRamp(ramp, 6, TrueCountRounding::Nearest).counts[0], 2);
+    // A ramp that leaves the table keeps its 0, for the editor to refuse.
+    ramp[0].betUnits = 0;
+    EXPECT_EQ(LadderOfRamp(ramp, 1, TrueCountRounding::Floor).units[0], 0);
+}
+
+// More steps than the ladder has lines: the closest neighbours are joined at
+// the lower bet until ten are left.
+TEST(RampLadder, TooManyStepsJoinTheClosestAtTheLowerBet)
+{
+    std::vector<RampStep> ramp;
+    for (int tc = -10; tc <= 10; ++tc) {
+        ramp.push_back({tc, tc <= 0 ? 1.0 : 1.0 + tc * 3});
+    }
+    ramp[12].betUnits = 5; // tc 2: 5 rather than 7, the closest to its neighbour below (4)
+    const RampLadder ladder = LadderOfRamp(ramp, 1, TrueCountRounding::Floor);
+    EXPECT_EQ(ladder.steps, 11);
+    EXPECT_TRUE(ladder.merged);
+    EXPECT_EQ(ladder.units[0], 1);
+    EXPECT_EQ(ladder.units[1], 4) << "tc 1 and 2 on one line at tc 1's bet";
+    EXPECT_EQ(ladder.counts[1], 2);
+    EXPECT_EQ(ladder.units[2], 10);
+    for (int line = 1; line < kLadderRows; ++line) {
+        EXPECT_GT(ladder.counts[line], ladder.counts[line - 1]);
+        EXPECT_GE(ladder.units[line], ladder.units[line - 1]);
+    }
 }
 
 TEST(SimulationFigures, CountBettingRaisesTheBetWithTheTrueCount)
