@@ -64,4 +64,15 @@ RampLadder LadderOfRamp(const std::vector<RampStep>& ramp, int decks, TrueCountR
     return ladder;
 }
 
+std::vector<RampStep> RampOfLadder(const StrategyTables& tables, int decks)
+{
+    decks = std::clamp(decks, 1, 8);
+    std::vector<RampStep> ramp;
+    for (int row = 0; row < kTrueCountRows; ++row) {
+        const int tc = TrueCountOfRow(row);
+        ramp.push_back({tc, static_cast<double>(ComputerBetUnits(tables, tc * decks))});
+    }
+    return ramp;
+}
+
 } // namespace kelvane

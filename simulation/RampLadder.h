@@ -25,4 +25,8 @@ struct RampLadder {
 
 RampLadder LadderOfRamp(const std::vector<RampStep>& ramp, int decks, TrueCountRounding rounding);
 
+// The other way, to set a ladder beside a ramp: for each true count row the
+// ladder's units at the running count true count x decks.
+std::vector<RampStep> RampOfLadder(const StrategyTables& tables, int decks);
+
 } // namespace kelvane

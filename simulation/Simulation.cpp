@@ -147,6 +147,18 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
 
 } // namespace
 
+std::string SimulatedSeats(const Settings& settings)
+{
+    std::string seats;
+    for (int s = 1; s <= kSeats; ++s) {
+        const auto kind = static_cast<SeatKind>(settings.seatType[s]);
+        seats += kind == SeatKind::None                                   ? '-'
+                 : kind == SeatKind::Computer && settings.betStrategy[s] == 1 ? 'C'
+                                                                           : 'F';
+    }
+    return seats;
+}
+
 SimulationResult RunSimulation(const SimulationConfig& config)
 {
     const auto start = std::chrono::steady_clock::now();

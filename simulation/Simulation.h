@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "RoundFigures.h"
 #include "rules/SeatAction.h"
@@ -70,6 +71,10 @@ struct SimulationResult {
     RoundFigures figures;
     double unitDollars = 1;
 };
+
+// The seats as a simulation plays them, one letter a position: "F" bets flat,
+// "C" by the count, "-" is empty. A human seat bets flat.
+std::string SimulatedSeats(const Settings& settings);
 
 // Plays config.rounds rounds on config.threads independent shoes with the
 // presentation script off. The same seed and thread count give the same result.
