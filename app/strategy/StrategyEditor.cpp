@@ -464,6 +464,38 @@ void StrategyEditor::Load()
     ShowFileName();
 }
 
+bool StrategyEditor::SaveLadder(const std::array<int, 10>& counts, const std::array<int, 10>& units)
+{
+    static_assert(kLadderRows == 10);
+    if (dataFolder_.empty()) {
+        Warn(tr("There is no data folder to write to."));
+        return false;
+    }
+    const StrategyTables before = gs_.strategy;
+    for (int row = 1; row <= kLadderRows; ++row) {
+        thresholds_[row - 1]->setText(QString::number(counts[row - 1]));
+        units_[row - 1]->setText(QString::number(units[row - 1]));
+    }
+    if (!TakeBoxes()) {
+        gs_.strategy = before;
+        FillBoxes();
+        return false;
+    }
+    const DataFilesSave saved = SaveDataFiles(dataFolder_, gs_.settings, gs_.strategy, gs_.trainerOptions);
+    if (saved.error) {
+        QString text = tr("The settings and strategy could not be saved.\n\n%1").arg(QString::fromStdString(*saved.error));
+        for (const std::string& note : saved.notes) {
+            text += QStringLiteral("\n\n") + QString::fromStdString(note);
+        }
+        Warn(text);
+        gs_.strategy = before;
+        FillBoxes();
+        return false;
+    }
+    ShowNotes(saved.notes);
+    return true;
+}
+
 void StrategyEditor::Save()
 {
     const QString chosen = Choose(true);

@@ -65,6 +65,12 @@ class StrategyEditor : public QDialog {
     bool TakeBoxes();
     void Load();
     void Save();
+    // Puts a bet ladder into the ladder's boxes, takes it through the same
+    // checks as Save and saves the settings, the strategy file and the
+    // options in place (the strategy file the settings name). False, with the
+    // editor's warning, when a box is refused or the save fails; the tables
+    // are then as they were.
+    bool SaveLadder(const std::array<int, 10>& counts, const std::array<int, 10>& units);
     // Fills the play table with the basic strategy for the current house
     // rules and marks the cells that changed.
     void FillBestChart();

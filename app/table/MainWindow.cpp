@@ -29,6 +29,7 @@
 #include "progress/ProgressRecorder.h"
 #include "progress/ProgressWindow.h"
 #include "progress/ProgressWriter.h"
+#include "simulation/SimulationWindow.h"
 #include "settings/OptionsDialog.h"
 #include "settings/PlayersDialog.h"
 #include "settings/RulesDialog.h"
@@ -95,6 +96,7 @@ MainWindow::~MainWindow()
     // The Progress window may be reading the history: it goes before the
     // history's writer does.
     delete progressWindow_.data();
+    delete simulationWindow_.data();
     // The dock hides as the window's children go and would report it to a
     // window that is no longer whole.
     if (advisor_ != nullptr) {
@@ -147,6 +149,7 @@ void MainWindow::BuildMenus()
     statsWindow(tr("&Count Stats"), "mnuCount", QKeySequence(Qt::CTRL | Qt::Key_2), &MainWindow::OpenCountStats);
     statsWindow(tr("&Error Stats"), "mnuError", QKeySequence(Qt::CTRL | Qt::Key_3), &MainWindow::OpenErrorStats);
     statsWindow(tr("&Progress"), "mnuProgress", QKeySequence(Qt::CTRL | Qt::Key_4), &MainWindow::OpenProgress);
+    statsWindow(tr("&Simulation..."), "mnuSimulation", QKeySequence(Qt::CTRL | Qt::Key_5), &MainWindow::OpenSimulation);
     QMenu* recommendation = bar->addMenu(tr("&Recommendation"));
     connect(named(recommendation->addAction(tr("&Recommendation")), "mnuRec"), &QAction::triggered, this,
             &MainWindow::ShowRecommendation);
@@ -411,6 +414,15 @@ void MainWindow::OpenProgress()
         progressWindow_ = window;
     }
     static_cast<ProgressWindow*>(progressWindow_.data())->Open();
+}
+
+void MainWindow::OpenSimulation()
+{
+    // Modeless, one at a time; it shows the game as it is when brought forward.
+    if (!simulationWindow_) {
+        simulationWindow_ = new SimulationWindow(engine_.state(), dataFolder_, progress(), this);
+    }
+    static_cast<SimulationWindow*>(simulationWindow_.data())->Open();
 }
 
 void MainWindow::OpenErrorStats()

@@ -110,6 +110,8 @@ public:
     void OpenErrorStats();
     // The progress history; its Drill This deals a situation in the playing drill.
     void OpenProgress();
+    // What the current game earns and risks, played on worker threads.
+    void OpenSimulation();
     // Chooses the files the strategy editor loads and saves, instead of the
     // file dialogs (tests).
     void SetStrategyFileChooser(std::function<QString(QWidget*, bool, const QString&)> chooser)
@@ -173,6 +175,7 @@ private:
     QPointer<QDialog> handStats_;
     QPointer<QDialog> countStats_;
     QPointer<QDialog> progressWindow_;
+    QPointer<QDialog> simulationWindow_;
     QPointer<HelpWindow> helpWindow_;
 };
 
