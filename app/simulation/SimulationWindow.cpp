@@ -84,6 +84,7 @@ QTableWidget* MakeTable(QWidget* parent, const QString& name, const QStringList&
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->hide();
     return table;
 }
 
@@ -169,7 +170,7 @@ SimulationWindow::SimulationWindow(GameState& state, std::filesystem::path dataF
         {bankroll_, "txtBankroll", tr("&Bankroll:"), tr("Bankroll in dollars")},
         {spread_, "txtSpread", tr("&Spread (units):"), tr("Spread, minimum to maximum bet in units")},
         {kelly_, "txtKelly", tr("&Kelly fraction:"), tr("Kelly fraction")},
-        {perHour_, "txtPerHour", tr("Rounds per &hour:"), tr("Rounds per hour")},
+        {perHour_, "txtPerHour", tr("Rounds &per hour:"), tr("Rounds per hour")},
         {tripHours_, "txtTripHours", tr("&Trip (hours):"), tr("Trip length in hours, for the bankroll paths")},
     };
     auto* inputBox = new QGroupBox(tr("Simulation"), this);
@@ -210,6 +211,9 @@ SimulationWindow::SimulationWindow(GameState& state, std::filesystem::path dataF
     auto* figuresPage = new QWidget(this);
     auto* figuresLayout = new QHBoxLayout(figuresPage);
     figuresLayout->addWidget(figures_, 3);
+    for (int column = 1; column < figures_->columnCount(); ++column) {
+        figures_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+    }
 
     // The best ramp beside the ladder.
     ramp_->setObjectName(QStringLiteral("grdRamp"));
@@ -275,7 +279,7 @@ SimulationWindow::SimulationWindow(GameState& state, std::filesystem::path dataF
     status_->setText(tr("Set the inputs and press Run."));
     ShowFigures();
     ShowRamp();
-    const QSize wanted = tw_.Size(15000, 10500);
+    const QSize wanted = tw_.Size(18000, 12300);
     const QRect screen = parent != nullptr && parent->screen() != nullptr ? parent->screen()->availableGeometry()
                                                                           : QRect(0, 0, 1024, 768);
     resize(std::min(wanted.width(), screen.width() - 40), std::min(wanted.height(), screen.height() - 60));
@@ -305,6 +309,12 @@ void SimulationWindow::ShowGame()
     QString text = tr("<b>Rules:</b> %1<br><b>Strategy:</b> %2<br><b>Seats:</b> %3")
                        .arg(QString::fromStdString(RulesSummary(gs_.settings)).toHtmlEscaped(),
                             QString::fromStdString(gs_.settings.strategyFileName).toHtmlEscaped(), SeatsText(seats));
+    QStringList lines;
+    for (int line = 1; line < kLadderRows; ++line) {
+        lines << tr("%1 up to %2").arg(gs_.strategy.betUnits[line]).arg(gs_.strategy.betCountThreshold[line]);
+    }
+    lines << tr("%1 above").arg(gs_.strategy.betUnits[kLadderRows]);
+    text += tr("<br><b>Bet ladder</b> (units by the running count): %1").arg(lines.join(QStringLiteral(", ")));
     if (gs_.settings.seatType[1] == static_cast<int16_t>(SeatKind::Human) ||
         gs_.settings.seatType[2] == static_cast<int16_t>(SeatKind::Human) ||
         gs_.settings.seatType[3] == static_cast<int16_t>(SeatKind::Human)) {
@@ -664,6 +674,7 @@ bool SimulationWindow::UseRamp()
     }
     status_->setText(tr("The best ramp is now the bet ladder of %1, saved.")
                          .arg(QString::fromStdString(gs_.settings.strategyFileName)));
+    ShowGame();
     ShowRamp();
     return true;
 }

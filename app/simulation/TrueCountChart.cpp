@@ -69,9 +69,9 @@ void TrueCountChart::paintEvent(QPaintEvent* /*event*/)
     const double slot = inner.width() / std::max(1, n);
     const ChartAxis shares = ChartAxis::Covering(0, std::max(mostShare, 1.0), 2);
     auto shareY = [&](double v) { return shares.Map(v, strip.bottom(), strip.top()); };
-    painter.setPen(chart::Ink());
-    painter.drawText(QRectF(area.left(), strip.top() - 2 * s, plot.left() - area.left() - 5 * s, 16 * s),
-                     Qt::AlignRight | Qt::AlignTop, QString::number(shares.high) + QStringLiteral("%"));
+    painter.setPen(QColor(110, 110, 110));
+    painter.drawText(QRectF(plot.left() + 4 * s, strip.top(), plot.width() / 2, 14 * s), Qt::AlignLeft | Qt::AlignTop,
+                     tr("share of the rounds, up to %1%").arg(shares.high));
     for (int i = 0; i < n; ++i) {
         const TrueCountPoint& p = points_[static_cast<std::size_t>(i)];
         const double centre = inner.left() + slot * (i + 0.5);
