@@ -22,6 +22,19 @@ void BankrollFanChart::Show(std::vector<FanPoint> points, double unitDollars, lo
     points_ = std::move(points);
     unitDollars_ = unitDollars;
     trips_ = trips;
+    // What the chart shows, for screen readers.
+    QString description;
+    if (points_.size() >= 2) {
+        const QLocale locale;
+        const FanPoint& end = points_.back();
+        description = tr("After %1 hours of %2 paths from $%3: median $%4, 5% of the paths below $%5, 95% below $%6")
+                          .arg(locale.toString(end.hours, 'g', 6), locale.toString(trips_),
+                               locale.toString(points_.front().median * unitDollars_, 'f', 0),
+                               locale.toString(end.median * unitDollars_, 'f', 0),
+                               locale.toString(end.low * unitDollars_, 'f', 0),
+                               locale.toString(end.high * unitDollars_, 'f', 0));
+    }
+    setAccessibleDescription(description);
     update();
 }
 

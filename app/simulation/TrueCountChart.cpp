@@ -1,6 +1,8 @@
 #include "simulation/TrueCountChart.h"
 
+#include <QLocale>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,17 @@ TrueCountChart::TrueCountChart(double scale, QWidget* parent) : QWidget(parent),
 void TrueCountChart::Show(std::vector<TrueCountPoint> points)
 {
     points_ = std::move(points);
+    // What the chart shows, for screen readers.
+    QStringList rows;
+    const QLocale locale;
+    for (const TrueCountPoint& p : points_) {
+        if (p.played) {
+            rows << tr("true count %1: %2% plus or minus %3%, %4% of the rounds")
+                        .arg(p.label, locale.toString(p.evPct, 'f', 2), locale.toString(p.stderrPct, 'f', 2),
+                             locale.toString(p.sharePct, 'f', 1));
+        }
+    }
+    setAccessibleDescription(rows.join(QStringLiteral("; ")));
     update();
 }
 
