@@ -648,7 +648,8 @@ void TableWindowTest::everyWindowNamesItsBoxesAndButtons()
 {
     QStringList unnamed;
     LookAtWindows({"mnuRules", "mnuOptions", "mnuPlayers", "mnuStrategy", "mnuError", "mnuCount", "mnuHand",
-                   "mnuProgress", "mnuDrill", "mnuPdrill", "mnuEstimation", "mnuTrueCount", "mnuAbout"},
+                   "mnuProgress", "mnuDrill", "mnuPdrill", "mnuEstimation", "mnuTrueCount", "mnuAbout",
+                   "mnuSimulation"},
                   [&](const QString& name, QWidget* w) {
                       QStringList found;
                       CollectUnnamedControls(QAccessible::queryAccessibleInterface(w), found);
@@ -698,7 +699,7 @@ void TableWindowTest::windowsReadWithADarkPalette()
     };
     QStringList unreadable;
     LookAtWindows({"mnuRules", "mnuOptions", "mnuPlayers", "mnuStrategy", "mnuError", "mnuCount", "mnuHand",
-                   "mnuProgress", "mnuAbout"},
+                   "mnuProgress", "mnuAbout", "mnuSimulation"},
                   [&](const QString& name, QWidget* w) {
                       for (QLabel* label : w->findChildren<QLabel*>()) {
                           if (!label->isVisibleTo(w) || label->text().isEmpty() || !label->pixmap().isNull()) {
