@@ -173,6 +173,7 @@ void SimulationWindowTest::runToTheEnd()
     QVERIFY(RunToTheEnd(sim, 300'000));
     const SimulationResult* result = sim->lastResult();
     QVERIFY(result != nullptr);
+    QVERIFY(sim->lastReport().has_value());
     QCOMPARE(result->rounds, 300'000);
     QVERIFY(!result->interrupted);
     QCOMPARE(sim->progressBar()->value(), sim->progressBar()->maximum());
@@ -235,6 +236,7 @@ void SimulationWindowTest::cancelKeepsTheRoundsPlayed()
     QVERIFY(result->interrupted);
     QVERIFY(result->rounds >= 2'000'000); // at least what the bar showed
     QVERIFY(result->rounds < 2'000'000'000);
+    QVERIFY(sim->lastReport().has_value());
     QCOMPARE(sim->lastReport()->seats.money.evPerRound.value, result->figures.rounds.Mean());
     QVERIFY2(sim->statusLabel()->text().startsWith("Cancelled after"), qPrintable(sim->statusLabel()->text()));
     QVERIFY(RowNamed(sim->figuresTable(), "SCORE") >= 0);
@@ -253,6 +255,7 @@ void SimulationWindowTest::finishedRunsAreReadBackFromTheHistory()
     QVERIFY(sim != nullptr);
     QCOMPARE(sim->runsTable()->rowCount(), 0);
     QVERIFY(RunToTheEnd(sim, 200'000));
+    QVERIFY(sim->lastReport().has_value());
     const RiskReport first = *sim->lastReport();
     const QString firstWin = Cell(sim->figuresTable(), RowNamed(sim->figuresTable(), "Expected win (units)"), 2);
 
@@ -320,6 +323,7 @@ void SimulationWindowTest::useThisRampGoesThroughTheEditorsChecks()
 
     // From one unit up the ladder is written and saved.
     QVERIFY(RunToTheEnd(sim, 200'000, "1-8"));
+    QVERIFY(sim->lastReport().has_value() && sim->lastReport()->best.has_value());
     const RampLadder ladder =
         LadderOfRamp(sim->lastReport()->best->ramp, gs().settings.decks, gs().trainerOptions.trueCountRounding);
     {
