@@ -39,7 +39,7 @@ namespace {
 
 // A run of a few hundred thousand rounds takes a fraction of a second in an
 // optimised build and some seconds under the sanitizers on a busy machine.
-constexpr int kWaitMs = 300'000;
+constexpr int kWaitMs = 120'000;
 
 // Answers every message box that comes up with `button` and keeps their texts.
 class MessageCatcher {
