@@ -674,6 +674,8 @@ bool SimulationWindow::UseRamp()
     }
     status_->setText(tr("The best ramp is now the bet ladder of %1, saved.")
                          .arg(QString::fromStdString(gs_.settings.strategyFileName)));
+    // The ladder's own figures beside the ramp are those of the new ladder now.
+    report_ = MakeRiskReport(*result_, runInputs_->risk, RampOfLadder(gs_.strategy, decks));
     ShowGame();
     ShowRamp();
     return true;

@@ -343,6 +343,12 @@ void SimulationWindowTest::useThisRampGoesThroughTheEditorsChecks()
     // The rest of the strategy is as it was.
     QVERIFY(saved.countValues == before.countValues);
     QCOMPARE(Cell(sim->rampTable(), TrueCountRow(10), 2), QString::number(ladder.units[kLadderRows - 1]));
+    // The ladder's figures beside the best ramp are now the written ladder's.
+    const std::vector<RampStep> written = RampOfLadder(gs().strategy, gs().settings.decks);
+    QCOMPARE(sim->lastReport()->given->ramp.size(), written.size());
+    for (std::size_t row = 0; row < written.size(); ++row) {
+        QCOMPARE(sim->lastReport()->given->ramp[row].betUnits, written[row].betUnits);
+    }
 }
 
 KELVANE_APP_TEST_MAIN(SimulationWindowTest)
