@@ -39,7 +39,10 @@ namespace {
 
 // A run of a few hundred thousand rounds takes a fraction of a second in an
 // optimised build and some seconds under the sanitizers on a busy machine.
-constexpr int kWaitMs = 120'000;
+// A QTRY that fails waits three times its limit before it says so, inside
+// the test function's limit of five minutes.
+constexpr int kRunWaitMs = 120'000;
+constexpr int kWaitMs = 60'000;
 
 // Answers every message box that comes up with `button` and keeps their texts.
 class MessageCatcher {
@@ -132,7 +135,7 @@ SimulationWindow* SimulationWindowTest::OpenSimulation()
         return nullptr;
     }
     // The earlier runs are read off the window's thread.
-    return QTest::qWaitFor([sim] { return !sim->readingRuns(); }, kWaitMs) ? sim : nullptr;
+    return QTest::qWaitFor([sim] { return !sim->readingRuns(); }, kRunWaitMs) ? sim : nullptr;
 }
 
 bool SimulationWindowTest::RunToTheEnd(SimulationWindow* sim, int rounds, const QString& spread)
@@ -147,7 +150,7 @@ bool SimulationWindowTest::RunToTheEnd(SimulationWindow* sim, int rounds, const 
     if (!sim->running()) {
         return false;
     }
-    return QTest::qWaitFor([&] { return ended.count() == 1; }, kWaitMs) && !sim->running();
+    return QTest::qWaitFor([&] { return ended.count() == 1; }, kRunWaitMs) && !sim->running();
 }
 
 void SimulationWindowTest::runToTheEnd()
