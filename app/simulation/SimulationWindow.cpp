@@ -366,6 +366,8 @@ bool SimulationWindow::Run()
     config.threads = std::max(1U, std::thread::hardware_concurrency());
     config.settings = gs_.settings;
     config.strategy = gs_.strategy;
+    // The computer seats read the play table as they do at the table.
+    config.seatPlay = gs_.trainerOptions.computerSeatsKeepHouseRules ? SeatPlay::KeepHouseRules : SeatPlay::FollowTable;
     config.trueCountResolution = gs_.trainerOptions.trueCountResolution;
     config.trueCountRounding = gs_.trainerOptions.trueCountRounding;
     config.tripBankroll = *in->risk.bankroll;
