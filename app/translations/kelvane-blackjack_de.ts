@@ -202,6 +202,33 @@
     </message>
 </context>
 <context>
+    <name>kelvane::BankrollFanChart</name>
+    <message>
+        <source>Bankroll paths over the hours played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After %1 hours of %2 paths from $%3: median $%4, 5% of the paths below $%5, 95% below $%6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bankroll over the hours played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bankroll over %1 hours, %2 paths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run a simulation of more rounds than one trip to see the bankroll&apos;s paths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours; line: median, band: 5% to 95% of the paths, a ruined path stays at $0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvane::BetDialog</name>
     <message>
         <source>OK</source>
@@ -500,7 +527,7 @@
     </message>
     <message>
         <source>Betting</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsätze</translation>
     </message>
     <message>
         <source>Playing</source>
@@ -734,6 +761,10 @@
 %1</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden:
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Simulation...</source>
+        <translation>&amp;Simulation...</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1214,369 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
 </context>
 <context>
+    <name>kelvane::SimulationWindow</name>
+    <message>
+        <source>bets by the count</source>
+        <translation>setzt nach der Zählung</translation>
+    </message>
+    <message>
+        <source>bets flat</source>
+        <translation>setzt fest</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Money figures</source>
+        <translation>Geldkennzahlen</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Per round</source>
+        <translation>Pro Runde</translation>
+    </message>
+    <message>
+        <source>Per 100 rounds</source>
+        <translation>Pro 100 Runden</translation>
+    </message>
+    <message>
+        <source>Per hour</source>
+        <translation>Pro Stunde</translation>
+    </message>
+    <message>
+        <source>Best ramp beside your ladder</source>
+        <translation>Beste Einsatzrampe neben Ihrer Leiter</translation>
+    </message>
+    <message>
+        <source>True count</source>
+        <translation>True Count</translation>
+    </message>
+    <message>
+        <source>Best ramp</source>
+        <translation>Beste Rampe</translation>
+    </message>
+    <message>
+        <source>Your ladder</source>
+        <translation>Ihre Leiter</translation>
+    </message>
+    <message>
+        <source>Running count</source>
+        <translation>Running Count</translation>
+    </message>
+    <message>
+        <source>Figures of the ramps</source>
+        <translation>Kennzahlen der Rampen</translation>
+    </message>
+    <message>
+        <source>Betting</source>
+        <translation>Einsätze</translation>
+    </message>
+    <message>
+        <source>Win per 100</source>
+        <translation>Gewinn pro 100</translation>
+    </message>
+    <message>
+        <source>SD per 100</source>
+        <translation>SA pro 100</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source>Risk of ruin</source>
+        <translation>Ruinrisiko</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Ramp</source>
+        <translation>Diese Rampe &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation>Frühere Läufe</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategie</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Plätze</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>N0</source>
+        <translation>N0</translation>
+    </message>
+    <message>
+        <source>Best ramp: win per 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>The game simulated</source>
+        <translation>Das simulierte Spiel</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Table minimum and maximum bet in units, as MIN-MAX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;ounds:</source>
+        <translation>R&amp;unden:</translation>
+    </message>
+    <message>
+        <source>Rounds to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bankroll:</source>
+        <translation>&amp;Bankroll:</translation>
+    </message>
+    <message>
+        <source>Bankroll in dollars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Spread (units):</source>
+        <translation>&amp;Spanne (Einheiten):</translation>
+    </message>
+    <message>
+        <source>Spread, minimum to maximum bet in units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kelly fraction:</source>
+        <translation>&amp;Kelly-Anteil:</translation>
+    </message>
+    <message>
+        <source>Kelly fraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds &amp;per hour:</source>
+        <translation>Runden &amp;pro Stunde:</translation>
+    </message>
+    <message>
+        <source>Rounds per hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trip (hours):</source>
+        <translation>&amp;Reise (Stunden):</translation>
+    </message>
+    <message>
+        <source>Trip length in hours, for the bankroll paths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the simulation, keeping the rounds played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulation status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this ramp as the strategy&apos;s bet ladder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest runs kept in the progress history, newest first: compare strategies and rules side by side. Figures in betting units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation>&amp;Kennzahlen</translation>
+    </message>
+    <message>
+        <source>Bet R&amp;amp</source>
+        <translation>Einsatz&amp;rampe</translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation>&amp;Diagramme</translation>
+    </message>
+    <message>
+        <source>&amp;Earlier Runs</source>
+        <translation>&amp;Frühere Läufe</translation>
+    </message>
+    <message>
+        <source>Close the simulation window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the inputs and press Run.</source>
+        <translation>Werte eingeben und Starten drücken.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rules:&lt;/b&gt; %1&lt;br&gt;&lt;b&gt;Strategy:&lt;/b&gt; %2&lt;br&gt;&lt;b&gt;Seats:&lt;/b&gt; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 up to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;b&gt;Bet ladder&lt;/b&gt; (units by the running count): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Your own seats are played by the play table and bet flat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spread is not right: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing %1 rounds on %2 threads...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling: the rounds played so far are kept...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled before a round was played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 rounds (%3 s); the figures are those of the rounds played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Played %1 rounds in %2 s. A unit is $%3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected win (units)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation (units)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected win ($)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N0 (rounds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: the game loses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risk of ruin, for ever, with $%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risk of ruin in a trip of %1 hours (%2 trips simulated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risk of ruin in a trip, by the formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The seats as they bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your ladder, by true count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ladder goes by the running count. Use This Ramp writes each true count as the running count true count x %1 (the decks of the whole shoe), with bets rounded to whole units. As fewer decks are left the true count of a running count rises, so the ladder never bets more than the ramp at a round&apos;s true count; early in the shoe it bets less. The ramps&apos; figures are worked out from the true count rows; &quot;Your ladder&quot; reads the ladder the same way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The ramp has %1 steps and the ladder ten lines: the closest steps are joined at the lower bet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (cancelled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">keine</translation>
+    </message>
+    <message>
+        <source> of $%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the best ramp into the bet ladder of %1 (running count = true count x %2) and save it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ramp was not written: the bet ladder is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best ramp is now the bet ladder of %1, saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvane::StatsWindow</name>
     <message>
         <source>OK</source>
@@ -1380,10 +1774,37 @@ Replace it with the chosen one?</source>
     </message>
 </context>
 <context>
+    <name>kelvane::TrueCountChart</name>
+    <message>
+        <source>Expected value and frequency by true count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true count %1: %2% plus or minus %3%, %4% of the rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected value by true count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run a simulation to see its figures by true count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>share of the rounds, up to %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>won per unit bet, bars one standard error; grey: share of the rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvane::TrueCountDrillWindow</name>
     <message>
         <source>Running count</source>
-        <translation type="unfinished"></translation>
+        <translation>Running Count</translation>
     </message>
     <message>
         <source>Decks left</source>
@@ -1391,7 +1812,7 @@ Replace it with the chosen one?</source>
     </message>
     <message>
         <source>True count</source>
-        <translation type="unfinished"></translation>
+        <translation>True Count</translation>
     </message>
     <message>
         <source>&amp;Answer</source>
