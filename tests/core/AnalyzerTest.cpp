@@ -527,8 +527,12 @@ private:
 // the test allows three standard errors either way.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int64_t kAgreementRounds = 150'000;
+// The seats' difference of about 0.34 % needs some 300,000 rounds before
+// three standard errors are under half of it.
+constexpr int64_t kSeatAgreementRounds = 360'000;
 #else
 constexpr int64_t kAgreementRounds = 600'000;
+constexpr int64_t kSeatAgreementRounds = 600'000;
 #endif
 
 // Each deck count is played twice over the same shoes, the dealer standing on
@@ -602,7 +606,7 @@ TEST(RoundValue, SeatsWithinTheRulesAgreeWithFreshShoeRoundsOfTheEngine)
         t->gs->settings.splitMultiple = 0;
     }
     MeanOf difference;
-    for (int64_t round = 0; round < kAgreementRounds; ++round) {
+    for (int64_t round = 0; round < kSeatAgreementRounds; ++round) {
         const double a = table.PlayRound();
         const double b = within.PlayRound();
         difference.Add(b - a);
