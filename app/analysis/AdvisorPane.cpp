@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/DecisionAnalyst.h"
-#include "engine/HandTotal.h"
+#include "rules/HandTotal.h"
 
 namespace kelvane {
 

@@ -3,7 +3,7 @@
 #include <QMetaObject>
 
 #include "analysis/DealerHands.h"
-#include "engine/GameState.h"
+#include "state/GameState.h"
 
 namespace kelvane {
 

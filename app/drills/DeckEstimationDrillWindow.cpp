@@ -15,7 +15,7 @@
 
 #include "drills/DrillScale.h"
 #include "drills/TrayPicture.h"
-#include "drills/TrueCount.h"
+#include "rules/TrueCount.h"
 #include "table/NeverMinimised.h"
 #include "table/TableFonts.h"
 

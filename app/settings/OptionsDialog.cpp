@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "engine/GameState.h"
+#include "state/GameState.h"
 #include "settings/DialogPlaces.h"
 #include "settings/SettingsValidation.h"
 #include "table/NeverMinimised.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "assets/PaletteColours.h"
-#include "engine/GameState.h"
+#include "state/GameState.h"
 #include "settings/DialogPlaces.h"
 #include "settings/SettingsValidation.h"
 #include "table/NeverMinimised.h"

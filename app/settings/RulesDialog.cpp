@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "engine/GameState.h"
+#include "state/GameState.h"
 #include "settings/DialogPlaces.h"
 #include "settings/SettingsValidation.h"
 #include "table/NeverMinimised.h"

@@ -26,7 +26,7 @@
 
 #include "BankrollFan.h"
 #include "RampLadder.h"
-#include "engine/GameState.h"
+#include "state/GameState.h"
 #include "progress/HistoryRead.h"
 #include "progress/ProgressWriter.h"
 #include "progress/RoundRecording.h"

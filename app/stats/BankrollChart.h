@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "stats/BankrollHistory.h"
+#include "state/BankrollHistory.h"
 
 namespace kelvane {
 

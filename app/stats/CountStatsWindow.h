@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "stats/Statistics.h"
+#include "state/Statistics.h"
 #include "stats/StatsWindow.h"
 
 class QLabel;

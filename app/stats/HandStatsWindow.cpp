@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "engine/GameState.h"
+#include "state/GameState.h"
 #include "stats/BankrollChart.h"
 #include "stats/StatsText.h"
 

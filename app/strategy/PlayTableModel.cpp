@@ -6,7 +6,7 @@
 
 #include "assets/PaletteColours.h"
 #include "strategy/PlayTableEdit.h"
-#include "strategy/StrategyTables.h"
+#include "state/StrategyTables.h"
 #include "table/TableFonts.h"
 
 namespace kelvane {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "strategy/StrategyTables.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane {
 

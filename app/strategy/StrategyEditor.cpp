@@ -20,7 +20,7 @@
 #include "assets/PaletteColours.h"
 #include "analysis/Analyzer.h"
 #include "analysis/BestChart.h"
-#include "engine/GameState.h"
+#include "state/GameState.h"
 #include "settings/DataFiles.h"
 #include "settings/DataFolder.h"
 #include "settings/DialogPlaces.h"

@@ -14,8 +14,8 @@
 
 #include <cmath>
 
-#include "engine/GameState.h"
-#include "strategy/StrategyTables.h"
+#include "state/GameState.h"
+#include "state/StrategyTables.h"
 #include "table/FirstPaintReveal.h"
 #include "table/NeverMinimised.h"
 #include "table/TableFonts.h"

@@ -7,7 +7,7 @@
 
 #include "analysis/TableDecision.h"
 #include "assets/PaletteColours.h"
-#include "engine/GameState.h"
+#include "state/GameState.h"
 #include "stats/StatsText.h"
 #include "table/NeverMinimised.h"
 #include "tutor/ErrorRateChart.h"

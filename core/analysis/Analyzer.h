@@ -6,7 +6,7 @@
 #include "analysis/DealerOdds.h"
 #include "analysis/ShoeComposition.h"
 #include "rules/SeatAction.h"
-#include "strategy/StrategyTables.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane {
 

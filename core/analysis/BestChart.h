@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analysis/ShoeComposition.h"
-#include "strategy/StrategyTables.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane {
 

@@ -8,7 +8,7 @@
 #include "analysis/DealerOddsSource.h"
 #include "analysis/ShoeComposition.h"
 #include "rules/SeatAction.h"
-#include "strategy/StrategyTables.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "rules/HandRules.h"
-#include "settings/Settings.h"
+#include "state/Settings.h"
 
 namespace kelvane {
 

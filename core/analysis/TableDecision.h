@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "analysis/Analyzer.h"
-#include "engine/GameState.h"
+#include "state/GameState.h"
 
 namespace kelvane {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "drills/TrueCount.h"
+#include "rules/TrueCount.h"
 
 namespace kelvane {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "drills/QuestionDrill.h"
-#include "engine/Random.h"
+#include "state/Random.h"
 
 namespace kelvane {
 

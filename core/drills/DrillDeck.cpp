@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "EmbeddedDefaults.h"
-#include "settings/LineRecordReader.h"
-#include "settings/LineRecordWriter.h"
+#include "files/LineRecordReader.h"
+#include "files/LineRecordWriter.h"
 
 namespace kelvane {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/FileError.h"
+#include "files/FileError.h"
 
 namespace kelvane {
 

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "drills/DrillTable.h"
-#include "settings/AtomicFile.h"
-#include "settings/LineRecordReader.h"
-#include "settings/LineRecordWriter.h"
+#include "files/AtomicFile.h"
+#include "files/LineRecordReader.h"
+#include "files/LineRecordWriter.h"
 
 namespace kelvane {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings/AtomicFile.h"
-#include "settings/FileError.h"
+#include "files/AtomicFile.h"
+#include "files/FileError.h"
 
 namespace kelvane {
 

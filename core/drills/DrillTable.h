@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/GameState.h"
+#include "state/GameState.h"
 
 namespace kelvane {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "drills/TrueCount.h"
+#include "rules/TrueCount.h"
 
 namespace kelvane {
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "drills/QuestionDrill.h"
-#include "drills/TrueCount.h"
-#include "engine/Random.h"
+#include "rules/TrueCount.h"
+#include "state/Random.h"
 
 namespace kelvane {
 

@@ -1,18 +1,8 @@
 #include "engine/Engine.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace kelvane {
-
-std::string FormatReal(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, result.ptr};
-}
-
-std::string FormatMoney(double amount) { return "$" + FormatReal(amount); }
 
 template <bool kScripted>
 BasicEngine<kScripted>::BasicEngine(GameState& state) : gs_(state)

@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "drills/TrueCount.h"
-#include "engine/GameState.h"
+#include "rules/TrueCount.h"
+#include "state/GameState.h"
+#include "rules/MoneyText.h"
 #include "rules/SeatAction.h"
 #include "table/Presenter.h"
 #include "table/TableLayout.h"
@@ -243,11 +244,5 @@ using Engine = BasicEngine<true>;
 using SilentEngine = BasicEngine<false>;
 extern template class BasicEngine<true>;
 extern template class BasicEngine<false>;
-
-// "$" followed by the amount, with a fraction only when there is one
-// ("$1022.5", "$-15").
-std::string FormatMoney(double amount);
-// Shortest decimal form of a real (3, 1.5, 0.4, -37.5).
-std::string FormatReal(double value);
 
 } // namespace kelvane

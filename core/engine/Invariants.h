@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/GameState.h"
+#include "state/GameState.h"
 
 namespace kelvane {
 

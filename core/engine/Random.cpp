@@ -1,4 +1,4 @@
-#include "engine/Random.h"
+#include "state/Random.h"
 
 #include <chrono>
 

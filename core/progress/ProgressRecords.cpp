@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "strategy/StrategyTables.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane {
 

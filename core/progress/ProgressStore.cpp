@@ -16,7 +16,7 @@
 #include "progress/Leitner.h"
 #include "progress/SqliteDatabase.h"
 #include "rules/BetJudgement.h"
-#include "settings/DataFolder.h"
+#include "files/SafePath.h"
 
 namespace kelvane {
 

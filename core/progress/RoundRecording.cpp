@@ -2,7 +2,7 @@
 
 #include "rules/BetJudgement.h"
 
-#include "drills/TrueCount.h"
+#include "rules/TrueCount.h"
 
 namespace kelvane {
 

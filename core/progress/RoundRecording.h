@@ -5,7 +5,7 @@
 #include <string>
 
 #include "drills/PlayingDrill.h"
-#include "engine/GameState.h"
+#include "state/GameState.h"
 #include "progress/ProgressRecords.h"
 
 namespace kelvane {

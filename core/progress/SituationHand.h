@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "drills/DrillDeck.h"
-#include "engine/Random.h"
+#include "state/Random.h"
 #include "progress/ProgressRecords.h"
-#include "strategy/StrategyTables.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane {
 

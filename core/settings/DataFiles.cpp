@@ -3,9 +3,9 @@
 #include <set>
 #include <utility>
 
-#include "settings/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "settings/DataFolder.h"
-#include "settings/LineRecordReader.h"
+#include "files/LineRecordReader.h"
 #include "settings/SettingsFile.h"
 #include "settings/TrainerOptionsFile.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/Settings.h"
-#include "settings/TrainerOptions.h"
-#include "strategy/StrategyTables.h"
+#include "state/Settings.h"
+#include "state/TrainerOptions.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane {
 

@@ -9,7 +9,7 @@
 
 #include "EmbeddedDefaults.h"
 #include "drills/DrillDeck.h"
-#include "settings/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "settings/SettingsFile.h"
 #include "strategy/StrategyFile.h"
 
@@ -62,29 +62,6 @@ DataFolder Prepare(std::filesystem::path folder, bool portable)
 
 } // namespace
 
-bool IsSafeFileName(std::string_view name)
-{
-    if (name.empty() || name == "." || name.find("..") != std::string_view::npos) {
-        return false;
-    }
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || c == '"' || byte < 0x20 || byte == 0x7f) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::optional<std::filesystem::path> PathInFolder(const std::filesystem::path& folder,
-                                                  std::string_view name)
-{
-    if (!IsSafeFileName(name)) {
-        return std::nullopt;
-    }
-    return folder / std::filesystem::path(std::string(name));
-}
-
 bool IsPortableCopy(const std::filesystem::path& executableFolder)
 {
     return IsMarker(executableFolder / kPortableMarker) || IsMarker(executableFolder / "data" / kPortableMarker);
@@ -110,11 +87,6 @@ std::filesystem::path RunningProgramFolder(const std::filesystem::path& fallback
         return fallback;
     }
     return program.parent_path();
-}
-
-bool IsFolderWritable(const std::filesystem::path& folder)
-{
-    return ::access(folder.c_str(), W_OK) == 0;
 }
 
 std::vector<FileError> SeedDefaultFiles(const std::filesystem::path& folder)

@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "settings/FileError.h"
+#include "files/FileError.h"
+#include "files/SafePath.h"
 
 namespace kelvane {
 
@@ -22,13 +23,7 @@ struct DataFolder {
     std::vector<FileError> problems;
 };
 
-// True for a bare file name: not empty, no '/', '\\', '"' (which the files
-// cannot store), NUL or other control character, not "." and no ".." anywhere.
-bool IsSafeFileName(std::string_view name);
 
-// folder / name, or nothing when name is not a safe file name.
-std::optional<std::filesystem::path> PathInFolder(const std::filesystem::path& folder,
-                                                  std::string_view name);
 
 // The file that marks a portable copy: a file of this name (any contents)
 // beside the executable or in the "data" folder beside it.
@@ -50,8 +45,6 @@ PortableUserFolders(const std::filesystem::path& executableFolder);
 // its bytes. fallback when that cannot be read.
 std::filesystem::path RunningProgramFolder(const std::filesystem::path& fallback);
 
-// True when files can be created in folder.
-bool IsFolderWritable(const std::filesystem::path& folder);
 
 // Chooses the data folder. A portable copy keeps its files in the "data"
 // folder beside the executable. Otherwise the per-user folder:

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "EmbeddedDefaults.h"
-#include "settings/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "settings/DataFolder.h"
-#include "settings/LineRecordReader.h"
-#include "settings/LineRecordWriter.h"
+#include "files/LineRecordReader.h"
+#include "files/LineRecordWriter.h"
 #include "settings/SettingsValidation.h"
 #include "strategy/StrategyFile.h"
 

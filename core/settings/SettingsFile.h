@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/AtomicFile.h"
-#include "settings/FileError.h"
-#include "settings/Settings.h"
-#include "strategy/StrategyTables.h"
+#include "files/AtomicFile.h"
+#include "files/FileError.h"
+#include "state/Settings.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane {
 

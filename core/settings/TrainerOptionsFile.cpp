@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "settings/LineRecordReader.h"
+#include "files/LineRecordReader.h"
 
 namespace kelvane {
 

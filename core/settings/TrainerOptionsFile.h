@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings/FileError.h"
-#include "settings/TrainerOptions.h"
+#include "files/FileError.h"
+#include "state/TrainerOptions.h"
 
 namespace kelvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameState.h"
+#include "state/GameState.h"
 
 namespace kelvane {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Engine.h"
-#include "engine/GameState.h"
+#include "rules/MoneyText.h"
+#include "state/GameState.h"
 
 namespace kelvane {
 

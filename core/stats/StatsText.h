@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "stats/Statistics.h"
+#include "state/Statistics.h"
 
 namespace kelvane {
 

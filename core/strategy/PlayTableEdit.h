@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "strategy/StrategyTables.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane {
 

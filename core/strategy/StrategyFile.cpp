@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "EmbeddedDefaults.h"
-#include "settings/AtomicFile.h"
-#include "settings/DataFolder.h"
-#include "settings/LineRecordReader.h"
-#include "settings/LineRecordWriter.h"
+#include "files/AtomicFile.h"
+#include "files/SafePath.h"
+#include "files/LineRecordReader.h"
+#include "files/LineRecordWriter.h"
 
 namespace kelvane {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings/FileError.h"
-#include "strategy/StrategyTables.h"
+#include "files/FileError.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane {
 

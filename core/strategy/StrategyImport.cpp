@@ -1,7 +1,7 @@
 #include "strategy/StrategyImport.h"
 
-#include "settings/AtomicFile.h"
-#include "settings/DataFolder.h"
+#include "files/AtomicFile.h"
+#include "files/SafePath.h"
 #include "strategy/StrategyFile.h"
 
 namespace kelvane {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "settings/AtomicFile.h"
-#include "settings/FileError.h"
-#include "strategy/StrategyTables.h"
+#include "files/AtomicFile.h"
+#include "files/FileError.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/GameState.h"
+#include "state/GameState.h"
 
 namespace kelvane {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/Card.h"
-#include "engine/GameState.h"
-#include "engine/HandTotal.h"
+#include "rules/Card.h"
+#include "state/GameState.h"
+#include "rules/HandTotal.h"
 
 namespace kelvane {
 

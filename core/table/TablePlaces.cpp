@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Card.h"
-#include "engine/HandTotal.h"
+#include "rules/Card.h"
+#include "rules/HandTotal.h"
 
 namespace kelvane {
 

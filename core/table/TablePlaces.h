@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/Settings.h"
+#include "state/Settings.h"
 #include "table/TableLayout.h"
 #include "table/TableScreen.h"
 

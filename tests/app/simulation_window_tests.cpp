@@ -24,7 +24,7 @@
 #include "AppTestMain.h"
 #include "PortableApp.h"
 #include "RampLadder.h"
-#include "engine/GameState.h"
+#include "state/GameState.h"
 #include "progress/ProgressWriter.h"
 #include "simulation/BankrollFanChart.h"
 #include "simulation/SimulationWindow.h"

@@ -21,8 +21,8 @@
 
 #include "App.h"
 #include "AppTestMain.h"
-#include "engine/GameState.h"
-#include "settings/FileError.h"
+#include "state/GameState.h"
+#include "files/FileError.h"
 #include "settings/SettingsFile.h"
 #include "strategy/PlayTableEdit.h"
 #include "strategy/PlayTableModel.h"

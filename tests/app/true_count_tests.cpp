@@ -24,7 +24,7 @@
 #include "PortableApp.h"
 #include "drills/DeckEstimationDrillWindow.h"
 #include "drills/TrayPicture.h"
-#include "drills/TrueCount.h"
+#include "rules/TrueCount.h"
 #include "drills/TrueCountDrillWindow.h"
 #include "engine/Engine.h"
 #include "progress/ProgressStore.h"

@@ -12,7 +12,7 @@
 
 #include "EmbeddedDefaults.h"
 #include "TempFolder.h"
-#include "settings/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "settings/DataFolder.h"
 #include "settings/SettingsFile.h"
 

@@ -14,8 +14,8 @@
 #include "EmbeddedDefaults.h"
 #include "TempFolder.h"
 #include "drills/DrillDeck.h"
-#include "settings/LineRecordReader.h"
-#include "settings/LineRecordWriter.h"
+#include "files/LineRecordReader.h"
+#include "files/LineRecordWriter.h"
 #include "settings/SettingsFile.h"
 #include "strategy/StrategyFile.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/HandTotal.h"
+#include "rules/HandTotal.h"
 
 namespace kelvane {
 namespace {

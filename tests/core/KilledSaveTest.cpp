@@ -14,7 +14,7 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "settings/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "settings/SettingsFile.h"
 #include "strategy/StrategyFile.h"
 

@@ -11,7 +11,7 @@
 #include "TempFolder.h"
 #include "drills/DrillDeck.h"
 #include "drills/DrillRecords.h"
-#include "settings/LineRecordReader.h"
+#include "files/LineRecordReader.h"
 #include "settings/SettingsFile.h"
 #include "settings/TrainerOptionsFile.h"
 #include "strategy/StrategyFile.h"

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameState.h"
-#include "settings/Settings.h"
-#include "strategy/StrategyTables.h"
+#include "state/GameState.h"
+#include "state/Settings.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane::referee {
 

@@ -16,7 +16,7 @@
 #include "EmbeddedDefaults.h"
 #include "TempFolder.h"
 #include "drills/DrillRecords.h"
-#include "settings/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "settings/DataFiles.h"
 #include "settings/DataFolder.h"
 #include "settings/SettingsFile.h"

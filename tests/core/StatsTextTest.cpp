@@ -4,7 +4,7 @@
 #include <string>
 
 #include "TableFixture.h"
-#include "stats/BankrollHistory.h"
+#include "state/BankrollHistory.h"
 #include "stats/StatsText.h"
 
 namespace kelvane::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Card.h"
+#include "rules/Card.h"
 #include "table/TableDescription.h"
 
 using namespace kelvane;

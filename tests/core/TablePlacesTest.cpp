@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/Card.h"
+#include "rules/Card.h"
 #include "table/TablePlaces.h"
 
 namespace kelvane {

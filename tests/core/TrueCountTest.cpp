@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "drills/TrueCount.h"
-#include "settings/TrainerOptions.h"
+#include "rules/TrueCount.h"
+#include "table/CountCaption.h"
+#include "state/TrainerOptions.h"
 #include "settings/TrainerOptionsFile.h"
 
 namespace kelvane {

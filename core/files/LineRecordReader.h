@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/FileError.h"
+#include "files/FileError.h"
 
 namespace kelvane {
 

@@ -1,4 +1,4 @@
-#include "settings/LineRecordReader.h"
+#include "files/LineRecordReader.h"
 
 #include <array>
 #include <charconv>

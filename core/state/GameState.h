@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Card.h"
-#include "engine/Random.h"
-#include "settings/Settings.h"
-#include "settings/TrainerOptions.h"
-#include "stats/Statistics.h"
-#include "strategy/StrategyTables.h"
+#include "rules/Card.h"
+#include "state/Random.h"
+#include "state/Settings.h"
+#include "state/TrainerOptions.h"
+#include "state/Statistics.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane {
 

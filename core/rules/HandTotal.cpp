@@ -1,4 +1,4 @@
-#include "engine/HandTotal.h"
+#include "rules/HandTotal.h"
 
 namespace kelvane {
 

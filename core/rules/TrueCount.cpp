@@ -1,8 +1,7 @@
-#include "drills/TrueCount.h"
+#include "rules/TrueCount.h"
 
 #include <algorithm>
 
-#include "settings/TrainerOptions.h"
 
 namespace kelvane {
 
@@ -67,15 +66,6 @@ std::string SignedCountText(int count)
 }
 
 std::string TrueCountCaptionText(int trueCount) { return "  True: " + SignedCountText(trueCount); }
-
-std::string TrueCountCaptionPart(const TrainerOptions& options, bool showCount, int runningCount, int cardsLeft)
-{
-    if (!options.showTrueCount || !showCount) {
-        return {};
-    }
-    return TrueCountCaptionText(
-        TrueCount(runningCount, cardsLeft, options.trueCountResolution, options.trueCountRounding));
-}
 
 std::string HalfDecksText(int halfDecks)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drills/TrueCount.h"
+#include "rules/TrueCount.h"
 
 namespace kelvane {
 

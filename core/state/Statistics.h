@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "stats/BankrollHistory.h"
+#include "state/BankrollHistory.h"
 
 namespace kelvane {
 

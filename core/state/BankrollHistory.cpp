@@ -1,4 +1,4 @@
-#include "stats/BankrollHistory.h"
+#include "state/BankrollHistory.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "stats/Statistics.h"
+#include "state/Statistics.h"
 
 namespace kelvane {
 

@@ -1,4 +1,4 @@
-#include "settings/LineRecordWriter.h"
+#include "files/LineRecordWriter.h"
 
 #include <array>
 #include <charconv>

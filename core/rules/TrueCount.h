@@ -5,8 +5,6 @@
 
 namespace kelvane {
 
-struct TrainerOptions;
-
 // How finely the decks left in the shoe are judged: to the nearest whole deck
 // (never below one) or to the nearest half deck (never below a half). A card
 // count exactly between two steps goes to the larger number of decks.
@@ -44,11 +42,6 @@ int CardsLeftInShoe(int shoeSize, int nextCard, int decks);
 std::string SignedCountText(int count);
 // The part of the caption after the count: "  True: +2".
 std::string TrueCountCaptionText(int trueCount);
-
-// What the caption adds after the running count: the true count of that
-// count and the cards then left, when the options ask for it and the count
-// is shown; empty otherwise.
-std::string TrueCountCaptionPart(const TrainerOptions& options, bool showCount, int runningCount, int cardsLeft);
 
 // "2", "2.5": a number of decks in half decks.
 std::string HalfDecksText(int halfDecks);
