@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/Settings.h"
+#include "state/Settings.h"
 
 namespace CLI {
 class App;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "settings/FileError.h"
+#include "files/FileError.h"
 
 namespace kelvane {
 

@@ -25,7 +25,7 @@
 #include "analysis/Analyzer.h"
 #include "engine/Engine.h"
 #include "settings/DataFolder.h"
-#include "settings/FileError.h"
+#include "files/FileError.h"
 #include "settings/SettingsFile.h"
 #include "strategy/StrategyFile.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "drills/TrueCount.h"
+#include "rules/TrueCount.h"
 #include "risk/RiskFigures.h"
-#include "strategy/StrategyTables.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane {
 

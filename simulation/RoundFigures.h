@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "BankrollFan.h"
-#include "drills/TrueCount.h"
-#include "engine/GameState.h"
+#include "rules/TrueCount.h"
+#include "state/GameState.h"
 #include "risk/RiskFigures.h"
 
 namespace kelvane {

@@ -8,9 +8,9 @@
 
 #include "RoundFigures.h"
 #include "rules/SeatAction.h"
-#include "settings/Settings.h"
-#include "stats/Statistics.h"
-#include "strategy/StrategyTables.h"
+#include "state/Settings.h"
+#include "state/Statistics.h"
+#include "state/StrategyTables.h"
 
 namespace kelvane {
 
