@@ -22,7 +22,7 @@ namespace kelvane {
 
 namespace {
 
-constexpr int kSplashSound = 200;
+constexpr Sound kSplashSound = Sound::Fanfare;
 
 } // namespace
 

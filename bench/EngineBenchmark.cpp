@@ -10,7 +10,7 @@ namespace {
 // Rounds per second of the engine without the presentation script, as the
 // simulator runs it: one flat seat, then a full table of three seats. The
 // scripted engine with its script switched off is measured too.
-template <class EngineType> void RunRounds(benchmark::State& state, std::array<int16_t, 4> seats)
+template <class EngineType> void RunRounds(benchmark::State& state, std::array<SeatKind, 4> seats)
 {
     GameState gs;
     gs.settings = DefaultSettings();
@@ -29,9 +29,13 @@ template <class EngineType> void RunRounds(benchmark::State& state, std::array<i
     benchmark::DoNotOptimize(gs.seats[1].bankroll);
 }
 
-void OneFlatSeat(benchmark::State& state) { RunRounds<SilentEngine>(state, {0, 2, 0, 0}); }
-void ThreeSeats(benchmark::State& state) { RunRounds<SilentEngine>(state, {0, 2, 2, 2}); }
-void OneFlatSeatScriptSwitchedOff(benchmark::State& state) { RunRounds<Engine>(state, {0, 2, 0, 0}); }
+constexpr std::array<SeatKind, 4> kOneSeat{SeatKind::None, SeatKind::Computer, SeatKind::None, SeatKind::None};
+constexpr std::array<SeatKind, 4> kThreeSeats{SeatKind::None, SeatKind::Computer, SeatKind::Computer,
+                                              SeatKind::Computer};
+
+void OneFlatSeat(benchmark::State& state) { RunRounds<SilentEngine>(state, kOneSeat); }
+void ThreeSeats(benchmark::State& state) { RunRounds<SilentEngine>(state, kThreeSeats); }
+void OneFlatSeatScriptSwitchedOff(benchmark::State& state) { RunRounds<Engine>(state, kOneSeat); }
 
 void Shuffle(benchmark::State& state)
 {

@@ -121,16 +121,16 @@ bool ApplySeats(const std::string& letters, kelvane::Settings& settings)
         switch (letters[static_cast<std::size_t>(s - 1)]) {
         case 'F':
         case 'f':
-            settings.seatType[s] = 2;
+            settings.seatType[s] = kelvane::SeatKind::Computer;
             settings.betStrategy[s] = 0;
             break;
         case 'C':
         case 'c':
-            settings.seatType[s] = 2;
+            settings.seatType[s] = kelvane::SeatKind::Computer;
             settings.betStrategy[s] = 1;
             break;
         case '-':
-            settings.seatType[s] = 0;
+            settings.seatType[s] = kelvane::SeatKind::None;
             break;
         default:
             return false;
@@ -287,7 +287,7 @@ std::string SeatLetters(const kelvane::Settings& settings)
 {
     std::string letters;
     for (int s = 1; s <= 3; ++s) {
-        letters += settings.seatType[s] == 0 ? '-' : settings.betStrategy[s] != 0 ? 'C' : 'F';
+        letters += settings.seatType[s] == kelvane::SeatKind::None ? '-' : settings.betStrategy[s] != 0 ? 'C' : 'F';
     }
     return letters;
 }
@@ -422,7 +422,8 @@ int main(int argc, char** argv)
     if (!seats.empty() && !ApplySeats(seats, config.settings)) {
         return Fail("--seats takes three letters from F, C and -, for example F--");
     }
-    if (config.settings.seatType[1] == 0 && config.settings.seatType[2] == 0 && config.settings.seatType[3] == 0) {
+    const auto& kinds = config.settings.seatType;
+    if (kinds[1] == kelvane::SeatKind::None && kinds[2] == kelvane::SeatKind::None && kinds[3] == kelvane::SeatKind::None) {
         return Fail("no seat plays: give at least one of F and C in --seats, for example F--");
     }
     if (config.settings.decks < 1 || config.settings.decks > 8) {

@@ -62,8 +62,8 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
     gs->settings = config.settings;
     gs->strategy = config.strategy;
     for (int s = 1; s <= kSeats; ++s) {
-        if (gs->settings.seatType[s] == static_cast<int16_t>(SeatKind::Human)) {
-            gs->settings.seatType[s] = static_cast<int16_t>(SeatKind::Computer);
+        if (gs->settings.seatType[s] == SeatKind::Human) {
+            gs->settings.seatType[s] = SeatKind::Computer;
             gs->settings.betStrategy[s] = 0;
         }
     }
@@ -87,7 +87,7 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
     std::array<int, kSeats> occupied{};
     int seats = 0;
     for (int s = 1; s <= kSeats; ++s) {
-        if (gs->settings.seatType[s] != 0) {
+        if (gs->settings.seatType[s] != SeatKind::None) {
             occupied[seats++] = s;
         }
     }
@@ -151,7 +151,7 @@ std::string SimulatedSeats(const Settings& settings)
 {
     std::string seats;
     for (int s = 1; s <= kSeats; ++s) {
-        const auto kind = static_cast<SeatKind>(settings.seatType[s]);
+        const SeatKind kind = settings.seatType[s];
         seats += kind == SeatKind::None                                   ? '-'
                  : kind == SeatKind::Computer && settings.betStrategy[s] == 1 ? 'C'
                                                                            : 'F';
@@ -192,7 +192,7 @@ SimulationResult RunSimulation(const SimulationConfig& config)
     result.buckets = total.buckets;
     result.figures = total.figures;
     for (int s = 1; s <= kSeats; ++s) {
-        if (config.settings.seatType[s] != 0) {
+        if (config.settings.seatType[s] != SeatKind::None) {
             result.unitDollars = std::max<int>(1, config.settings.betUnit[s]);
             break;
         }

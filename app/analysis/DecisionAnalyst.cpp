@@ -54,7 +54,7 @@ DecisionAnalyst::~DecisionAnalyst()
 void DecisionAnalyst::Refresh(bool awaitingHumanAction)
 {
     std::optional<TableDecision> now;
-    if (awaitingHumanAction && gs_.curSeat >= 1 && gs_.curSeat <= kSeats && gs_.settings.seatType[gs_.curSeat] == 1) {
+    if (awaitingHumanAction && gs_.curSeat >= 1 && gs_.curSeat <= kSeats && gs_.settings.seatType[gs_.curSeat] == SeatKind::Human) {
         now = CurrentTableDecision(gs_);
     }
     if (now == decision_) {

@@ -287,25 +287,25 @@ Track TutorPing()
     return t;
 }
 
-Track Synthesize(int id)
+Track Synthesize(Sound id)
 {
     std::mt19937 rng(static_cast<unsigned>(id) * 7919u);
     switch (id) {
-    case 200: return Fanfare();
-    case 201: return Riffle(rng);
-    case 202: return ChipClack(rng);
-    case 203: return CardSnap(rng, false);
-    case 204: return CardSnap(rng, true);
-    case 205: return Bust();
-    case 206: return Lose();
-    case 207: return DoubleLoss();
-    case 208: return Push();
-    case 209: return Win();
-    case 210: return DoubleWin();
-    case 211: return Blackjack();
-    case 212: return ExitChord();
-    case 213: return TutorError();
-    case 214: return TutorPing();
+    case Sound::Fanfare: return Fanfare();
+    case Sound::Shuffle: return Riffle(rng);
+    case Sound::Chips: return ChipClack(rng);
+    case Sound::PlayerCard: return CardSnap(rng, false);
+    case Sound::DealerCard: return CardSnap(rng, true);
+    case Sound::Bust: return Bust();
+    case Sound::Lose: return Lose();
+    case Sound::DoubleLoss: return DoubleLoss();
+    case Sound::Push: return Push();
+    case Sound::Win: return Win();
+    case Sound::DoubleWin: return DoubleWin();
+    case Sound::Blackjack: return Blackjack();
+    case Sound::ExitQuestion: return ExitChord();
+    case Sound::TutorError: return TutorError();
+    case Sound::TutorRecommendation: return TutorPing();
     default: return {};
     }
 }
@@ -333,24 +333,24 @@ std::vector<qint16> ToPcm(const Track& track, double peak)
     return pcm;
 }
 
-double PeakFor(int id)
+double PeakFor(Sound id)
 {
     switch (id) {
-    case 201:
-    case 202:
-    case 203:
-    case 204: return 0.55;  // table noises sit under the music
-    case 212:
-    case 214: return 0.45;  // soft prompts
+    case Sound::Shuffle:
+    case Sound::Chips:
+    case Sound::PlayerCard:
+    case Sound::DealerCard: return 0.55;  // table noises sit under the music
+    case Sound::ExitQuestion:
+    case Sound::TutorRecommendation: return 0.45;  // soft prompts
     default: return 0.62;
     }
 }
 
 }  // namespace
 
-QByteArray SoundBank::WaveImage(int id)
+QByteArray SoundBank::WaveImage(Sound id)
 {
-    if (id < kFirstId || id > kLastId) {
+    if (id < kFirstSound || id > kLastSound) {
         return {};
     }
     const auto found = m_cache.find(id);

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "state/Sound.h"
+
 namespace kelvane {
 
 // The fifteen built-in sounds (ids 200..214) as complete RIFF WAVE images of
@@ -17,14 +19,12 @@ namespace kelvane {
 class SoundBank {
 public:
     static constexpr int kSampleRate = 22050;
-    static constexpr int kFirstId = 200;
-    static constexpr int kLastId = 214;
 
     // The WAVE image of a sound, or an empty array for an unknown id.
-    QByteArray WaveImage(int id);
+    QByteArray WaveImage(Sound id);
 
 private:
-    std::map<int, QByteArray> m_cache;
+    std::map<Sound, QByteArray> m_cache;
 };
 
 }  // namespace kelvane

@@ -39,14 +39,14 @@ SoundPlayer::~SoundPlayer()
 
 bool SoundPlayer::available() const { return m_available; }
 
-void SoundPlayer::Play(int id)
+void SoundPlayer::Play(Sound id)
 {
-    if (id == 0) {
+    if (id == Sound::Stop) {
         Stop();
         return;
     }
-    emit requested(id);
-    if (!m_available || id < SoundBank::kFirstId || id > SoundBank::kLastId) {
+    emit requested(static_cast<int>(id));
+    if (!m_available || id < kFirstSound || id > kLastSound) {
         return;
     }
     const QByteArray image = m_bank.WaveImage(id);

@@ -23,15 +23,16 @@ public:
     explicit SoundPlayer(QObject* parent = nullptr);
     ~SoundPlayer() override;
 
-    // Starts sound id (200..214); 0 stops the sound playing; other ids do nothing.
-    void Play(int id);
+    // Starts a sound; Sound::Stop stops the sound playing.
+    void Play(Sound id);
     void Stop();
 
     // False when there is no audio output: Play then does nothing.
     bool available() const;
 
 signals:
-    // A sound was asked for, whether or not there is a device to play it on.
+    // A sound was asked for, whether or not there is a device to play it on;
+    // id is the sound's number in the script.
     void requested(int id);
 
 private:

@@ -64,7 +64,7 @@ bool ProgressRecorder::HumanSeatToMove() const
 {
     const GameState& gs = engine_.state();
     return gs.gameMode == GameMode::Game && gs.curSeat >= 1 && gs.curSeat <= kSeats &&
-           gs.settings.seatType[gs.curSeat] == static_cast<int16_t>(SeatKind::Human);
+           gs.settings.seatType[gs.curSeat] == SeatKind::Human;
 }
 
 void ProgressRecorder::BeforeBet(int64_t wager)

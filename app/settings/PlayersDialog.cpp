@@ -85,7 +85,8 @@ void PlayersDialog::Load()
     const Settings& s = gs_.settings;
     for (int seat = 1; seat <= 3; ++seat) {
         // A value outside the list selects nothing; OK then keeps it.
-        player_[seat]->setCurrentIndex(s.seatType[seat] >= 0 && s.seatType[seat] <= 2 ? s.seatType[seat] : -1);
+        const int kind = static_cast<int>(s.seatType[seat]);
+        player_[seat]->setCurrentIndex(kind >= 0 && kind <= 2 ? kind : -1);
         strategy_[seat]->setCurrentIndex(s.betStrategy[seat] >= 0 && s.betStrategy[seat] <= 1 ? s.betStrategy[seat]
                                                                                               : -1);
         loadedBank_[seat] = QStringLiteral("$") + PlainNumber(s.startBankroll[seat]);
@@ -140,7 +141,7 @@ void PlayersDialog::OnOk()
             s.betUnit[seat] = *unit;
         }
         if (player_[seat]->currentIndex() >= 0) {
-            s.seatType[seat] = static_cast<int16_t>(player_[seat]->currentIndex());
+            s.seatType[seat] = static_cast<SeatKind>(player_[seat]->currentIndex());
         }
         if (strategy_[seat]->currentIndex() >= 0) {
             s.betStrategy[seat] = static_cast<int16_t>(strategy_[seat]->currentIndex());

@@ -315,9 +315,9 @@ void SimulationWindow::ShowGame()
     }
     lines << tr("%1 above").arg(gs_.strategy.betUnits[kLadderRows]);
     text += tr("<br><b>Bet ladder</b> (units by the running count): %1").arg(lines.join(QStringLiteral(", ")));
-    if (gs_.settings.seatType[1] == static_cast<int16_t>(SeatKind::Human) ||
-        gs_.settings.seatType[2] == static_cast<int16_t>(SeatKind::Human) ||
-        gs_.settings.seatType[3] == static_cast<int16_t>(SeatKind::Human)) {
+    if (gs_.settings.seatType[1] == SeatKind::Human ||
+        gs_.settings.seatType[2] == SeatKind::Human ||
+        gs_.settings.seatType[3] == SeatKind::Human) {
         text += tr("<br>Your own seats are played by the play table and bet flat.");
     }
     game_->setText(text);

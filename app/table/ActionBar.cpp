@@ -25,29 +25,29 @@ ActionBar::ActionBar(QWidget* parent)
     QPalette felt = palette();
     felt.setColor(QPalette::Window, QColor(0, 128, 0));
     setPalette(felt);
-    const std::pair<QPushButton*, char> buttons[] = {{hit_, 'H'}, {stand_, 'S'}, {double_, 'D'}, {split_, 'P'}};
-    for (const auto& [button, letter] : buttons) {
+    const std::pair<QPushButton*, Action> buttons[] = {
+        {hit_, Action::Hit}, {stand_, Action::Stand}, {double_, Action::Double}, {split_, Action::Split}};
+    for (const auto& [button, action] : buttons) {
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::clicked, this, [this, letter = letter] { emit actionRequested(letter); });
+        connect(button, &QPushButton::clicked, this, [this, action = action] { emit actionRequested(action); });
     }
     ScaleTo(1.0);
     hide();
 }
 
-QPushButton* ActionBar::button(char letter) const
+QPushButton* ActionBar::button(Action action) const
 {
-    switch (letter) {
-    case 'H':
+    switch (action) {
+    case Action::Hit:
         return hit_;
-    case 'S':
+    case Action::Stand:
         return stand_;
-    case 'D':
+    case Action::Double:
         return double_;
-    case 'P':
+    case Action::Split:
         return split_;
-    default:
-        return nullptr;
     }
+    return nullptr;
 }
 
 void ActionBar::SetEnabled(bool ready, bool hit, bool stand, bool doubleDown, bool split)

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include "rules/Action.h"
+
 class QPushButton;
 
 namespace kelvane {
@@ -15,14 +17,14 @@ class ActionBar : public QFrame {
 public:
     explicit ActionBar(QWidget* parent = nullptr);
 
-    QPushButton* button(char letter) const;
+    QPushButton* button(Action action) const;
     // Enables each button; `ready` false disables all of them.
     void SetEnabled(bool ready, bool hit, bool stand, bool doubleDown, bool split);
     // Lays the buttons out for a frame scaled by `scale` from its 173 x 28 design.
     void ScaleTo(double scale);
 
 signals:
-    void actionRequested(char letter);
+    void actionRequested(kelvane::Action action);
 
 private:
     QPushButton* hit_;

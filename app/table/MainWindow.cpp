@@ -601,7 +601,7 @@ void MainWindow::ContinueRound()
         return;
     }
     const auto& seats = engine_.state().settings.seatType;
-    const bool anyone = seats[1] != 0 || seats[2] != 0 || seats[3] != 0;
+    const bool anyone = seats[1] != SeatKind::None || seats[2] != SeatKind::None || seats[3] != SeatKind::None;
     if (!anyone) {
         return; // an empty table has nothing to play
     }
@@ -664,21 +664,21 @@ void MainWindow::SendTableToBack()
     }
 }
 
-bool MainWindow::ActionReady(char letter) const
+bool MainWindow::ActionReady(Action action) const
 {
     // The engine decides which actions are allowed; the window only waits
     // until the script has shown the action bar that offers them.
-    return view_->screen().actionBar.visible && player_->idle() && engine_.ActionAllowed(letter);
+    return view_->screen().actionBar.visible && player_->idle() && engine_.ActionAllowed(action);
 }
 
-void MainWindow::Act(char letter)
+void MainWindow::Act(Action action)
 {
-    if (!ActionReady(letter)) {
+    if (!ActionReady(action)) {
         return;
     }
-    recorder_->BeforeAction(letter);
-    analyst_->BeforeAction(letter);
-    const bool acted = engine_.Act(letter);
+    recorder_->BeforeAction(ActionLetter(action));
+    analyst_->BeforeAction(ActionLetter(action));
+    const bool acted = engine_.Act(action);
     recorder_->AfterEngineCall(acted);
     if (acted) {
         PlayScript();
@@ -722,7 +722,7 @@ QString MainWindow::CaptionFor(const TableScreen& screen, int decks) const
 bool MainWindow::AskToExit()
 {
     if (sound_ != nullptr && engine_.state().settings.actionSounds != 0) {
-        sound_->Play(212);
+        sound_->Play(Sound::ExitQuestion);
     }
     QMessageBox question(QMessageBox::NoIcon, kAppName, tr("Save Settings?"),
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
@@ -768,16 +768,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     switch (key->key()) {
     case Qt::Key_H:
-        Act('H');
+        Act(Action::Hit);
         return true;
     case Qt::Key_S:
-        Act('S');
+        Act(Action::Stand);
         return true;
     case Qt::Key_D:
-        Act('D');
+        Act(Action::Double);
         return true;
     case Qt::Key_P:
-        Act('P');
+        Act(Action::Split);
         return true;
     case Qt::Key_C:
         ToggleCount();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "rules/Action.h"
 #include "stats/ShownGame.h"
 
 namespace kelvane {
@@ -84,9 +85,9 @@ public:
     void ShowRecommendation();
     void OpenHelp();
     void SendTableToBack();
-    // Hands an action letter to the engine when its button is enabled.
-    void Act(char letter);
-    bool ActionReady(char letter) const;
+    // Hands an action to the engine when its button is enabled.
+    void Act(Action action);
+    bool ActionReady(Action action) const;
     void ToggleCount();
     // Writes the caption from the decks and count the table shows.
     void ShowCaption();

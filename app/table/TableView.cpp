@@ -164,7 +164,7 @@ void TableView::SyncActionBar(bool ready)
 void TableView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    SyncActionBar(actionBar_->button('H')->isEnabled());
+    SyncActionBar(actionBar_->button(Action::Hit)->isEnabled());
 }
 
 void TableView::mousePressEvent(QMouseEvent* event)

@@ -215,15 +215,15 @@ void PlayingDrill::Deal(const DrillHand& hand, int record)
     dealtFromDue_ = false;
     gs.curHand = static_cast<int16_t>(record);
     phase_ = PlayingDrillPhase::Dealing;
-    const auto deal = [&](const Step& step, int sound) {
+    const auto deal = [&](const Step& step, Sound sound) {
         presenter.PlaySound(sound, 1, gs.settings);
         presenter.Emit(step);
         presenter.Delay(2);
     };
-    deal(SetCard{gs.cardImage[1][1][1], static_cast<int16_t>(CardPicture(hand.playerCard1)), true}, 203);
-    deal(SetCard{gs.cardImage[1][2][1], static_cast<int16_t>(CardPicture(hand.playerCard2)), true}, 203);
-    deal(SetDealerCard{1, static_cast<int16_t>(CardPicture(hand.dealerCard)), true}, 204);
-    deal(SetDealerCard{2, kCardBack, true}, 204);
+    deal(SetCard{gs.cardImage[1][1][1], static_cast<int16_t>(CardPicture(hand.playerCard1)), true}, Sound::PlayerCard);
+    deal(SetCard{gs.cardImage[1][2][1], static_cast<int16_t>(CardPicture(hand.playerCard2)), true}, Sound::PlayerCard);
+    deal(SetDealerCard{1, static_cast<int16_t>(CardPicture(hand.dealerCard)), true}, Sound::DealerCard);
+    deal(SetDealerCard{2, kCardBack, true}, Sound::DealerCard);
 }
 
 void PlayingDrill::DealShown()

@@ -25,7 +25,7 @@ void BasicEngine<kScripted>::AddDealerCard(int value)
 template <bool kScripted>
 void BasicEngine<kScripted>::DealDealerCard(const ShoeCard& card)
 {
-    PlaySound(204, 1);
+    PlaySound(Sound::DealerCard, 1);
     const int index = gs_.dealerCardNo;
     if (index == 2) {
         gs_.holeCardId = card.cardId;
@@ -46,7 +46,7 @@ void BasicEngine<kScripted>::DealDealerCard(const ShoeCard& card)
 template <bool kScripted>
 void BasicEngine<kScripted>::RevealHoleCard()
 {
-    PlaySound(204, 1);
+    PlaySound(Sound::DealerCard, 1);
     if (ui()) {
         presenter_.Emit(SetDealerCard{gs_.dealerCardNo, static_cast<int16_t>(CardPicture(gs_.holeCardId)), true});
     }

@@ -6,6 +6,7 @@
 
 #include "rules/TrueCount.h"
 #include "state/GameState.h"
+#include "rules/Action.h"
 #include "rules/MoneyText.h"
 #include "rules/SeatAction.h"
 #include "table/Presenter.h"
@@ -68,8 +69,8 @@ public:
     // not waiting for it (or, for Act, when the action's button is disabled).
     bool ConfirmBet(int wager);
     bool AnswerInsurance(bool take);
-    bool Act(char letter); // 'H', 'S', 'D', 'P'
-    bool ActionAllowed(char letter) const;
+    bool Act(Action action);
+    bool ActionAllowed(Action action) const;
 
     // The C key: toggles whether the caption shows the count. Whoever shows the
     // caption writes it again from the count the table shows (CaptionText).
@@ -122,7 +123,7 @@ public:
     void ShowBankrolls();
     // Emits one seat's bankroll label.
     void ShowBankroll(int seat);
-    void ShowTutorMessage(const std::string& text, int sound, double tenths);
+    void ShowTutorMessage(const std::string& text, Sound sound, double tenths);
 
 private:
     // Round cycle.
@@ -158,7 +159,7 @@ private:
     // The play table's letter at a row for the dealer's up card; '?' for
     // a row or cell the table does not hold.
     char PlayTableCell(int row) const;
-    void Perform(char letter);
+    void Perform(Action action);
 
     // Settlement.
     void SettleHands();
@@ -198,7 +199,7 @@ private:
     void RecordBettingError(int advisedUnits);
     void LogError(const std::string& line);
 
-    void PlaySound(int id, double tenths)
+    void PlaySound(Sound id, double tenths)
     {
         if constexpr (kScripted) {
             presenter_.PlaySound(id, tenths, gs_.settings);
@@ -223,8 +224,8 @@ private:
     Hand& hand() { return gs_.seats[gs_.curSeat].hands[gs_.curHand]; }
     const Seat& seat() const { return gs_.seats[gs_.curSeat]; }
     const Hand& hand() const { return gs_.seats[gs_.curSeat].hands[gs_.curHand]; }
-    bool IsHuman(int s) const { return gs_.settings.seatType[s] == 1; }
-    bool IsOccupied(int s) const { return gs_.settings.seatType[s] != 0; }
+    bool IsHuman(int s) const { return gs_.settings.seatType[s] == SeatKind::Human; }
+    bool IsOccupied(int s) const { return gs_.settings.seatType[s] != SeatKind::None; }
 
     GameState& gs_;
     Presenter presenter_;

@@ -63,7 +63,7 @@ public:
         int hands = 0;
         for (int s = 1; s <= kSeats; ++s) {
             const Seat& seat = gs.seats[s];
-            const bool occupied = gs.settings.seatType[s] != 0;
+            const bool occupied = gs.settings.seatType[s] != SeatKind::None;
             if (!occupied) {
                 if (seat.handCount != 0 || static_cast<double>(seat.bankroll) != bankroll_[s]) {
                     Broken(gs, "an empty seat has hands or money moved");

@@ -6,34 +6,33 @@
 namespace kelvane {
 
 template <bool kScripted>
-bool BasicEngine<kScripted>::ActionAllowed(char letter) const
+bool BasicEngine<kScripted>::ActionAllowed(Action action) const
 {
     if (phase_ != Phase::AwaitAction || !actionBarShown_) {
         return false;
     }
-    switch (letter) {
-    case 'H':
-    case 'S':
+    switch (action) {
+    case Action::Hit:
+    case Action::Stand:
         return true;
-    case 'D':
+    case Action::Double:
         return doubleEnabled_;
-    case 'P':
+    case Action::Split:
         return splitEnabled_;
-    default:
-        return false;
     }
+    return false;
 }
 
 template <bool kScripted>
-bool BasicEngine<kScripted>::Act(char letter)
+bool BasicEngine<kScripted>::Act(Action action)
 {
-    if (!ActionAllowed(letter)) {
+    if (!ActionAllowed(action)) {
         return false;
     }
     if (gs_.settings.recordErrors != 0) {
-        CheckPlay(letter);
+        CheckPlay(ActionLetter(action));
     }
-    Perform(letter);
+    Perform(action);
     if (seat().seatDone != 0) {
         PlaySeats();
     }
@@ -41,22 +40,20 @@ bool BasicEngine<kScripted>::Act(char letter)
 }
 
 template <bool kScripted>
-void BasicEngine<kScripted>::Perform(char letter)
+void BasicEngine<kScripted>::Perform(Action action)
 {
-    switch (letter) {
-    case 'H':
+    switch (action) {
+    case Action::Hit:
         Hit();
         break;
-    case 'S':
+    case Action::Stand:
         Stand();
         break;
-    case 'D':
+    case Action::Double:
         DoubleDown();
         break;
-    case 'P':
+    case Action::Split:
         Split();
-        break;
-    default:
         break;
     }
 }
@@ -121,7 +118,7 @@ void BasicEngine<kScripted>::DoubleDown()
     ++gs_.nextCard;
     h.handTotal = static_cast<int16_t>(h.handTotal + card.value);
     MoveHandPointer();
-    PlaySound(203, 1);
+    PlaySound(Sound::PlayerCard, 1);
     if (ui()) {
         presenter_.Emit(SetCard{gs_.cardImage[gs_.curSeat][gs_.curHand][3], kCardBack, true});
     }
@@ -135,7 +132,7 @@ void BasicEngine<kScripted>::Split()
 {
     Seat& s = seat();
     s.hasSplit = -1;
-    if (gs_.settings.seatType[gs_.curSeat] == 2 && s.handCount == 1 && gs_.settings.handsDown != 0) {
+    if (gs_.settings.seatType[gs_.curSeat] == SeatKind::Computer && s.handCount == 1 && gs_.settings.handsDown != 0) {
         RevealFaceDownCards();
     }
     ++s.handCount;
@@ -224,7 +221,7 @@ bool BasicEngine<kScripted>::CheckBust()
     }
     ++gs_.bustCount;
     ShowPointer(false);
-    gs_.resultSound = 205;
+    gs_.resultSound = Sound::Bust;
     gs_.resultSoundDelay = 10;
     gs_.resultText = "";
     gs_.resultFactor = h.doubled != 0 ? -2 : -1;
@@ -270,20 +267,8 @@ void BasicEngine<kScripted>::PlayComputerHands(const PlayRules& rules)
     const Seat& s = seat();
     const auto cellAt = [this](int row) { return PlayTableCell(row); };
     while (s.seatDone == 0) {
-        switch (ComputerSeatAction<kPlay>(TurnHandNow(), rules, cellAt)) {
-        case 'S':
-            Stand();
-            break;
-        case 'D':
-            DoubleDown();
-            break;
-        case 'P':
-            Split();
-            break;
-        default:
-            Hit();
-            break;
-        }
+        // Always one of the four letters, each an action's own.
+        Perform(static_cast<Action>(ComputerSeatAction<kPlay>(TurnHandNow(), rules, cellAt)));
     }
 }
 

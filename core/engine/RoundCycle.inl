@@ -69,7 +69,7 @@ void BasicEngine<kScripted>::AbandonRound()
     // Whoever plays the script drops what was still queued; these steps bring
     // everything that the dropped part may have left half-way back in line.
     const TableScreen& screen = presenter_.screen();
-    presenter_.Emit(PlaySoundStep{0});
+    presenter_.Emit(PlaySoundStep{Sound::Stop});
     presenter_.Emit(ClearRound{});
     presenter_.Emit(SetPeek{-40, false});
     presenter_.Emit(SetLamp{0});
@@ -271,7 +271,7 @@ void BasicEngine<kScripted>::DealerCheck()
             gs_.curSeat = static_cast<int16_t>(s);
             gs_.curHand = 1;
             gs_.resultText = "BlackJack";
-            gs_.resultSound = 211;
+            gs_.resultSound = Sound::Blackjack;
             gs_.resultSoundDelay = 20;
             gs_.resultFactor = 1.5;
             if (gs_.settings.handsDown != 0) {

@@ -40,22 +40,22 @@ void BasicEngine<kScripted>::SettleHands()
                 if (total >= 22) {
                     gs_.resultText = "Bust";
                     gs_.resultFactor = -1;
-                    gs_.resultSound = 205;
+                    gs_.resultSound = Sound::Bust;
                     gs_.resultSoundDelay = 10;
                 } else if (dealer <= 21 && total < dealer) {
                     gs_.resultText = doubled ? "DD Loss" : "Lose";
                     gs_.resultFactor = doubled ? -2 : -1;
-                    gs_.resultSound = doubled ? 207 : 206;
+                    gs_.resultSound = doubled ? Sound::DoubleLoss : Sound::Lose;
                     gs_.resultSoundDelay = doubled ? 15 : 5;
                 } else if (dealer <= 21 && total == dealer) {
                     gs_.resultText = "Push";
                     gs_.resultFactor = 0;
-                    gs_.resultSound = 208;
+                    gs_.resultSound = Sound::Push;
                     gs_.resultSoundDelay = 15;
                 } else {
                     gs_.resultText = doubled ? "DD Win" : "Win";
                     gs_.resultFactor = doubled ? 2 : 1;
-                    gs_.resultSound = doubled ? 210 : 209;
+                    gs_.resultSound = doubled ? Sound::DoubleWin : Sound::Win;
                     gs_.resultSoundDelay = doubled ? 20 : 5;
                 }
                 PayHand();
@@ -73,7 +73,7 @@ void BasicEngine<kScripted>::PayHand()
     const int visibleCards = std::min<int>(current.cardCount, kCardSlots);
     ShowPointer(false);
     HideActionBar();
-    if (gs_.curHand == 1 && gs_.settings.seatType[gs_.curSeat] == 2 && gs_.settings.handsDown != 0 &&
+    if (gs_.curHand == 1 && gs_.settings.seatType[gs_.curSeat] == SeatKind::Computer && gs_.settings.handsDown != 0 &&
         seat.hasSplit == 0) {
         RevealFaceDownCards();
     }

@@ -109,7 +109,7 @@ void BasicEngine<kScripted>::ShuffleShoe(int decks)
     if (!ui()) {
         return;
     }
-    PlaySound(201, 1);
+    PlaySound(Sound::Shuffle, 1);
     for (int blink = 0; blink < 3; ++blink) {
         presenter_.Emit(SetLabel{LabelId::Banner, "Shuffling", kBannerPosition.x, kBannerPosition.y, true});
         Delay(gs_.settings.shuffleDelay);

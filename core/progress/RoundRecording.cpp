@@ -29,7 +29,7 @@ std::string RulesSummary(const Settings& settings)
     }
     int seats = 0;
     for (int s = 1; s <= kSeats; ++s) {
-        seats += settings.seatType[s] != 0 ? 1 : 0;
+        seats += settings.seatType[s] != SeatKind::None ? 1 : 0;
     }
     text += ", " + std::to_string(seats) + (seats == 1 ? " seat" : " seats");
     return text;
@@ -70,7 +70,7 @@ int HumanHandsOfRound(const GameState& gs)
 {
     int hands = 0;
     for (int s = 1; s <= kSeats; ++s) {
-        if (gs.settings.seatType[s] == static_cast<int16_t>(SeatKind::Human)) {
+        if (gs.settings.seatType[s] == SeatKind::Human) {
             hands += gs.seats[s].handCount;
         }
     }

@@ -78,7 +78,10 @@ std::optional<FileError> ParseSettings(std::string_view text, std::string_view f
     ReadSwitch(reader, read.dealerHitsSoft17);
     ReadSwitch(reader, read.insuranceOffered);
     for (int seat = 1; seat <= kSeats; ++seat) {
-        reader.ReadInt16(read.seatType[seat], 0, 2);
+        int16_t kind = 0;
+        if (reader.ReadInt16(kind, 0, 2)) {
+            read.seatType[seat] = static_cast<SeatKind>(kind);
+        }
     }
     for (int seat = 1; seat <= kSeats; ++seat) {
         reader.ReadInt16(read.betStrategy[seat], 0, 1);
@@ -124,7 +127,10 @@ std::string FormatSettings(const Settings& s)
     w.Integer(s.doubleAfterSplit).EndLine();
     w.Integer(s.dealerHitsSoft17).EndLine();
     w.Integer(s.insuranceOffered).EndLine();
-    w.Integer(s.seatType[1]).Integer(s.seatType[2]).Integer(s.seatType[3]).EndLine();
+    w.Integer(static_cast<int>(s.seatType[1]))
+        .Integer(static_cast<int>(s.seatType[2]))
+        .Integer(static_cast<int>(s.seatType[3]))
+        .EndLine();
     w.Integer(s.betStrategy[1]).Integer(s.betStrategy[2]).Integer(s.betStrategy[3]).EndLine();
     w.Real(s.startBankroll[1]).Real(s.startBankroll[2]).Real(s.startBankroll[3]).EndLine();
     w.Integer(s.betUnit[1]).Integer(s.betUnit[2]).Integer(s.betUnit[3]).EndLine();

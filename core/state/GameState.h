@@ -9,6 +9,7 @@
 #include "rules/Card.h"
 #include "state/Random.h"
 #include "state/Settings.h"
+#include "state/Sound.h"
 #include "state/TrainerOptions.h"
 #include "state/Statistics.h"
 #include "state/StrategyTables.h"
@@ -98,7 +99,7 @@ struct GameState {
     // Result of the hand being settled.
     double resultFactor = 0;
     std::string_view resultText;
-    int16_t resultSound = 0;
+    Sound resultSound = Sound::Stop;
     double resultSoundDelay = 0;
     int64_t handWager = 0;
     int64_t handWon = 0;

@@ -10,6 +10,8 @@ namespace kelvane {
 
 // House rules, play options, seat setup, delays and the strategy file name:
 // everything the settings file keeps. Seat arrays are indexed 1..3.
+enum class SeatKind : int16_t { None = 0, Human = 1, Computer = 2 };
+
 struct Settings {
     int16_t decks = 0;
     std::string penetration;
@@ -22,7 +24,7 @@ struct Settings {
     int16_t dealerHitsSoft17 = 0;
     int16_t insuranceOffered = 0;
 
-    std::array<int16_t, 4> seatType{};    // 0 None, 1 Human, 2 Computer
+    std::array<SeatKind, 4> seatType{};   // stored as 0 None, 1 Human, 2 Computer
     std::array<int16_t, 4> betStrategy{}; // 0 Flat, 1 Count
     std::array<double, 4> startBankroll{};
     std::array<int16_t, 4> betUnit{};
@@ -51,7 +53,5 @@ inline PlayRules PlayRulesOf(const Settings& settings)
     return PlayRules{DoubleRuleOf(settings.doubleAny2 != 0, settings.double9to11 != 0, settings.double10to11 != 0),
                      settings.doubleAfterSplit != 0, MaxHandsOf(settings.splitOnce != 0)};
 }
-
-enum class SeatKind : int16_t { None = 0, Human = 1, Computer = 2 };
 
 } // namespace kelvane

@@ -155,7 +155,7 @@ ErrorRates ErrorRatesFor(const GameState& gs)
 {
     ErrorRates rates;
     for (int s = 1; s <= kSeats; ++s) {
-        if (gs.settings.seatType[s] == 1) {
+        if (gs.settings.seatType[s] == SeatKind::Human) {
             rates.hands += gs.seats[s].handsPlayed;
         }
     }

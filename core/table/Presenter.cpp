@@ -4,9 +4,9 @@
 
 namespace kelvane {
 
-bool SoundAllowed(int id, const Settings& settings)
+bool SoundAllowed(Sound id, const Settings& settings)
 {
-    if (id <= 204) {
+    if (id <= Sound::DealerCard) {
         return settings.casinoSounds != 0;
     }
     return settings.actionSounds != 0;
@@ -21,10 +21,10 @@ void Presenter::Emit(Step step)
     script_.push_back(std::move(step));
 }
 
-void Presenter::PlaySoundOn(int id, double tenths, const Settings& settings)
+void Presenter::PlaySoundOn(Sound id, double tenths, const Settings& settings)
 {
-    if (id == 0) {
-        Emit(PlaySoundStep{0});
+    if (id == Sound::Stop) {
+        Emit(PlaySoundStep{Sound::Stop});
         return;
     }
     if (!SoundAllowed(id, settings)) {

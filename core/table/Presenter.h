@@ -19,7 +19,7 @@ public:
 
     // Sound `id` (0 stops the sound) and then a pause of `tenths`, both gated
     // by the sound groups: a silenced sound also drops its pause.
-    void PlaySound(int id, double tenths, const Settings& settings)
+    void PlaySound(Sound id, double tenths, const Settings& settings)
     {
         if (on_) {
             PlaySoundOn(id, tenths, settings);
@@ -40,14 +40,15 @@ public:
     void DropScript() { script_.clear(); }
 
 private:
-    void PlaySoundOn(int id, double tenths, const Settings& settings);
+    void PlaySoundOn(Sound id, double tenths, const Settings& settings);
 
     bool on_ = true;
     std::vector<Step> script_;
     TableScreen screen_;
 };
 
-// Ids 200..204 are casino sounds, 205..214 action sounds.
-bool SoundAllowed(int id, const Settings& settings);
+// Whether the settings let the sound play: the casino sounds and the
+// action sounds are switched on and off apart.
+bool SoundAllowed(Sound id, const Settings& settings);
 
 } // namespace kelvane

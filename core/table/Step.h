@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "state/GameState.h"
+#include "state/Sound.h"
 
 namespace kelvane {
 
@@ -126,9 +127,8 @@ struct ClearRound {
     bool operator==(const ClearRound&) const = default;
 };
 
-// Sound id 200..214; 0 stops the sound that is playing.
 struct PlaySoundStep {
-    int id = 0;
+    Sound id = Sound::Stop;
     bool operator==(const PlaySoundStep&) const = default;
 };
 

@@ -78,7 +78,7 @@ template <bool kScripted>
 void BasicEngine<kScripted>::DealCardToSlot(int handNo, int cardNo, const ShoeCard& card)
 {
     MoveHandPointer();
-    PlaySound(203, 1);
+    PlaySound(Sound::PlayerCard, 1);
     Seat& s = seat();
     const auto slot = [&] {
         return cardNo <= kCardSlots ? gs_.cardImage[gs_.curSeat][handNo][cardNo]
@@ -114,7 +114,7 @@ void BasicEngine<kScripted>::RevealFaceDownCards()
             presenter_.Emit(SetCard{gs_.cardImage[gs_.curSeat][1][c], static_cast<int16_t>(CardPicture(s.faceDownCardId[c])), true});
         }
     }
-    PlaySound(204, 1);
+    PlaySound(Sound::DealerCard, 1);
     CountCard(CardValue(s.faceDownCardId[1]));
     CountCard(CardValue(s.faceDownCardId[2]));
     s.faceDownCardId[1] = 0;
@@ -180,12 +180,12 @@ void BasicEngine<kScripted>::MoveChips(int direction, int spotKind, int64_t amou
     const std::string text = std::to_string(amount);
     if (direction == 0) {
         presenter_.Emit(SetChipSpot{spot, kind, text, true});
-        PlaySound(202, 2);
+        PlaySound(Sound::Chips, 2);
     } else if (direction == 1) {
         const Point payout = PayoutSpotPosition(seatNo);
         presenter_.Emit(ChipFlight{kind, kHouse.x, kHouse.y, payout.x, payout.y - 48, 10, 50, text});
         presenter_.Emit(SetPayoutSpot{seatNo, kind, text, true});
-        PlaySound(202, 2);
+        PlaySound(Sound::Chips, 2);
         presenter_.Emit(ChipFlight{0, payout.x, payout.y - 48, kHouse.x, kHouse.y, 10, 50});
     } else {
         const Point at = BetSpotPosition(spot);

@@ -81,7 +81,7 @@ void BasicEngine<kScripted>::RecordPlayingError(char advice, char letter, int ro
                              ActionEnding(letter);
     LogError(line);
     if (gs_.settings.playingTutor != 0) {
-        ShowTutorMessage(AdviceText(advice), 213, 4);
+        ShowTutorMessage(AdviceText(advice), Sound::TutorError, 4);
     }
 }
 
@@ -111,12 +111,12 @@ void BasicEngine<kScripted>::RecordBettingError(int advisedUnits)
     LogError("Hand " + std::to_string(s.handsPlayed + 1) + ": " + message + " not " + FormatReal(units) +
              ", on count of " + std::to_string(gs_.runningCount));
     if (gs_.settings.bettingTutor != 0) {
-        ShowTutorMessage(message, 213, 3);
+        ShowTutorMessage(message, Sound::TutorError, 3);
     }
 }
 
 template <bool kScripted>
-void BasicEngine<kScripted>::ShowTutorMessage(const std::string& text, int sound, double tenths)
+void BasicEngine<kScripted>::ShowTutorMessage(const std::string& text, Sound sound, double tenths)
 {
     if (!ui()) {
         return;
@@ -147,7 +147,7 @@ void BasicEngine<kScripted>::ShowRecommendation(bool betDialogShown)
     } else {
         message = "No hand to advise on yet";
     }
-    ShowTutorMessage(message, 214, 2);
+    ShowTutorMessage(message, Sound::TutorRecommendation, 2);
 }
 
 } // namespace kelvane

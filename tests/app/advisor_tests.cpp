@@ -91,7 +91,7 @@ void AdvisorTest::menuShowsAndHidesThePane()
 
 void AdvisorTest::decisionValuesAndThePriceOfAnError()
 {
-    gs().settings.seatType = {0, 1, 0, 0};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
     gs().settings.betUnit[1] = 10;
     gs().settings.recordErrors = 1;
     gs().fixedSeed = true;

@@ -362,7 +362,7 @@ void DrillsTest::automaticPaceDealsByItself()
 
 void DrillsTest::drillEndsAWaitingRoundAndGameFollows()
 {
-    gs().settings.seatType = {0, 1, 0, 0};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
     gs().settings.betUnit[1] = 10;
     window()->action("mnuStart")->trigger();
     QTRY_VERIFY(window()->betDialog()->isVisible());

@@ -228,7 +228,7 @@ void MonkeyTest::initTestCase()
     window()->tableView()->setUpdatesEnabled(false);
 
     // Human and computer seats; the shoe's seed is fixed too.
-    gs().settings.seatType = {0, 1, 2, 1};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::Computer, SeatKind::Human};
     gs().settings.betStrategy = {0, 0, 1, 0};
     gs().settings.decks = 1; // reshuffles, in and between rounds, come often
     gs().settings.penetration = "80%";
@@ -386,7 +386,7 @@ bool MonkeyTest::AnswerTheTable()
         return true;
     }
     const auto& seats = gs().settings.seatType;
-    if (seats[1] != 1 && seats[2] != 1 && seats[3] != 1 && window()->menuBar()->isEnabled()) {
+    if (seats[1] != SeatKind::Human && seats[2] != SeatKind::Human && seats[3] != SeatKind::Human && window()->menuBar()->isEnabled()) {
         // No seat to play: the player takes one (the dialog answerer does,
         // in the Players dialog).
         cleanSinceRound_ = false;
@@ -419,11 +419,11 @@ bool MonkeyTest::AnswerTheTable()
         return false;
     }
     // Mostly stand or hit, so that rounds end; now and then double or split.
-    const char letters[] = {'S', 'S', 'S', 'H', 'H', 'D', 'P'};
-    const char letter = letters[Random(static_cast<int>(std::size(letters)))];
-    QAbstractButton* button = bar->button(letter);
+    const Action actions[] = {Action::Stand, Action::Stand, Action::Stand, Action::Hit,
+                              Action::Hit,   Action::Double, Action::Split};
+    QAbstractButton* button = bar->button(actions[Random(static_cast<int>(std::size(actions)))]);
     if (button == nullptr || !button->isEnabled()) {
-        button = bar->button('S');
+        button = bar->button(Action::Stand);
     }
     if (button != nullptr && button->isEnabled()) {
         did_ += ": " + button->text();
@@ -449,7 +449,7 @@ void MonkeyTest::Step()
         // something (or another window does), then answers. A table of
         // computer seats asks nothing: it plays on between the steps.
         const auto& seats = gs().settings.seatType;
-        const bool human = seats[1] == 1 || seats[2] == 1 || seats[3] == 1;
+        const bool human = seats[1] == SeatKind::Human || seats[2] == SeatKind::Human || seats[3] == SeatKind::Human;
         RunUntil([this, human] {
             return !human || QApplication::activeModalWidget() != nullptr || window()->drillWindow() != nullptr ||
                    (window()->scriptPlayer()->idle() && engine().phase() != Phase::RoundOver);
@@ -493,7 +493,7 @@ void MonkeyTest::Step()
         // The action bar's buttons, when shown.
         ActionBar* bar = window()->tableView()->actionBar();
         if (bar->isVisible()) {
-            QAbstractButton* button = bar->button("HSDP"[Random(4)]);
+            QAbstractButton* button = bar->button(static_cast<Action>("HSDP"[Random(4)]));
             if (button != nullptr && button->isEnabled()) {
                 did_ = "action bar " + button->text();
                 QTest::mouseClick(button, Qt::LeftButton);
@@ -606,13 +606,13 @@ QString MonkeyTest::BrokenInvariant()
         }
     }
     const Phase phase = engine().phase();
-    if (engine().WaitingForHuman() && (g.curSeat < 1 || g.curSeat > kSeats || g.settings.seatType[g.curSeat] != 1)) {
+    if (engine().WaitingForHuman() && (g.curSeat < 1 || g.curSeat > kSeats || g.settings.seatType[g.curSeat] != SeatKind::Human)) {
         return QString("the engine waits for seat %1, which is not a human seat").arg(g.curSeat);
     }
     // The window never offers what the engine would refuse.
-    for (char letter : {'H', 'S', 'D', 'P'}) {
-        if (window()->ActionReady(letter) && !engine().ActionAllowed(letter)) {
-            return QString("the window offers %1, which the engine refuses").arg(letter);
+    for (const Action action : {Action::Hit, Action::Stand, Action::Double, Action::Split}) {
+        if (window()->ActionReady(action) && !engine().ActionAllowed(action)) {
+            return QString("the window offers %1, which the engine refuses").arg(ActionLetter(action));
         }
     }
     if (window()->betDialog()->isVisible() && window()->scriptPlayer()->idle() && phase != Phase::AwaitBet &&
@@ -684,7 +684,7 @@ QString MonkeyTest::State() const
         const Seat& seat = g.seats[s];
         text += QString("; seat %1 (%2): bankroll %3, bet %4, insurance %5, %6 hands")
                     .arg(s)
-                    .arg(g.settings.seatType[s])
+                    .arg(static_cast<int>(g.settings.seatType[s]))
                     .arg(seat.bankroll)
                     .arg(seat.bet)
                     .arg(seat.insuranceBet)

@@ -109,8 +109,8 @@ bool ProgressTest::StandToTheNextBet()
         if (window()->betDialog()->isVisible()) {
             return true;
         }
-        if (window()->ActionReady('S')) {
-            window()->Act('S');
+        if (window()->ActionReady(Action::Stand)) {
+            window()->Act(Action::Stand);
         }
         QTest::qWait(5);
     }
@@ -124,7 +124,7 @@ void ProgressTest::roundsAreRecordedWithTheirBetsDecisionsAndPrices()
     // Opened on the history's own thread.
     QTRY_VERIFY_WITH_TIMEOUT(window()->progress()->available(), 20000);
     QVERIFY(window()->findChild<QMessageBox*>("progressNotice") == nullptr);
-    gs().settings.seatType = {0, 1, 0, 0};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
     gs().settings.betUnit[1] = 10;
     gs().settings.recordErrors = 1;
     // 10 and 6 to the player, a 9 up, a King in the hole.
@@ -132,7 +132,7 @@ void ProgressTest::roundsAreRecordedWithTheirBetsDecisionsAndPrices()
     window()->action("mnuStart")->trigger();
     const int countAtBet = gs().runningCount;
     QVERIFY(Bet(1));
-    QTRY_VERIFY(window()->ActionReady('S'));
+    QTRY_VERIFY(window()->ActionReady(Action::Stand));
     const DecisionAnalyst* analyst = window()->analyst();
     QTRY_VERIFY(analyst->values().has_value());
     const ActionValues values = *analyst->values();
@@ -186,12 +186,12 @@ void ProgressTest::roundsAreRecordedWithTheirBetsDecisionsAndPrices()
 void ProgressTest::sessionsRunFromStartGameAndUnfinishedRoundsAreDropped()
 {
     StartApp();
-    gs().settings.seatType = {0, 1, 0, 0};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
     gs().settings.betUnit[1] = 10;
     gs().preparedShoe = {10, 26 + 9, 6, 26 + 13};
     window()->action("mnuStart")->trigger();
     QVERIFY(Bet(2));
-    QTRY_VERIFY(window()->ActionReady('S'));
+    QTRY_VERIFY(window()->ActionReady(Action::Stand));
     // A new game in the middle of the round: the round is not recorded.
     window()->action("mnuStart")->trigger();
     QVERIFY(Bet(1));
@@ -226,7 +226,7 @@ void ProgressTest::sessionsRunFromStartGameAndUnfinishedRoundsAreDropped()
 void ProgressTest::computerSeatsAreNotRecorded()
 {
     StartApp();
-    gs().settings.seatType = {0, 2, 0, 2};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Computer, SeatKind::None, SeatKind::Computer};
     window()->action("mnuStart")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(gs().seats[1].handsPlayed >= 5, 20000);
     const auto sessions = Read<std::vector<PeriodSummary>>([](const ProgressStore& s) { return s.Sessions(); });
@@ -324,7 +324,7 @@ void ProgressTest::aPipeInPlaceOfTheHistoryNeverHoldsTheStart()
     QVERIFY2(notice->text().contains("not a regular file"), qPrintable(notice->text()));
     QVERIFY(!window()->progress()->available());
     QVERIFY(dataDir().entryList({"progress.sqlite.corrupt-*"}).isEmpty());
-    gs().settings.seatType = {0, 1, 0, 0};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
     window()->action("mnuStart")->trigger();
     QVERIFY(Bet(1));
     QVERIFY(StandToTheNextBet());

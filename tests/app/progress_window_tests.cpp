@@ -61,7 +61,7 @@ class ProgressWindowTest : public QObject {
     GameState& gs() const { return app_->state(); }
     ProgressWindow* OpenProgress();
     // Bets at the bet dialog and plays seat 1's hand with these actions.
-    bool PlayRound(std::initializer_list<char> actions);
+    bool PlayRound(std::initializer_list<Action> actions);
     template <class T> T Read(T (ProgressStore::*read)() const);
 
     std::unique_ptr<QTemporaryDir> folder_;
@@ -96,13 +96,13 @@ ProgressWindow* ProgressWindowTest::OpenProgress()
     return QTest::qWaitFor([progress] { return !progress->reading(); }, 30000) ? progress : nullptr;
 }
 
-bool ProgressWindowTest::PlayRound(std::initializer_list<char> actions)
+bool ProgressWindowTest::PlayRound(std::initializer_list<Action> actions)
 {
     if (!QTest::qWaitFor([this] { return window()->betDialog()->isVisible(); }, 30000)) {
         return false;
     }
     QTest::keyClick(window()->betDialog(), Qt::Key_Return);
-    for (const char action : actions) {
+    for (const Action action : actions) {
         if (!QTest::qWaitFor([this, action] { return window()->ActionReady(action); }, 30000)) {
             return false;
         }
@@ -155,7 +155,7 @@ void ProgressWindowTest::emptyHistory()
 
 void ProgressWindowTest::mistakesAtTheTableAreListedDrilledAndComeDue()
 {
-    gs().settings.seatType = {0, 1, 0, 0};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
     gs().settings.playingTutor = 0;
     gs().strategy.playStrategy[3][12] = "H";
     gs().strategy.playStrategy[3][17] = "S";
@@ -166,9 +166,9 @@ void ProgressWindowTest::mistakesAtTheTableAreListedDrilledAndComeDue()
                          kTen, kThree, kTwo, kTenOfDiamonds, kKing,        //
                          kTen, kThree, kTwo, kTenOfDiamonds, kKing};
     window()->action("mnuStart")->trigger();
-    QVERIFY(PlayRound({'H', 'S'}));
-    QVERIFY(PlayRound({'S'}));
-    QVERIFY(PlayRound({'S'}));
+    QVERIFY(PlayRound({Action::Hit, Action::Stand}));
+    QVERIFY(PlayRound({Action::Stand}));
+    QVERIFY(PlayRound({Action::Stand}));
 
     ProgressWindow* progress = OpenProgress();
     QVERIFY(progress != nullptr);

@@ -46,7 +46,7 @@ GameState ShippedState()
     gs.settings.startBankroll = {0, 1000, 1234.5, 300};
     gs.settings.betUnit = {0, 10, 7, 25};
     gs.settings.shuffleDelay = 12.25;
-    gs.settings.seatType = {0, 1, 2, 0};
+    gs.settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::Computer, SeatKind::None};
     gs.settings.betStrategy = {0, 0, 1, 0};
     gs.showCount = 1;
     return gs;
@@ -400,9 +400,9 @@ void SettingsDialogsTest::playersWrittenBack()
     QTest::mouseClick(players.okButton(), Qt::LeftButton);
     QCOMPARE(players.result(), int(QDialog::Accepted));
     const Settings& s = gs.settings;
-    QCOMPARE(s.seatType[1], int16_t{2});
-    QCOMPARE(s.seatType[2], int16_t{0});
-    QCOMPARE(s.seatType[3], int16_t{0});
+    QCOMPARE(s.seatType[1], SeatKind::Computer);
+    QCOMPARE(s.seatType[2], SeatKind::None);
+    QCOMPARE(s.seatType[3], SeatKind::None);
     QCOMPARE(s.betStrategy[1], int16_t{1});
     QCOMPARE(s.startBankroll[1], 750.0);
     QCOMPARE(s.startBankroll[2], 1234.5);
@@ -490,7 +490,7 @@ void SettingsDialogsTest::displayCountRewritesTheCaptionAtOnce()
 void SettingsDialogsTest::playersMidRoundEndsTheRoundAndPlaysOn()
 {
     OpenTable();
-    gs().settings.seatType = {0, 1, 0, 0};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
     gs().settings.betUnit[1] = 10;
     gs().fixedSeed = true;
     gs().random.Seed(7);
@@ -508,7 +508,7 @@ void SettingsDialogsTest::playersMidRoundEndsTheRoundAndPlaysOn()
 
     QTest::keyClick(window()->betDialog(), '5');
     QTest::keyClick(window()->betDialog(), Qt::Key_Return);
-    QTRY_VERIFY(window()->ActionReady('H'));
+    QTRY_VERIFY(window()->ActionReady(Action::Hit));
     QCOMPARE(app_->engine().phase(), Phase::AwaitAction);
     QCOMPARE(gs().seats[1].handsPlayed, 1);
     const double bankroll = gs().seats[1].bankroll;
@@ -529,13 +529,13 @@ void SettingsDialogsTest::playersMidRoundEndsTheRoundAndPlaysOn()
         players.playerBox(2)->setCurrentIndex(2);
         QTest::mouseClick(players.okButton(), Qt::LeftButton);
     });
-    QCOMPARE(gs().settings.seatType[2], int16_t{2});
+    QCOMPARE(gs().settings.seatType[2], SeatKind::Computer);
     QCOMPARE(gs().seats[1].bankroll, bankroll);
     QVERIFY(gs().statistics.outcomeCounts == Statistics{}.outcomeCounts);
     QVERIFY(gs().statistics.countStats == Statistics{}.countStats);
     QVERIFY(gs().errorLog.empty());
     QVERIFY(!screen.actionBar.visible);
-    QVERIFY(!window()->ActionReady('S'));
+    QVERIFY(!window()->ActionReady(Action::Stand));
     QTest::keyClick(window(), 's'); // the old hand takes no action
     QCOMPARE(gs().seats[1].bankroll, bankroll);
 
@@ -562,7 +562,7 @@ void SettingsDialogsTest::playersMidRoundEndsTheRoundAndPlaysOn()
 void SettingsDialogsTest::playersOnAComputerTablePlaysOnWithTheBankrolls()
 {
     OpenTable();
-    gs().settings.seatType = {0, 2, 2, 2};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Computer, SeatKind::Computer, SeatKind::Computer};
     gs().fixedSeed = true;
     gs().random.Seed(11);
     window()->scriptPlayer()->SetTimeScale(0.05);

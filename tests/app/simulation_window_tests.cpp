@@ -117,7 +117,7 @@ void SimulationWindowTest::init()
     }
     window()->scriptPlayer()->SetTimeScale(0);
     // One computer seat betting flat, one unit of $10 (the shipped unit).
-    gs().settings.seatType = {0, 2, 0, 0};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Computer, SeatKind::None, SeatKind::None};
     gs().settings.betStrategy = {0, 0, 0, 0};
 }
 
@@ -285,7 +285,7 @@ void SimulationWindowTest::finishedRunsAreReadBackFromTheHistory()
     QCOMPARE(runs[0].tripHours, std::optional<double>(5.0));
     QCOMPARE(runs[0].tripRorPct, std::optional<double>(first.tripRorPct->value));
     QCOMPARE(runs[0].bestEvPerRound, first.best->figures.money.evPerRound.value);
-    QVERIFY(runs[0].bestRamp.rfind("-10:1 ", 0) == 0);
+    QVERIFY2(runs[0].bestRamp.rfind("-10:1 ", 0) == 0, runs[0].bestRamp.c_str());
 
     // A new window lists both, newest first, as the figures showed them.
     sim->close();

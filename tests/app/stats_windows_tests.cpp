@@ -145,7 +145,7 @@ void StatsWindowsTest::errorsWindowBeforeAnyGame()
 
 void StatsWindowsTest::tutorsOnTheTableAndTheErrorsWindow()
 {
-    gs().settings.seatType = {0, 1, 0, 0};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
     gs().settings.betUnit[1] = 10;
     gs().settings.recordErrors = 1;
     gs().settings.playingTutor = 1;
@@ -165,7 +165,7 @@ void StatsWindowsTest::tutorsOnTheTableAndTheErrorsWindow()
     // Two units where the ladder says one: logged, no balloon.
     QTest::keyClick(window()->betDialog(), '2');
     QTest::keyClick(window()->betDialog(), Qt::Key_Return);
-    QTRY_VERIFY(window()->ActionReady('S'));
+    QTRY_VERIFY(window()->ActionReady(Action::Stand));
     QCOMPARE(gs().bettingErrors, 1);
     QCOMPARE(QString::fromStdString(gs().errorLog), QString("\r\n") + kBettingLine);
     QVERIFY(!window()->tableView()->screen().balloonVisible);
@@ -204,7 +204,7 @@ void StatsWindowsTest::tutorsOnTheTableAndTheErrorsWindow()
     QVERIFY2(dissolve >= 600 && dissolve < 3000, qPrintable(QString::number(dissolve)));
     QVERIFY2(stay >= 900 && stay < 3000, qPrintable(QString::number(stay)));
     QVERIFY(!sounds.isEmpty());
-    QCOMPARE(sounds.first().first().toInt(), 213);
+    QCOMPARE(sounds.first().first().toInt(), static_cast<int>(Sound::TutorError));
 
     // Then the round goes on as the player chose: the 16 stands and loses to 17.
     player->SetTimeScale(0);
@@ -313,7 +313,7 @@ void StatsWindowsTest::figuresOfAPlayerAndThenAnIdleOne()
 
 void StatsWindowsTest::statsWindowsBesideARunningComputerTable()
 {
-    gs().settings.seatType = {0, 0, 2, 2};
+    gs().settings.seatType = {SeatKind::None, SeatKind::None, SeatKind::Computer, SeatKind::Computer};
     gs().fixedSeed = true;
     gs().random.Seed(11);
     window()->scriptPlayer()->SetTimeScale(0.1);

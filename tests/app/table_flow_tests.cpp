@@ -64,7 +64,7 @@ void TableFlowTest::cleanup()
 
 void TableFlowTest::StartHumanGame()
 {
-    gs().settings.seatType = {0, 1, 0, 0};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
     gs().settings.betUnit[1] = 10;
     gs().fixedSeed = true;
     gs().random.Seed(7);
@@ -99,7 +99,7 @@ void TableFlowTest::windowsShowOnlyRoundsTheTableHasShown()
     gs().settings.recordErrors = 1;
     StartHumanGame();
     Bet('5'); // five units on a count the ladder bets one on: a betting error
-    QTRY_VERIFY(window()->ActionReady('S'));
+    QTRY_VERIFY(window()->ActionReady(Action::Stand));
     QCOMPARE(gs().bettingErrors, 1);
 
     window()->action("mnuHand")->trigger();
@@ -196,7 +196,7 @@ void TableFlowTest::captionDecksChangeWithTheNewShoe()
 
     // A round dealt from the old shoe: its cards change the count, not the decks.
     Bet('1');
-    QTRY_VERIFY(window()->ActionReady('S'));
+    QTRY_VERIFY(window()->ActionReady(Action::Stand));
     QTest::keyClick(window(), 's');
     QTRY_VERIFY(window()->betDialog()->isVisible());
     QCOMPARE(gs().shoeSize, 312);

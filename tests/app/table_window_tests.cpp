@@ -197,7 +197,7 @@ void TableWindowTest::captionNeverRunsAheadOfThePaintedTable()
     // A computer table deals at its own pace while the Game menu is open over
     // it; whenever the caption changes, the table on the screen already shows
     // the count it gives.
-    gs().settings.seatType = {0, 2, 2, 2};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Computer, SeatKind::Computer, SeatKind::Computer};
     gs().fixedSeed = true;
     gs().random.Seed(kSeed);
     window()->scriptPlayer()->SetTimeScale(0.1);
@@ -234,7 +234,7 @@ void TableWindowTest::handTotalsShownAndSwitchable()
 {
     StartHumanGame();
     BetWithKeys('1');
-    QTRY_VERIFY(window()->ActionReady('S'));
+    QTRY_VERIFY(window()->ActionReady(Action::Stand));
     TableView* view = window()->tableView();
     const std::vector<ShownTotal> totals = ShownHandTotals(view->screen());
     QVERIFY(!totals.empty());
@@ -255,7 +255,7 @@ void TableWindowTest::handTotalsShownAndSwitchable()
 
 void TableWindowTest::StartHumanGame()
 {
-    gs().settings.seatType = {0, 1, 0, 0};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
     gs().settings.betUnit[1] = 10;
     gs().fixedSeed = true;
     gs().random.Seed(kSeed);
@@ -298,28 +298,28 @@ void TableWindowTest::humanHandPlayedWithKeys()
     QVERIFY(window()->betDialog()->isVisible());
     BetWithKeys('2');
     QCOMPARE(gs().seats[1].bet, int16_t{20});
-    QTRY_VERIFY(window()->ActionReady('H'));
+    QTRY_VERIFY(window()->ActionReady(Action::Hit));
     const TableScreen& screen = window()->tableView()->screen();
     QCOMPARE(screen.betSpots[1].amount, std::string("20"));
     QVERIFY(screen.betSpots[1].visible);
     QCOMPARE(VisibleCards(screen, 1, 1), 2);
     ActionBar* bar = window()->tableView()->actionBar();
     QVERIFY(bar->isVisible());
-    QVERIFY(bar->button('H')->isEnabled());
-    QVERIFY(bar->button('S')->isEnabled());
+    QVERIFY(bar->button(Action::Hit)->isEnabled());
+    QVERIFY(bar->button(Action::Stand)->isEnabled());
 
     // H takes a card; until it is shown no other action is taken.
     window()->scriptPlayer()->SetTimeScale(1);
     QTest::keyClick(window(), 'h');
     QVERIFY(!window()->scriptPlayer()->idle());
-    QVERIFY(!bar->button('H')->isEnabled());
+    QVERIFY(!bar->button(Action::Hit)->isEnabled());
     QTest::keyClick(window(), 'h');
     QTRY_VERIFY(window()->scriptPlayer()->idle());
     QCOMPARE(VisibleCards(screen, 1, 1), 3);
     QCOMPARE(app_->engine().phase(), Phase::AwaitAction);
 
     // Double is off after a hit: its key does nothing.
-    QVERIFY(!bar->button('D')->isEnabled());
+    QVERIFY(!bar->button(Action::Double)->isEnabled());
     const TableScreen before = screen;
     const Seat seatBefore = gs().seats[1];
     QTest::keyClick(window(), 'D', Qt::ShiftModifier);
@@ -345,7 +345,7 @@ void TableWindowTest::humanHandPlayedWithKeys()
 
 void TableWindowTest::computerTableStaysResponsive()
 {
-    gs().settings.seatType = {0, 0, 2, 2};
+    gs().settings.seatType = {SeatKind::None, SeatKind::None, SeatKind::Computer, SeatKind::Computer};
     gs().fixedSeed = true;
     gs().random.Seed(kSeed);
     window()->action("mnuStart")->trigger();
@@ -386,7 +386,7 @@ void TableWindowTest::startGameAbandonsTheRound()
 {
     StartHumanGame();
     BetWithKeys('5');
-    QTRY_VERIFY(window()->ActionReady('S'));
+    QTRY_VERIFY(window()->ActionReady(Action::Stand));
     // The hand is settled in the engine at once; on the table it plays slowly.
     window()->scriptPlayer()->SetTimeScale(1);
     QTest::keyClick(window(), 's');
@@ -421,7 +421,7 @@ void TableWindowTest::startGameAbandonsTheRound()
     disconnect(window()->scriptPlayer(), &ScriptPlayer::tableChanged, this, nullptr);
     window()->scriptPlayer()->SetTimeScale(0);
     BetWithKeys('1');
-    QTRY_VERIFY(window()->ActionReady('S'));
+    QTRY_VERIFY(window()->ActionReady(Action::Stand));
     QCOMPARE(screen.betSpots[1].amount, std::string("10"));
 }
 
@@ -569,7 +569,7 @@ void TableWindowTest::dealtTableIsToldToAScreenReader()
     QStringList unnamed;
     CollectUnnamedControls(betDialog, unnamed);
     BetWithKeys('1');
-    QTRY_VERIFY(window()->ActionReady('S'));
+    QTRY_VERIFY(window()->ActionReady(Action::Stand));
     TableView* view = window()->tableView();
     QTRY_VERIFY(view->paintedScreen() == view->screen());
 

@@ -97,7 +97,7 @@ bool TrueCountTest::Settled() const
 
 void TrueCountTest::StartHumanGame(int initialCount)
 {
-    gs().settings.seatType = {0, 1, 0, 0};
+    gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
     gs().settings.betUnit[1] = 10;
     gs().settings.decks = 2;
     gs().settings.insuranceOffered = 0; // no insurance question to answer
@@ -138,10 +138,10 @@ void TrueCountTest::captionUnchangedWhileTheOptionIsOff()
     window()->betDialog()->hide();
     app_->engine().ConfirmBet(10);
     window()->PlayScript();
-    QTRY_VERIFY(window()->betDialog()->isVisible() || app_->engine().ActionAllowed('S'));
+    QTRY_VERIFY(window()->betDialog()->isVisible() || app_->engine().ActionAllowed(Action::Stand));
     if (!window()->betDialog()->isVisible()) {
         QVERIFY(Settled());
-        window()->Act('S');
+        window()->Act(Action::Stand);
         QTRY_VERIFY(window()->betDialog()->isVisible());
     }
     disconnect(window(), &QWidget::windowTitleChanged, this, nullptr);
@@ -188,10 +188,10 @@ void TrueCountTest::captionShowsTheTrueCountAndFollowsTheTable()
         window()->betDialog()->hide();
         app_->engine().ConfirmBet(10);
         window()->PlayScript();
-        QTRY_VERIFY_WITH_TIMEOUT(window()->betDialog()->isVisible() || app_->engine().ActionAllowed('S'), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window()->betDialog()->isVisible() || app_->engine().ActionAllowed(Action::Stand), 10000);
         if (!window()->betDialog()->isVisible()) {
             QTRY_VERIFY(Settled());
-            window()->Act('S');
+            window()->Act(Action::Stand);
         }
     }
     QTRY_VERIFY_WITH_TIMEOUT(window()->betDialog()->isVisible(), 10000);

@@ -48,7 +48,7 @@ TEST(TableDecision, TheKnownShoeLeavesOutOnlyTheCardsShown)
     EXPECT_EQ(d->known.Total(), full.Total() - 5);
 
     // The human hits a 2: it is shown, so it leaves the known shoe too.
-    ASSERT_TRUE(t.engine.Act('H'));
+    ASSERT_TRUE(t.engine.Act(Action::Hit));
     const std::optional<TableDecision> next = CurrentTableDecision(t.gs);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->hand.cards, (std::vector<int>{10, 6, 2}));

@@ -475,7 +475,7 @@ struct FreshShoeTable {
         gs->settings.decks = static_cast<int16_t>(decks);
         gs->settings.dealerHitsSoft17 = hitsSoft17 ? 1 : 0;
         gs->settings.penetration = "0%"; // the cut card before the first card: a new shoe every round
-        gs->settings.seatType = {0, 2, 0, 0};
+        gs->settings.seatType = {SeatKind::None, SeatKind::Computer, SeatKind::None, SeatKind::None};
         gs->settings.betStrategy = {0, 0, 0, 0};
         gs->settings.betUnit = {0, 1, 1, 1};
         gs->settings.recordErrors = 0;

@@ -42,10 +42,10 @@ TEST(PlayingDrill, DealShowsTwoCardsTheUpCardAndABackWithSoundsAndPauses)
     EXPECT_EQ(t.drill.phase(), PlayingDrillPhase::Dealing);
     EXPECT_EQ(t.gs.curHand, 2);
     EXPECT_EQ(t.script(), (std::vector<Step>{
-                              PlaySoundStep{203}, Pause{1}, SetCard{kDrillSlot1, 125, true}, Pause{2},
-                              PlaySoundStep{203}, Pause{1}, SetCard{kDrillSlot2, 102, true}, Pause{2},
-                              PlaySoundStep{204}, Pause{1}, SetDealerCard{1, 128, true}, Pause{2},
-                              PlaySoundStep{204}, Pause{1}, SetDealerCard{2, kCardBack, true}, Pause{2},
+                              PlaySoundStep{Sound::PlayerCard}, Pause{1}, SetCard{kDrillSlot1, 125, true}, Pause{2},
+                              PlaySoundStep{Sound::PlayerCard}, Pause{1}, SetCard{kDrillSlot2, 102, true}, Pause{2},
+                              PlaySoundStep{Sound::DealerCard}, Pause{1}, SetDealerCard{1, 128, true}, Pause{2},
+                              PlaySoundStep{Sound::DealerCard}, Pause{1}, SetDealerCard{2, kCardBack, true}, Pause{2},
                           }));
     // Answers wait until the deal has been shown.
     EXPECT_FALSE(t.drill.Answer('H'));

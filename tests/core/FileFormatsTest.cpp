@@ -253,7 +253,7 @@ Settings GoldenSettings()
     s.doubleAfterSplit = 0;
     s.dealerHitsSoft17 = 1;
     s.insuranceOffered = 0;
-    s.seatType = {0, 2, 0, 1};
+    s.seatType = {SeatKind::None, SeatKind::Computer, SeatKind::None, SeatKind::Human};
     s.betStrategy = {0, 1, 0, 0};
     s.startBankroll = {0, 2500.5, 750, 1.25};
     s.betUnit = {0, 25, 5, 100};
@@ -692,7 +692,8 @@ TEST(ShippedFiles, SettingsAreTheDocumentedDefaults)
     EXPECT_EQ(s.splitMultiple, 1);
     EXPECT_EQ(s.doubleAfterSplit, 1);
     EXPECT_EQ(s.dealerHitsSoft17, 0);
-    EXPECT_EQ(s.seatType, (std::array<int16_t, 4>{0, 1, 2, 2}));
+    EXPECT_EQ(s.seatType, (std::array<SeatKind, 4>{SeatKind::None, SeatKind::Human, SeatKind::Computer,
+                                                   SeatKind::Computer}));
     EXPECT_EQ(s.betStrategy, (std::array<int16_t, 4>{0, 0, 0, 1}));
     EXPECT_EQ(s.startBankroll, (std::array<double, 4>{0, 1000, 1000, 1000}));
     EXPECT_EQ(s.strategyFileName, "basic.stg");

@@ -22,7 +22,7 @@ TEST(ProgressRecording, DecisionsOfASplitRoundAsTheSeatSawThem)
         if (auto decision = DecisionAt(t.gs, t.engine.PlayRow(), t.engine.PlayAdvice(), letter)) {
             decisions.push_back(std::move(*decision));
         }
-        ASSERT_TRUE(t.engine.Act(letter));
+        ASSERT_TRUE(t.engine.Act(static_cast<Action>(letter)));
     };
     act('P');
     act('H'); // 8 + 3: the split hand's second card, no decision
@@ -98,7 +98,7 @@ TEST(ProgressRecording, RulesSummary)
     s.doubleAfterSplit = 0;
     s.splitMultiple = 0;
     s.splitOnce = 1;
-    s.seatType = {0, 1, 2, 1};
+    s.seatType = {SeatKind::None, SeatKind::Human, SeatKind::Computer, SeatKind::Human};
     EXPECT_EQ(RulesSummary(s), "1 deck, H17, double 10-11, 3 seats");
     s.double10to11 = 0;
     s.splitOnce = 0;

@@ -117,9 +117,9 @@ private:
     void Pay(int seat, int hand, double factor);
     void PlayDealerAndSettle();
 
-    bool IsHuman(int seat) const { return settings_.seatType[seat] == 1; }
-    bool IsComputer(int seat) const { return settings_.seatType[seat] == 2; }
-    bool IsOccupied(int seat) const { return settings_.seatType[seat] != 0; }
+    bool IsHuman(int seat) const { return settings_.seatType[seat] == SeatKind::Human; }
+    bool IsComputer(int seat) const { return settings_.seatType[seat] == SeatKind::Computer; }
+    bool IsOccupied(int seat) const { return settings_.seatType[seat] != SeatKind::None; }
     [[noreturn]] void Fail(const std::string& what) const;
 
     Settings settings_;

@@ -62,7 +62,7 @@ Table Combination(int64_t i, std::mt19937_64& rng)
     for (int seat = 1; seat <= kSeats; ++seat) {
         const int kind = mix % 4;
         mix /= 4;
-        s.seatType[seat] = static_cast<int16_t>(kind == 0 ? 0 : (kind == 1 ? 1 : 2));
+        s.seatType[seat] = kind == 0 ? SeatKind::None : (kind == 1 ? SeatKind::Human : SeatKind::Computer);
         s.betStrategy[seat] = static_cast<int16_t>(kind == 3 ? 1 : 0);
         s.betUnit[seat] = static_cast<int16_t>(1 + rng() % 50);
     }
@@ -92,7 +92,7 @@ Table Combination(int64_t i, std::mt19937_64& rng)
                              : "none")
          << " split " << (s.splitOnce != 0 ? "once" : "multiple") << " DAS " << s.doubleAfterSplit << " H17 "
          << s.dealerHitsSoft17 << " insurance " << s.insuranceOffered << " hands-down " << s.handsDown << " seats "
-         << s.seatType[1] << s.seatType[2] << s.seatType[3] << " count-bets " << s.betStrategy[1] << s.betStrategy[2]
+         << static_cast<int>(s.seatType[1]) << static_cast<int>(s.seatType[2]) << static_cast<int>(s.seatType[3]) << " count-bets " << s.betStrategy[1] << s.betStrategy[2]
          << s.betStrategy[3] << (i % 3 == 2 ? " edited table" : " basic table")
          << (t.seatsKeepRules ? ", seats keep the rules" : "");
     t.name = name.str();
@@ -118,7 +118,7 @@ public:
     {
         Expect(engine_.phase() == Phase::AwaitInsurance && gs().curSeat == seat, "the insurance question to seat",
                seat);
-        Expect(!engine_.Act('H'), "no action while insurance is asked, seat", seat);
+        Expect(!engine_.Act(Action::Hit), "no action while insurance is asked, seat", seat);
         const bool take = rng_() % 2 == 0;
         Expect(engine_.AnswerInsurance(take), "the insurance answer of seat", seat);
         referee_.Capture(gs());
@@ -131,27 +131,27 @@ public:
         Expect(engine_.phase() == Phase::AwaitAction && gs().curSeat == seat && gs().curHand == hand,
                "an action at", seat, hand);
         referee_.Compare(gs(), "before an action of " + where);
-        if (!engine_.ActionAllowed('H') || !engine_.ActionAllowed('S') ||
-            engine_.ActionAllowed('D') != allowed.doubleDown || engine_.ActionAllowed('P') != allowed.split) {
+        if (!engine_.ActionAllowed(Action::Hit) || !engine_.ActionAllowed(Action::Stand) ||
+            engine_.ActionAllowed(Action::Double) != allowed.doubleDown || engine_.ActionAllowed(Action::Split) != allowed.split) {
             throw RefereeMismatch("round " + std::to_string(referee_.roundsPlayed() + 1) + ", " + where +
-                                  ": engine offers H" + std::to_string(engine_.ActionAllowed('H')) + " S" +
-                                  std::to_string(engine_.ActionAllowed('S')) + " D" +
-                                  std::to_string(engine_.ActionAllowed('D')) + " P" +
-                                  std::to_string(engine_.ActionAllowed('P')) + ", the rules allow D" +
+                                  ": engine offers H" + std::to_string(engine_.ActionAllowed(Action::Hit)) + " S" +
+                                  std::to_string(engine_.ActionAllowed(Action::Stand)) + " D" +
+                                  std::to_string(engine_.ActionAllowed(Action::Double)) + " P" +
+                                  std::to_string(engine_.ActionAllowed(Action::Split)) + ", the rules allow D" +
                                   std::to_string(allowed.doubleDown) + " P" + std::to_string(allowed.split));
         }
         // A refused action changes nothing.
         if (!allowed.doubleDown) {
-            Expect(!engine_.Act('D'), "Double refused at", seat, hand);
+            Expect(!engine_.Act(Action::Double), "Double refused at", seat, hand);
         }
         if (!allowed.split) {
-            Expect(!engine_.Act('P'), "Split refused at", seat, hand);
+            Expect(!engine_.Act(Action::Split), "Split refused at", seat, hand);
         }
         std::string choices = "HS";
         choices += allowed.doubleDown ? "D" : "";
         choices += allowed.split ? "PP" : ""; // splits are rare: offer them more often
         const char letter = choices[rng_() % choices.size()];
-        Expect(engine_.Act(letter), "an allowed action taken at", seat, hand);
+        Expect(engine_.Act(static_cast<Action>(letter)), "an allowed action taken at", seat, hand);
         referee_.Capture(gs());
         return letter;
     }

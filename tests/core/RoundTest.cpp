@@ -14,10 +14,10 @@ TEST(Round, InsuranceStakeIsHalfTheBetAndSettlesBothWays)
         ASSERT_EQ(t.engine.phase(), Phase::AwaitBet);
         ASSERT_TRUE(t.engine.ConfirmBet(25));
         ASSERT_EQ(t.engine.phase(), Phase::AwaitInsurance);
-        EXPECT_FALSE(t.engine.Act('H')) << "no action while insurance is asked";
+        EXPECT_FALSE(t.engine.Act(Action::Hit)) << "no action while insurance is asked";
         ASSERT_TRUE(t.engine.AnswerInsurance(true));
         EXPECT_EQ(t.seat(1).insuranceBet, 12.5);
-        EXPECT_TRUE(InOrder(t.script(), {SetChipSpot{4, 1, "12", true}, PlaySoundStep{202}, Pause{2}}));
+        EXPECT_TRUE(InOrder(t.script(), {SetChipSpot{4, 1, "12", true}, PlaySoundStep{Sound::Chips}, Pause{2}}));
         if (dealerBlackjack) {
             EXPECT_EQ(t.engine.phase(), Phase::RoundOver);
             EXPECT_EQ(t.seat(1).bankroll, 1000) << "+25 insurance, -25 on the hand";
@@ -29,7 +29,7 @@ TEST(Round, InsuranceStakeIsHalfTheBetAndSettlesBothWays)
             EXPECT_EQ(t.seat(1).bankroll, 987.5);
             EXPECT_EQ(t.screen().bankroll[1].text, "$987.5");
             EXPECT_FALSE(t.screen().betSpots[4].visible) << "the lost stake is collected";
-            ASSERT_TRUE(t.engine.Act('S'));
+            ASSERT_TRUE(t.engine.Act(Action::Stand));
             EXPECT_EQ(t.seat(1).bankroll, 962.5);
         }
     }
@@ -42,7 +42,7 @@ TEST(Round, InsuranceMoneyDoesNotCarryIntoTheNextRound)
     t.Start({kTen, kAce, 7, 9, kTen, kTen, 8, kAce});
     t.engine.ConfirmBet(10);
     t.engine.AnswerInsurance(true);
-    t.engine.Act('S'); // 17 against 20: -5 insurance, -10 hand
+    t.engine.Act(Action::Stand); // 17 against 20: -5 insurance, -10 hand
     ASSERT_EQ(t.engine.phase(), Phase::RoundOver);
     EXPECT_EQ(t.seat(1).bankroll, 985);
     t.engine.Continue();
@@ -62,7 +62,7 @@ TEST(Round, TenUpBlackjackFlashesRedAndPushesAPlayerBlackjack)
     EXPECT_TRUE(InOrder(t.script(), {SetPeek{-40, true}, SetPeek{0, true}, SetLamp{0xff0000},
                                      SetDealerCard{2, 101 + 13, true}, SetLabel{LabelId::DealerHand, "21 BlackJack",
                                                                                 340, 38, true},
-                                     SetLabel{LabelId::PlayerHand, "21 Push", 517, 129, true}, PlaySoundStep{208},
+                                     SetLabel{LabelId::PlayerHand, "21 Push", 517, 129, true}, PlaySoundStep{Sound::Push},
                                      Pause{15}}));
     EXPECT_EQ(t.gs.statistics.outcomeCounts[1][kHandsPushed], 1);
 }
@@ -75,7 +75,7 @@ TEST(Round, PlayerBlackjackIsPaidThreeToTwoBeforeAnySeatPlays)
     EXPECT_EQ(t.engine.phase(), Phase::RoundOver) << "the only seat was paid and skipped";
     EXPECT_EQ(t.seat(1).bankroll, 1037.5);
     EXPECT_TRUE(InOrder(t.script(), {SetLabel{LabelId::PlayerHand, "21 BlackJack", 517, 129, true},
-                                     PlaySoundStep{211}, Pause{20}, SetPayoutSpot{1, 1, "37", true}}));
+                                     PlaySoundStep{Sound::Blackjack}, Pause{20}, SetPayoutSpot{1, 1, "37", true}}));
     EXPECT_EQ(t.screen().bankroll[1].text, "$1037.5");
     EXPECT_EQ(t.gs.statistics.countStats[1][3][CountBucket(0)], 38) << "recorded win rounds 37.5 to even";
 }
@@ -89,7 +89,7 @@ TEST(Round, WhenEveryHandBustsTheHoleCardIsTurnedAndNothingIsDrawn)
     EXPECT_EQ(t.gs.nextCard, 6);
     EXPECT_EQ(t.gs.runningCount, -1) << "10, 7, 6, K and the hole 9 are all counted";
     EXPECT_FALSE(t.screen().dealerHand.visible);
-    EXPECT_TRUE(InOrder(t.script(), {SetLabel{LabelId::PlayerHand, "26 ", 517, 111, true}, PlaySoundStep{205},
+    EXPECT_TRUE(InOrder(t.script(), {SetLabel{LabelId::PlayerHand, "26 ", 517, 111, true}, PlaySoundStep{Sound::Bust},
                                      Pause{10}, SetDealerCard{2, 109, true}}));
     EXPECT_EQ(t.seat(1).bankroll, 990);
 }
@@ -100,8 +100,8 @@ TEST(Round, SplitAcesTakeOneCardEachAndEndTheTurn)
     t.Start({kAce, 6, Diamonds(1), kTen, 9, 5, Hearts(10)});
     t.engine.ConfirmBet(10);
     ASSERT_EQ(t.engine.phase(), Phase::AwaitAction);
-    ASSERT_TRUE(t.engine.ActionAllowed('P'));
-    ASSERT_TRUE(t.engine.Act('P'));
+    ASSERT_TRUE(t.engine.ActionAllowed(Action::Split));
+    ASSERT_TRUE(t.engine.Act(Action::Split));
     EXPECT_EQ(t.engine.phase(), Phase::RoundOver);
     EXPECT_EQ(t.seat(1).handCount, 2);
     EXPECT_EQ(t.seat(1).handsPlayed, 1) << "the second Ace hand is not counted as played";
@@ -119,20 +119,20 @@ TEST(Round, SplitEightsOfferDoubleOnlyUnderDoubleAfterSplit)
         t.gs.settings.doubleAfterSplit = static_cast<int16_t>(das);
         t.Start({8, 6, Diamonds(8), kTen, 3, 9, 5});
         t.engine.ConfirmBet(10);
-        ASSERT_TRUE(t.engine.Act('P'));
+        ASSERT_TRUE(t.engine.Act(Action::Split));
         EXPECT_EQ(t.seat(1).hands[1].handTotal, 8);
         EXPECT_EQ(t.seat(1).hands[2].handTotal, 8);
-        EXPECT_FALSE(t.engine.ActionAllowed('D')) << "one card: only Hit and Stand";
-        EXPECT_FALSE(t.engine.Act('P'));
-        ASSERT_TRUE(t.engine.Act('H'));
+        EXPECT_FALSE(t.engine.ActionAllowed(Action::Double)) << "one card: only Hit and Stand";
+        EXPECT_FALSE(t.engine.Act(Action::Split));
+        ASSERT_TRUE(t.engine.Act(Action::Hit));
         EXPECT_EQ(t.seat(1).hands[1].handTotal, 11);
-        EXPECT_EQ(t.engine.ActionAllowed('D'), das == 1);
+        EXPECT_EQ(t.engine.ActionAllowed(Action::Double), das == 1);
         EXPECT_EQ(t.screen().actionBar.doubleDown, das == 1);
-        ASSERT_TRUE(t.engine.Act('S'));
+        ASSERT_TRUE(t.engine.Act(Action::Stand));
         EXPECT_EQ(t.gs.curHand, 2);
         EXPECT_EQ(t.seat(1).handsPlayed, 2);
-        ASSERT_TRUE(t.engine.Act('H'));
-        ASSERT_TRUE(t.engine.Act('S')); // 8 + 9 = 17
+        ASSERT_TRUE(t.engine.Act(Action::Hit));
+        ASSERT_TRUE(t.engine.Act(Action::Stand)); // 8 + 9 = 17
         EXPECT_EQ(t.engine.phase(), Phase::RoundOver);
         EXPECT_EQ(t.gs.dealerTotal, 21) << "6, 10, then 5";
         EXPECT_EQ(t.seat(1).bankroll, 980);
@@ -144,9 +144,9 @@ TEST(Round, CardsShownAfterStandingOnASingleSplitCardAreCounted)
     Table t;
     t.Start({8, 9, Diamonds(8), 7, kTen});
     t.engine.ConfirmBet(10);
-    ASSERT_TRUE(t.engine.Act('P'));
-    ASSERT_TRUE(t.engine.Act('S')); // hand 1 stands on its single 8
-    ASSERT_TRUE(t.engine.Act('S')); // so does hand 2
+    ASSERT_TRUE(t.engine.Act(Action::Split));
+    ASSERT_TRUE(t.engine.Act(Action::Stand)); // hand 1 stands on its single 8
+    ASSERT_TRUE(t.engine.Act(Action::Stand)); // so does hand 2
     ASSERT_EQ(t.engine.phase(), Phase::RoundOver);
     // 8, 9, 8 and the hole 7 count 0; the dealer's drawn ten -1. The moved 8
     // is not counted twice.
@@ -163,7 +163,7 @@ TEST(Round, DoubledLossCollectsTheSideSpotFirst)
     const Point main = BetSpotPosition(1);
     EXPECT_TRUE(InOrder(t.script(),
                         {SetChipSpot{4, 1, "10", true}, SetCard{{1, 1, 3}, 100, true}, SetCard{{1, 1, 3}, 102, true},
-                         SetLabel{LabelId::PlayerHand, "13 DD Loss", 517, 165 - 54, true}, PlaySoundStep{207},
+                         SetLabel{LabelId::PlayerHand, "13 DD Loss", 517, 165 - 54, true}, PlaySoundStep{Sound::DoubleLoss},
                          Pause{15}, ChipFlight{0, 320, -90, side.x, side.y - 48}, SetChipSpot{4, 1, "10", false},
                          ChipFlight{1, side.x, side.y - 48, 320, -90, 10, 50, "10"}, ChipFlight{0, 320, -90, main.x, main.y - 48},
                          SetChipSpot{1, 1, "10", false}}));
@@ -221,7 +221,7 @@ TEST(Round, DealtAcesAgainstADealerBlackjackLoseAsTwelve)
     t.Start({kAce, kTen, Diamonds(1), Hearts(1)});
     t.engine.ConfirmBet(10);
     EXPECT_EQ(t.engine.phase(), Phase::RoundOver);
-    EXPECT_TRUE(InOrder(t.script(), {SetLabel{LabelId::PlayerHand, "12 Lose", 517, 129, true}, PlaySoundStep{206},
+    EXPECT_TRUE(InOrder(t.script(), {SetLabel{LabelId::PlayerHand, "12 Lose", 517, 129, true}, PlaySoundStep{Sound::Lose},
                                      Pause{5}}));
     EXPECT_EQ(t.seat(1).bankroll, 990);
 }
@@ -232,13 +232,13 @@ TEST(Round, AHandCanHoldMoreThanSevenCards)
     t.Start({2, kTen, Diamonds(2), 7, kAce, Diamonds(1), Hearts(1), 40, Hearts(2), 41, 2, 3});
     t.engine.ConfirmBet(10);
     for (int i = 0; i < 8; ++i) {
-        ASSERT_TRUE(t.engine.Act('H')) << i;
+        ASSERT_TRUE(t.engine.Act(Action::Hit)) << i;
     }
     EXPECT_EQ(t.seat(1).hands[1].cardCount, 10);
     EXPECT_EQ(t.seat(1).hands[1].handTotal, 17);
     EXPECT_TRUE(t.screen().cards[1][1][10].visible);
     EXPECT_EQ(t.screen().cards[1][1][10].picture, 103);
-    ASSERT_TRUE(t.engine.Act('S'));
+    ASSERT_TRUE(t.engine.Act(Action::Stand));
     EXPECT_TRUE(InOrder(t.script(), {SetLabel{LabelId::PlayerHand, "17 Push", 517, 165 - 126, true}}));
     EXPECT_EQ(t.seat(1).bankroll, 1000);
 }
@@ -270,14 +270,14 @@ TEST(Round, HumanActionsAreRefusedWhenTheirButtonIsDisabled)
     t.gs.settings.doubleAny2 = 0;
     t.gs.settings.double10to11 = 1;
     t.Start({9, 7, 6, kTen, 4});
-    EXPECT_FALSE(t.engine.Act('H')) << "nothing before the bet";
+    EXPECT_FALSE(t.engine.Act(Action::Hit)) << "nothing before the bet";
     t.engine.ConfirmBet(10);
-    EXPECT_FALSE(t.engine.ActionAllowed('D')) << "15 under the 10-11 rule";
-    EXPECT_FALSE(t.engine.Act('D'));
-    EXPECT_FALSE(t.engine.Act('P'));
-    EXPECT_FALSE(t.engine.Act('X'));
+    EXPECT_FALSE(t.engine.ActionAllowed(Action::Double)) << "15 under the 10-11 rule";
+    EXPECT_FALSE(t.engine.Act(Action::Double));
+    EXPECT_FALSE(t.engine.Act(Action::Split));
+    EXPECT_FALSE(t.engine.Act(static_cast<Action>('X')));
     EXPECT_EQ(t.seat(1).hands[1].cardCount, 2);
-    EXPECT_TRUE(t.engine.Act('H'));
+    EXPECT_TRUE(t.engine.Act(Action::Hit));
     EXPECT_EQ(t.seat(1).hands[1].handTotal, 19);
 }
 
@@ -293,12 +293,12 @@ TEST(Round, StartingAGameMidRoundAbandonsItCleanly)
     EXPECT_EQ(t.gs.curSeat, 1);
     EXPECT_EQ(t.seat(1).bankroll, 500);
     EXPECT_EQ(t.seat(1).handsPlayed, 0);
-    EXPECT_FALSE(t.engine.Act('S'));
+    EXPECT_FALSE(t.engine.Act(Action::Stand));
     EXPECT_FALSE(t.screen().actionBar.visible);
     EXPECT_FALSE(t.screen().cards[1][1][1].visible);
     const auto& script = t.script();
     ASSERT_FALSE(script.empty());
-    EXPECT_EQ(script.front(), Step{PlaySoundStep{0}}) << "the new script starts from the resync, not the old round";
+    EXPECT_EQ(script.front(), Step{PlaySoundStep{Sound::Stop}}) << "the new script starts from the resync, not the old round";
 }
 
 TEST(Round, NewPlayersEndTheRoundAndTheGameGoesOnWithItsBankrolls)
@@ -315,11 +315,11 @@ TEST(Round, NewPlayersEndTheRoundAndTheGameGoesOnWithItsBankrolls)
     ASSERT_EQ(t.engine.phase(), Phase::AwaitAction);
     ASSERT_EQ(t.gs.bettingErrors, 1);
     t.gs.seats[1].bankroll = 960; // as if earlier rounds had been played
-    t.gs.settings.seatType[2] = 2;
+    t.gs.settings.seatType[2] = SeatKind::Computer;
     t.engine.ChangePlayers();
     // The hand on the table is not played or paid; the figures start afresh.
     EXPECT_EQ(t.engine.phase(), Phase::RoundOver);
-    EXPECT_FALSE(t.engine.Act('S'));
+    EXPECT_FALSE(t.engine.Act(Action::Stand));
     EXPECT_EQ(t.seat(1).bankroll, 960);
     EXPECT_EQ(t.seat(1).handsPlayed, 0);
     EXPECT_EQ(t.gs.bettingErrors, 0);
@@ -344,7 +344,7 @@ TEST(Round, BetsAreCheckedAgainstTheLadder)
     t.engine.ConfirmBet(10); // the ladder says 4 units at a count of 3
     EXPECT_EQ(t.gs.bettingErrors, 1);
     EXPECT_EQ(t.gs.errorLog, "\r\nHand 1: Should have bet 4 units not 1, on count of 3");
-    EXPECT_TRUE(InOrder(t.script(), {PlaySoundStep{213}, Pause{3}, SetBalloon{474, "", true, 0.75},
+    EXPECT_TRUE(InOrder(t.script(), {PlaySoundStep{Sound::TutorError}, Pause{3}, SetBalloon{474, "", true, 0.75},
                                      SetBalloon{474, "Should have bet 4 units", true, 0}, Pause{10},
                                      SetBalloon{474, "Should have bet 4 units", false, 0}}));
 }
@@ -356,10 +356,10 @@ TEST(Round, PlaysAreCheckedAgainstThePlayTable)
     t.gs.settings.playingTutor = 0;
     t.Start({kTen, kTen, 6, 7, 5});
     t.engine.ConfirmBet(10);
-    t.engine.Act('S'); // the table says hit 16
+    t.engine.Act(Action::Stand); // the table says hit 16
     EXPECT_EQ(t.gs.playingErrors, 1);
     EXPECT_EQ(t.gs.errorLog, "\r\nHand 1: Should have HIT on 16, with dealer showing 10 , not STAND");
-    EXPECT_EQ(CountSteps(t.script(), Step{PlaySoundStep{213}}), 0) << "the tutor is off: logged silently";
+    EXPECT_EQ(CountSteps(t.script(), Step{PlaySoundStep{Sound::TutorError}}), 0) << "the tutor is off: logged silently";
 
     // With the tutor on the balloon stands beside the hand it judges, not on it.
     Table shown;
@@ -367,7 +367,7 @@ TEST(Round, PlaysAreCheckedAgainstThePlayTable)
     shown.gs.settings.playingTutor = 1;
     shown.Start({kTen, kTen, 6, 7, 5});
     shown.engine.ConfirmBet(10);
-    shown.engine.Act('S');
+    shown.engine.Act(Action::Stand);
     const int x = BalloonLeftBeside(1, 1, 2);
     EXPECT_TRUE(InOrder(shown.script(), {SetBalloon{x, "", true, 0.75}, SetBalloon{x, "Should have HIT", true, 0}}));
     const Rect balloon{x, kBalloonY, kBalloonSize, kBalloonSize};

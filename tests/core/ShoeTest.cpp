@@ -88,7 +88,7 @@ TEST(Shoe, ShuffleShowsTheBlinkingBannerAndTheTray)
     const auto& script = t.script();
     const SetLabel on{LabelId::Banner, "Shuffling", 256, 84, true};
     const SetLabel off{LabelId::Banner, " ", 256, 84, true};
-    EXPECT_TRUE(InOrder(script, {SetTray{2, false}, PlaySoundStep{201}, Pause{1}, on, Pause{3}, off, Pause{3}, on,
+    EXPECT_TRUE(InOrder(script, {SetTray{2, false}, PlaySoundStep{Sound::Shuffle}, Pause{1}, on, Pause{3}, off, Pause{3}, on,
                                  Pause{3}, off, Pause{3}, on, Pause{3}, off, Pause{3}, SetTray{2, true}}));
     EXPECT_EQ(CountSteps(script, on), 3);
     EXPECT_EQ(t.screen().banner.text, " ");
@@ -197,11 +197,13 @@ TEST(Sound, GroupsGateTheSoundAndItsPause)
     struct Case {
         int casino;
         int action;
-        int id;
+        Sound id;
         bool plays;
     };
-    const Case cases[] = {{1, 0, 203, true}, {0, 1, 203, false}, {0, 1, 208, true}, {1, 0, 208, false},
-                          {1, 1, 204, true}, {0, 0, 214, false}};
+    const Case cases[] = {{1, 0, Sound::PlayerCard, true},  {0, 1, Sound::PlayerCard, false},
+                          {0, 1, Sound::Push, true},        {1, 0, Sound::Push, false},
+                          {1, 1, Sound::DealerCard, true},  {0, 0, Sound::TutorRecommendation, false},
+                          {1, 0, Sound::Bust, false},       {0, 1, Sound::Bust, true}};
     for (const Case& c : cases) {
         Presenter p;
         Settings s;
@@ -211,15 +213,15 @@ TEST(Sound, GroupsGateTheSoundAndItsPause)
         if (c.plays) {
             EXPECT_EQ(p.script(), (std::vector<Step>{PlaySoundStep{c.id}, Pause{15}}));
         } else {
-            EXPECT_TRUE(p.script().empty()) << c.id;
+            EXPECT_TRUE(p.script().empty()) << static_cast<int>(c.id);
         }
     }
     Presenter p;
     Settings s;
-    p.PlaySound(0, 7, s);
+    p.PlaySound(Sound::Stop, 7, s);
     p.Delay(0);
     p.Delay(-3);
-    EXPECT_EQ(p.script(), (std::vector<Step>{PlaySoundStep{0}})) << "stop never waits; no pause for 0 or less";
+    EXPECT_EQ(p.script(), (std::vector<Step>{PlaySoundStep{Sound::Stop}})) << "stop never waits; no pause for 0 or less";
 }
 
 } // namespace

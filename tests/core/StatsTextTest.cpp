@@ -184,7 +184,7 @@ TEST(StatsText, ErrorCountsAndTheirShareOfTheCurrentSeatsHands)
 TEST(StatsText, ErrorRatesCountTheHandsOfHumanSeats)
 {
     GameState gs;
-    gs.settings.seatType = {0, 1, 2, 1};
+    gs.settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::Computer, SeatKind::Human};
     gs.seats[1].handsPlayed = 30;
     gs.seats[2].handsPlayed = 500; // the computer makes no errors
     gs.seats[3].handsPlayed = 10;
@@ -194,7 +194,7 @@ TEST(StatsText, ErrorRatesCountTheHandsOfHumanSeats)
     EXPECT_EQ(rates.hands, 40);
     EXPECT_DOUBLE_EQ(rates.betting, 5);
     EXPECT_DOUBLE_EQ(rates.playing, 12.5);
-    gs.settings.seatType = {0, 2, 2, 0};
+    gs.settings.seatType = {SeatKind::None, SeatKind::Computer, SeatKind::Computer, SeatKind::None};
     EXPECT_EQ(ErrorRatesFor(gs).hands, 0);
     EXPECT_EQ(ErrorRatesFor(gs).playing, 0);
 }
@@ -204,7 +204,7 @@ TEST(StatsText, APushAddsAHandAndNoMoney)
     Table t;
     t.Start({kTen, kJack, 7, Diamonds(7)});
     ASSERT_TRUE(t.engine.ConfirmBet(25));
-    ASSERT_TRUE(t.engine.Act('S'));
+    ASSERT_TRUE(t.engine.Act(Action::Stand));
     ASSERT_EQ(t.engine.phase(), Phase::RoundOver);
     const HandStatsTexts hand = HandStatsFor(t.gs, 1);
     EXPECT_EQ(hand.numbers[kHandsPushed], "1");

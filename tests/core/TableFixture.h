@@ -64,7 +64,7 @@ inline Settings TestSettings()
     s.splitMultiple = 1;
     s.doubleAfterSplit = 1;
     s.insuranceOffered = 1;
-    s.seatType = {0, 1, 0, 0};
+    s.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
     s.betStrategy = {0, 0, 0, 0};
     s.startBankroll = {0, 1000, 1000, 1000};
     s.betUnit = {0, 10, 10, 10};
@@ -88,7 +88,7 @@ struct Table {
         gs.settings = TestSettings();
         int s = 1;
         for (int type : seatTypes) {
-            gs.settings.seatType[s++] = static_cast<int16_t>(type);
+            gs.settings.seatType[s++] = static_cast<SeatKind>(type);
         }
         gs.strategy = SimpleStrategy();
         gs.fixedSeed = true;

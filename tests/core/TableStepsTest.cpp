@@ -30,9 +30,9 @@ TEST(TableSteps, HandsDownCardsStayFaceDownAndUncountedUntilTheTurn)
     EXPECT_EQ(t.gs.runningCount, 2);
     EXPECT_TRUE(InOrder(t.script(), {SetCard{{1, 1, 1}, 100, true}, SetCard{{1, 1, 2}, 100, true},
                                      SetCard{{1, 1, 1}, 105, true}, SetCard{{1, 1, 2}, 106, true},
-                                     PlaySoundStep{204}}));
+                                     PlaySoundStep{Sound::DealerCard}}));
     EXPECT_EQ(t.screen().cards[2][1][1].picture, 100) << "the computer seat's cards are still down";
-    ASSERT_TRUE(t.engine.Act('S'));
+    ASSERT_TRUE(t.engine.Act(Action::Stand));
     EXPECT_EQ(t.engine.phase(), Phase::RoundOver);
     // The computer seat's 19 is turned when it is paid; the hole 10 when the dealer plays.
     EXPECT_EQ(t.gs.runningCount, 0);
@@ -44,7 +44,7 @@ TEST(TableSteps, ChipsOnASplitGoToTheNewHandsSpot)
     Table t;
     t.Start({8, 6, Diamonds(8), kTen});
     t.engine.ConfirmBet(25);
-    ASSERT_TRUE(t.engine.Act('P'));
+    ASSERT_TRUE(t.engine.Act(Action::Split));
     EXPECT_TRUE(t.screen().betSpots[1].visible);
     EXPECT_TRUE(t.screen().betSpots[2].visible);
     EXPECT_EQ(t.screen().betSpots[2].amount, "25");

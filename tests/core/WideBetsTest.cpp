@@ -48,7 +48,7 @@ TEST(WideBets, FlyingChipsCarryTheAmountOfTheirSpot)
     Table lost({1, 0, 0});
     lost.Start({kTen, 9, 6, 8});
     ASSERT_TRUE(lost.engine.ConfirmBet(30));
-    ASSERT_TRUE(lost.engine.Act('S'));
+    ASSERT_TRUE(lost.engine.Act(Action::Stand));
     const Point spot = BetSpotPosition(1);
     EXPECT_TRUE(InOrder(lost.script(), {ChipFlight{0, 320, -90, spot.x, spot.y - 48, 10, 50, ""},
                                         SetChipSpot{1, 1, "30", false},

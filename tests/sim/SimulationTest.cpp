@@ -18,7 +18,7 @@ SimulationConfig ShippedConfig(int64_t rounds, int threads)
     SimulationConfig config;
     config.settings = DefaultSettings();
     config.strategy = DefaultStrategy();
-    config.settings.seatType = {0, 2, 0, 0};
+    config.settings.seatType = {SeatKind::None, SeatKind::Computer, SeatKind::None, SeatKind::None};
     config.settings.betStrategy = {0, 0, 0, 0};
     config.rounds = rounds;
     config.threads = threads;
@@ -50,7 +50,7 @@ TEST(Simulation, BasicStrategyFlatBetsLoseASmallFractionOfAPercent)
 TEST(Simulation, BucketsAddUpExactlyToTheTotals)
 {
     SimulationConfig config = ShippedConfig(300'000, 2);
-    config.settings.seatType = {0, 2, 2, 2};
+    config.settings.seatType = {SeatKind::None, SeatKind::Computer, SeatKind::Computer, SeatKind::Computer};
     config.settings.betStrategy = {0, 0, 1, 1};
     const SimulationResult r = RunSimulation(config);
     BucketTotals sum;
@@ -115,7 +115,7 @@ TEST(Simulation, AStopRequestEndsTheRunWithTheRoundsPlayed)
 TEST(Simulation, SameSeedAndThreadsGiveTheSameResult)
 {
     SimulationConfig config = ShippedConfig(200'000, 2);
-    config.settings.seatType = {0, 2, 2, 2};
+    config.settings.seatType = {SeatKind::None, SeatKind::Computer, SeatKind::Computer, SeatKind::Computer};
     config.settings.betStrategy = {0, 0, 1, 1};
     const SimulationResult a = RunSimulation(config);
     const SimulationResult b = RunSimulation(config);
@@ -168,7 +168,7 @@ TEST(Simulation, CountBettingWinsMoreAtHighCounts)
 TEST(SimulationFigures, VarianceMatchesADirectComputationOverTheRounds)
 {
     SimulationConfig config = ShippedConfig(0, 1);
-    config.settings.seatType = {0, 2, 0, 2};
+    config.settings.seatType = {SeatKind::None, SeatKind::Computer, SeatKind::None, SeatKind::Computer};
     config.settings.betStrategy = {0, 0, 0, 1};
     config.settings.betUnit = {0, 5, 5, 5};
     constexpr int kRounds = 120;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kelvane {
+
+// What a player does with a hand. Each action's value is its letter in the
+// play table and on the keys ('H', 'S', 'D', 'P').
+enum class Action : char { Hit = 'H', Stand = 'S', Double = 'D', Split = 'P' };
+
+constexpr char ActionLetter(Action action) { return static_cast<char>(action); }
+
+} // namespace kelvane
