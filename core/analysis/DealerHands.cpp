@@ -40,20 +40,30 @@ class HandsBuilder {
             table.mostCards = std::max(table.mostCards, static_cast<int>(hand.cards));
             table.hands.push_back(hand);
         }
-        std::stable_sort(table.hands.begin(), table.hands.end(),
-                         [](const DealerHands::Hand& a, const DealerHands::Hand& b) { return a.end < b.end; });
+        const auto byEndThenCards = [](const DealerHands::Hand& a, const DealerHands::Hand& b) {
+            return a.end != b.end ? a.end < b.end : a.cards < b.cards;
+        };
+        std::stable_sort(table.hands.begin(), table.hands.end(), byEndThenCards);
         for (int e = 0; e <= kDealerEnds; ++e) {
             table.endStart[e] = static_cast<size_t>(
                 std::lower_bound(table.hands.begin(), table.hands.end(), e,
                                  [](const DealerHands::Hand& hand, int end) { return hand.end < end; }) -
                 table.hands.begin());
         }
+        for (int e = 0; e < kDealerEnds; ++e) {
+            table.endRunStart[e] = table.runs.size();
+            for (size_t i = table.endStart[e]; i < table.endStart[e + 1]; ++i) {
+                if (i == table.endStart[e] || table.hands[i].cards != table.runs.back().cards) {
+                    table.runs.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(i), table.hands[i].cards});
+                }
+                table.runs.back().last = static_cast<uint32_t>(i + 1);
+            }
+        }
+        table.endRunStart[kDealerEnds] = table.runs.size();
         const size_t count = table.hands.size();
         table.countOf.assign(12 * count, 0);
-        table.cardsOf.resize(count);
         for (size_t i = 0; i < count; ++i) {
             const DealerHands::Hand& hand = table.hands[i];
-            table.cardsOf[i] = hand.cards;
             for (int j = 0; j < hand.partCount; ++j) {
                 const DealerHands::Part& part = table.parts[hand.firstPart + j];
                 table.countOf[part.value * count + i] = part.count;

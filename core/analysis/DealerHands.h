@@ -33,11 +33,19 @@ struct DealerHands {
     // The hands are in the order of their ends: those ending in end e are
     // hands[endStart[e]] up to hands[endStart[e + 1]].
     std::array<size_t, kDealerEnds + 1> endStart{};
-    // countOf[value * hands.size() + hand]: cards of the value in the hand;
-    // cardsOf[hand]: cards in it (as hands[hand].cards, kept close together
-    // for the passes over every hand).
+    // Within an end they are in the order of their numbers of cards, so each
+    // end is a few runs of hands of one size: runs[endRunStart[e]] up to
+    // runs[endRunStart[e + 1]], hands[first] up to hands[last] each. A pass
+    // over the hands that weighs them by their size takes one weight a run.
+    struct Run {
+        uint32_t first = 0;
+        uint32_t last = 0;
+        int cards = 0;
+    };
+    std::vector<Run> runs;
+    std::array<size_t, kDealerEnds + 1> endRunStart{};
+    // countOf[value * hands.size() + hand]: cards of the value in the hand.
     std::vector<double> countOf;
-    std::vector<uint8_t> cardsOf;
     // The hands holding each value, in the order of the hands: withValue[v]
     // lists (hand, cards of v in it), and those of end e run from
     // withValueEndStart[v][e] up to withValueEndStart[v][e + 1].
