@@ -71,15 +71,21 @@ class HandsBuilder {
         }
         for (int v = 2; v <= 11; ++v) {
             for (int e = 0; e < kDealerEnds; ++e) {
-                table.withValueEndStart[v][e] = table.withValue[v].size();
-                for (size_t i = table.endStart[e]; i < table.endStart[e + 1]; ++i) {
-                    const double cards = table.countOf[v * count + i];
-                    if (cards != 0) {
-                        table.withValue[v].push_back({static_cast<uint32_t>(i), cards});
+                table.holderRunStart[v][e] = table.holderRuns[v].size();
+                for (int cards = 1; cards <= table.mostOfOneValue; ++cards) {
+                    const auto first = static_cast<uint32_t>(table.holders[v].size());
+                    for (size_t i = table.endStart[e]; i < table.endStart[e + 1]; ++i) {
+                        if (table.countOf[v * count + i] == cards) {
+                            table.holders[v].push_back(static_cast<uint16_t>(i));
+                        }
+                    }
+                    const auto last = static_cast<uint32_t>(table.holders[v].size());
+                    if (last > first) {
+                        table.holderRuns[v].push_back({first, last, static_cast<double>(cards)});
                     }
                 }
             }
-            table.withValueEndStart[v][kDealerEnds] = table.withValue[v].size();
+            table.holderRunStart[v][kDealerEnds] = table.holderRuns[v].size();
         }
         return table;
     }

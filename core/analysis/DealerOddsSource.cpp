@@ -1,12 +1,29 @@
 #include "analysis/DealerOddsSource.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kelvane {
 
 namespace {
 
 constexpr uint64_t Tally(int value) { return uint64_t{1} << (6 * (value - 2)); }
+
+// Two numbers side by side, added and multiplied as one (the compiler's
+// vector type: one instruction for both on any x86-64).
+using Two = double __attribute__((vector_size(16)));
+
+Two LoadTwo(const double* p)
+{
+    Two two;
+    std::memcpy(&two, p, sizeof two);
+    return two;
+}
+
+void StoreTwo(double* p, Two two)
+{
+    std::memcpy(p, &two, sizeof two);
+}
 
 // The sum of a run of numbers, in four running sums that need not wait for
 // one another: a quarter of the wait of one running sum, and the same sum but
@@ -27,22 +44,95 @@ double SumOf(const double* first, const double* last)
     return (sums[0] + sums[1]) + (sums[2] + sums[3]);
 }
 
-// The sum of q[hand] times the cards of the value in it over a run of the
-// hands holding a value, in four running sums as SumOf.
-double HoldingSum(const DealerHands::Holding* first, const DealerHands::Holding* last, const double* q)
+// to[i] = from[i] (n - count[i]) factor over a run of sets; returns the sum
+// of the run's new values (in running sums that need not wait for one
+// another, as SumOf).
+double ScaleRun(const double* __restrict from, const double* __restrict count, double* __restrict to, size_t first,
+                size_t last, double n, double factor)
+{
+    const Two nTwo{n, n};
+    const Two factorTwo{factor, factor};
+    std::array<Two, 2> sums{};
+    size_t i = first;
+    for (; i + 4 <= last; i += 4) {
+        const Two a = LoadTwo(from + i) * (nTwo - LoadTwo(count + i)) * factorTwo;
+        const Two b = LoadTwo(from + i + 2) * (nTwo - LoadTwo(count + i + 2)) * factorTwo;
+        StoreTwo(to + i, a);
+        StoreTwo(to + i + 2, b);
+        sums[0] += a;
+        sums[1] += b;
+    }
+    const Two both = sums[0] + sums[1];
+    double sum = both[0] + both[1];
+    for (; i < last; ++i) {
+        to[i] = from[i] * (n - count[i]) * factor;
+        sum += to[i];
+    }
+    return sum;
+}
+
+// g1[i] = q[i] x w1 and g2[i] = q[i] x (x - 1) w2 with x = n - count[i] over
+// a run of sets; returns the sums of the two.
+Two WeighRun(const double* __restrict q, const double* __restrict count, double* __restrict g1,
+             double* __restrict g2, size_t first, size_t last, double n, double w1, double w2)
+{
+    const Two nTwo{n, n};
+    const Two one{1, 1};
+    const Two w1Two{w1, w1};
+    const Two w2Two{w2, w2};
+    Two sum1{};
+    Two sum2{};
+    size_t i = first;
+    for (; i + 2 <= last; i += 2) {
+        const Two x = nTwo - LoadTwo(count + i);
+        const Two qx = LoadTwo(q + i) * x;
+        const Two a = qx * w1Two;
+        const Two b = qx * (x - one) * w2Two;
+        StoreTwo(g1 + i, a);
+        StoreTwo(g2 + i, b);
+        sum1 += a;
+        sum2 += b;
+    }
+    Two sums{sum1[0] + sum1[1], sum2[0] + sum2[1]};
+    for (; i < last; ++i) {
+        const double x = n - count[i];
+        g1[i] = q[i] * x * w1;
+        g2[i] = q[i] * x * (x - 1) * w2;
+        sums += Two{g1[i], g2[i]};
+    }
+    return sums;
+}
+
+// The sum of q over the hands of a list, in four running sums.
+double SumAt(const uint16_t* first, const uint16_t* last, const double* q)
 {
     std::array<double, 4> sums{};
-    const DealerHands::Holding* h = first;
+    const uint16_t* h = first;
     for (; last - h >= 4; h += 4) {
-        sums[0] += q[h[0].hand] * h[0].count;
-        sums[1] += q[h[1].hand] * h[1].count;
-        sums[2] += q[h[2].hand] * h[2].count;
-        sums[3] += q[h[3].hand] * h[3].count;
+        sums[0] += q[h[0]];
+        sums[1] += q[h[1]];
+        sums[2] += q[h[2]];
+        sums[3] += q[h[3]];
     }
     for (int i = 0; h != last; ++h, ++i) {
-        sums[i] += q[h->hand] * h->count;
+        sums[i] += q[*h];
     }
     return (sums[0] + sums[1]) + (sums[2] + sums[3]);
+}
+
+// The same for two numbers a hand, from two arrays at once.
+Two SumAt(const uint16_t* first, const uint16_t* last, const double* a, const double* b)
+{
+    std::array<Two, 2> sums{};
+    const uint16_t* h = first;
+    for (; last - h >= 2; h += 2) {
+        sums[0] += Two{a[h[0]], b[h[0]]};
+        sums[1] += Two{a[h[1]], b[h[1]]};
+    }
+    if (h != last) {
+        sums[0] += Two{a[*h], b[*h]};
+    }
+    return sums[0] + sums[1];
 }
 
 } // namespace
@@ -103,11 +193,14 @@ const DealerOdds& DealerOddsSource::Odds()
         const int c = drawn_.back();
         const double n = counts_[c] + 1;
         const double scale = (left_ + 1) / n;
-        const DealerHands::Holding* holdings = hands_.withValue[c].data();
+        const uint16_t* holders = hands_.holders[c].data();
+        const DealerHands::HolderRun* runs = hands_.holderRuns[c].data();
         const double* q = parent.q.data();
         for (int e = 0; e < kDealerEnds; ++e) {
-            const double withC =
-                HoldingSum(holdings + hands_.withValueEndStart[c][e], holdings + hands_.withValueEndStart[c][e + 1], q);
+            double withC = 0;
+            for (size_t r = hands_.holderRunStart[c][e]; r < hands_.holderRunStart[c][e + 1]; ++r) {
+                withC += runs[r].count * SumAt(holders + runs[r].first, holders + runs[r].last, q);
+            }
             odds[e] = scale * (n * parent.sum[e] - withC);
         }
     }
@@ -155,23 +248,27 @@ DealerOddsSource::Level& DealerOddsSource::LevelAt(size_t depth)
             }
             q[i] = p / (whole - hand.cards);
         }
+        for (int e = 0; e < kDealerEnds; ++e) {
+            level.sum[e] = SumOf(q.data() + hands_.endStart[e], q.data() + hands_.endStart[e + 1]);
+        }
     } else {
         const int c = drawn_[depth - 1];
         const double n = CountAt(depth - 1, c);
         // q' = q (n - k) N / (n (N - 1 - j)), N the parent shoe's cards: one
         // factor for each run of sets of j cards.
         const double* countOfC = hands_.countOf.data() + c * count;
-        const double* from = parent->q.data();
-        double* to = q.data();
-        for (const DealerHands::Run& run : hands_.runs) {
-            const double bySize = (whole + 1) / (n * (whole - run.cards));
-            for (uint32_t i = run.first; i < run.last; ++i) {
-                to[i] = from[i] * (n - countOfC[i]) * bySize;
-            }
+        std::array<double, DealerHands::kMostCards + 1> bySize{};
+        for (int j = 0; j <= hands_.mostCards; ++j) {
+            bySize[j] = (whole + 1) / (n * (whole - j));
         }
-    }
-    for (int e = 0; e < kDealerEnds; ++e) {
-        level.sum[e] = SumOf(q.data() + hands_.endStart[e], q.data() + hands_.endStart[e + 1]);
+        for (int e = 0; e < kDealerEnds; ++e) {
+            double sum = 0;
+            for (size_t r = hands_.endRunStart[e]; r < hands_.endRunStart[e + 1]; ++r) {
+                const DealerHands::Run& run = hands_.runs[r];
+                sum += ScaleRun(parent->q.data(), countOfC, q.data(), run.first, run.last, n, bySize[run.cards]);
+            }
+            level.sum[e] = sum;
+        }
     }
     level.key = keys_[depth];
     level.lessOf = 0;
@@ -243,14 +340,18 @@ std::array<DealerOdds, 2> DealerOddsSource::OddsLessOneAndTwo(int value)
         scale[h - 1] = falling(whole, 1 + h) / (c == d ? falling(nc, h + 1) : nd * falling(nc, h));
         ofAll[h - 1] = c == d ? nc - h : nd;
     }
-    const DealerHands::Holding* withD = hands_.withValue[d].data();
+    const uint16_t* holders = hands_.holders[d].data();
+    const DealerHands::HolderRun* runs = hands_.holderRuns[d].data();
+    const double* g1 = parent.less[0].data();
+    const double* g2 = parent.less[1].data();
     std::array<DealerOdds, 2> odds{};
-    for (int h = 0; h < 2; ++h) {
-        const double* g = parent.less[h].data();
-        for (int e = 0; e < kDealerEnds; ++e) {
-            const double holdingD =
-                HoldingSum(withD + hands_.withValueEndStart[d][e], withD + hands_.withValueEndStart[d][e + 1], g);
-            odds[h][e] = scale[h] * (ofAll[h] * parent.lessSum[h][e] - holdingD);
+    for (int e = 0; e < kDealerEnds; ++e) {
+        Two holdingD{};
+        for (size_t r = hands_.holderRunStart[d][e]; r < hands_.holderRunStart[d][e + 1]; ++r) {
+            holdingD += runs[r].count * SumAt(holders + runs[r].first, holders + runs[r].last, g1, g2);
+        }
+        for (int h = 0; h < 2; ++h) {
+            odds[h][e] = scale[h] * (ofAll[h] * parent.lessSum[e][h] - holdingD[h]);
         }
     }
     return odds;
@@ -268,20 +369,15 @@ void DealerOddsSource::WeighForLessOf(Level& level, int value, double whole, dou
     level.less[1].resize(count);
     double* g1 = level.less[0].data();
     double* g2 = level.less[1].data();
-    for (const DealerHands::Run& run : hands_.runs) {
-        const double w1 = 1.0 / (whole - run.cards - 1);
-        const double w2 = w1 / (whole - run.cards - 2);
-        for (uint32_t i = run.first; i < run.last; ++i) {
-            const double x = ofValue - countOf[i];
-            g1[i] = q[i] * x * w1;
-            g2[i] = q[i] * x * (x - 1) * w2;
+    for (int e = 0; e < kDealerEnds; ++e) {
+        Two sums{};
+        for (size_t r = hands_.endRunStart[e]; r < hands_.endRunStart[e + 1]; ++r) {
+            const DealerHands::Run& run = hands_.runs[r];
+            const double w1 = 1.0 / (whole - run.cards - 1);
+            const double w2 = w1 / (whole - run.cards - 2);
+            sums += WeighRun(q, countOf, g1, g2, run.first, run.last, ofValue, w1, w2);
         }
-    }
-    for (int h = 0; h < 2; ++h) {
-        const double* g = level.less[h].data();
-        for (int e = 0; e < kDealerEnds; ++e) {
-            level.lessSum[h][e] = SumOf(g + hands_.endStart[e], g + hands_.endStart[e + 1]);
-        }
+        level.lessSum[e] = {sums[0], sums[1]};
     }
     level.lessOf = value;
 }

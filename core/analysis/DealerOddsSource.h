@@ -52,9 +52,10 @@ class DealerOddsSource {
         // less two further cards of it: set by set g_h = q w_h(j) (n_c - k_c)_h
         // (h = 1, 2; j cards in the set, k_c of them c, n_c in this shoe), and
         // summed per end. See OddsLessOneAndTwo.
+        // less[h - 1][i] is set i's g_h, lessSum[e][h - 1] the sum over end e.
         int lessOf = 0;
         std::array<std::vector<double>, 2> less;
-        std::array<std::array<double, kDealerEnds>, 2> lessSum{};
+        std::array<std::array<double, 2>, kDealerEnds> lessSum{};
     };
     DealerOdds OddsLessPlain(int value, int howMany);
     void WeighForLessOf(Level& level, int value, double whole, double ofValue);
