@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 
+#include "rules/HandTotal.h"
+
 namespace kelvane {
 
 namespace {
@@ -101,8 +103,8 @@ class HandsBuilder {
         for (int v = 2; v <= 11; ++v) {
             const int newHard = hard + (v == 11 ? 1 : v);
             const bool newAce = ace || v == 11;
-            const bool soft = newAce && newHard + 10 <= 21;
-            const int total = soft ? newHard + 10 : newHard;
+            const bool soft = IsSoftTotal(newHard, newAce);
+            const int total = TotalOf(newHard, newAce);
             key_ += uint64_t{1} << (5 * (v - 2));
             if (drawn == 0 && total == 21) {
                 Stop(static_cast<int>(DealerEnd::Blackjack));
