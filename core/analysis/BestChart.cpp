@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/Analyzer.h"
+#include "rules/HandTotal.h"
 
 namespace kelvane {
 
@@ -18,19 +19,14 @@ struct RowSums {
 
 int RowOf(const std::vector<int>& cards)
 {
-    int hard = 0;
-    bool ace = false;
-    for (int c : cards) {
-        hard += c == 11 ? 1 : c;
-        ace = ace || c == 11;
-    }
     if (cards.size() == 2 && cards[0] == cards[1]) {
         return cards[0] + 28;
     }
-    if (ace && hard + 10 <= 21 && hard + 10 != 21) {
-        return hard + 10 + 9;
+    const HandTotal total = TotalOfValues(cards);
+    if (total.IsSoft() && total.soft != 21) {
+        return total.soft + 9;
     }
-    return ace && hard + 10 <= 21 ? hard + 10 : hard;
+    return total.soft;
 }
 
 // Adds the hand's values, weighed by its chance from the shoe and "the dealer

@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 
+#include "rules/HandTotal.h"
+
 namespace kelvane {
 
 namespace {
@@ -40,20 +42,30 @@ class HandsBuilder {
             table.mostCards = std::max(table.mostCards, static_cast<int>(hand.cards));
             table.hands.push_back(hand);
         }
-        std::stable_sort(table.hands.begin(), table.hands.end(),
-                         [](const DealerHands::Hand& a, const DealerHands::Hand& b) { return a.end < b.end; });
+        const auto byEndThenCards = [](const DealerHands::Hand& a, const DealerHands::Hand& b) {
+            return a.end != b.end ? a.end < b.end : a.cards < b.cards;
+        };
+        std::stable_sort(table.hands.begin(), table.hands.end(), byEndThenCards);
         for (int e = 0; e <= kDealerEnds; ++e) {
             table.endStart[e] = static_cast<size_t>(
                 std::lower_bound(table.hands.begin(), table.hands.end(), e,
                                  [](const DealerHands::Hand& hand, int end) { return hand.end < end; }) -
                 table.hands.begin());
         }
+        for (int e = 0; e < kDealerEnds; ++e) {
+            table.endRunStart[e] = table.runs.size();
+            for (size_t i = table.endStart[e]; i < table.endStart[e + 1]; ++i) {
+                if (i == table.endStart[e] || table.hands[i].cards != table.runs.back().cards) {
+                    table.runs.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(i), table.hands[i].cards});
+                }
+                table.runs.back().last = static_cast<uint32_t>(i + 1);
+            }
+        }
+        table.endRunStart[kDealerEnds] = table.runs.size();
         const size_t count = table.hands.size();
         table.countOf.assign(12 * count, 0);
-        table.cardsOf.resize(count);
         for (size_t i = 0; i < count; ++i) {
             const DealerHands::Hand& hand = table.hands[i];
-            table.cardsOf[i] = hand.cards;
             for (int j = 0; j < hand.partCount; ++j) {
                 const DealerHands::Part& part = table.parts[hand.firstPart + j];
                 table.countOf[part.value * count + i] = part.count;
@@ -61,15 +73,21 @@ class HandsBuilder {
         }
         for (int v = 2; v <= 11; ++v) {
             for (int e = 0; e < kDealerEnds; ++e) {
-                table.withValueEndStart[v][e] = table.withValue[v].size();
-                for (size_t i = table.endStart[e]; i < table.endStart[e + 1]; ++i) {
-                    const double cards = table.countOf[v * count + i];
-                    if (cards != 0) {
-                        table.withValue[v].push_back({static_cast<uint32_t>(i), cards});
+                table.holderRunStart[v][e] = table.holderRuns[v].size();
+                for (int cards = 1; cards <= table.mostOfOneValue; ++cards) {
+                    const auto first = static_cast<uint32_t>(table.holders[v].size());
+                    for (size_t i = table.endStart[e]; i < table.endStart[e + 1]; ++i) {
+                        if (table.countOf[v * count + i] == cards) {
+                            table.holders[v].push_back(static_cast<uint16_t>(i));
+                        }
+                    }
+                    const auto last = static_cast<uint32_t>(table.holders[v].size());
+                    if (last > first) {
+                        table.holderRuns[v].push_back({first, last, static_cast<double>(cards)});
                     }
                 }
             }
-            table.withValueEndStart[v][kDealerEnds] = table.withValue[v].size();
+            table.holderRunStart[v][kDealerEnds] = table.holderRuns[v].size();
         }
         return table;
     }
@@ -85,8 +103,8 @@ class HandsBuilder {
         for (int v = 2; v <= 11; ++v) {
             const int newHard = hard + (v == 11 ? 1 : v);
             const bool newAce = ace || v == 11;
-            const bool soft = newAce && newHard + 10 <= 21;
-            const int total = soft ? newHard + 10 : newHard;
+            const bool soft = IsSoftTotal(newHard, newAce);
+            const int total = TotalOf(newHard, newAce);
             key_ += uint64_t{1} << (5 * (v - 2));
             if (drawn == 0 && total == 21) {
                 Stop(static_cast<int>(DealerEnd::Blackjack));

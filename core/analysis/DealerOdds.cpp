@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "rules/HandTotal.h"
+
 namespace kelvane {
 
 namespace {
@@ -49,8 +51,8 @@ class DealerWalk {
             const double p = share * n;
             const int newHard = hard + (v == 11 ? 1 : v);
             const bool newAce = ace || v == 11;
-            const bool soft = newAce && newHard + 10 <= 21;
-            const int total = soft ? newHard + 10 : newHard;
+            const bool soft = IsSoftTotal(newHard, newAce);
+            const int total = TotalOf(newHard, newAce);
             if (cards == 1 && total == 21) {
                 out[static_cast<int>(DealerEnd::Blackjack)] += p;
             } else if (total > 21) {

@@ -48,18 +48,17 @@ class DealerOddsSource {
         uint64_t key = ~uint64_t{0};
         std::vector<double> q;
         std::array<double, kDealerEnds> sum{};
-        // When byCountOf is a card value (else 0), the sum of q by end,
-        // number of cards and cards of that value:
-        // byCount[(end * Sizes() + cards) * CountsOfOneValue() + of the value].
-        int byCountOf = 0;
-        std::vector<double> byCount;
+        // When lessOf is a card value c (else 0), for the shoe less one and
+        // less two further cards of it: set by set g_h = q w_h(j) (n_c - k_c)_h
+        // (h = 1, 2; j cards in the set, k_c of them c, n_c in this shoe), and
+        // summed per end. See OddsLessOneAndTwo.
+        // less[h - 1][i] is set i's g_h, lessSum[e][h - 1] the sum over end e.
+        int lessOf = 0;
+        std::array<std::vector<double>, 2> less;
+        std::array<std::array<double, 2>, kDealerEnds> lessSum{};
     };
-    static constexpr int kSizes = 32;
-    // Sizes of the dealer's sets, 0 to his most cards (at most kSizes).
-    int Sizes() const;
-    int CountsOfOneValue() const;
     DealerOdds OddsLessPlain(int value, int howMany);
-    void SumByCountOf(Level& level, int value);
+    void WeighForLessOf(Level& level, int value, double whole, double ofValue);
 
     bool Quick(int left) const { return left > hands_.mostCards; }
     Level& LevelAt(size_t depth);

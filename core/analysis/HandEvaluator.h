@@ -7,6 +7,7 @@
 #include "analysis/DealerOdds.h"
 #include "analysis/DealerOddsSource.h"
 #include "analysis/ShoeComposition.h"
+#include "rules/HandTotal.h"
 #include "rules/SeatAction.h"
 #include "state/StrategyTables.h"
 
@@ -21,8 +22,8 @@ struct PlayerNode {
     int pair = 0;     // card value when the hand is two equal cards, else 0
     int hands = 1;    // hands the seat holds; more than 1 after a split
 
-    int Total() const { return ace && hard + 10 <= 21 ? hard + 10 : hard; }
-    bool Soft() const { return ace && hard + 10 <= 21; }
+    int Total() const { return TotalOf(hard, ace); }
+    bool Soft() const { return IsSoftTotal(hard, ace); }
     PlayerNode With(int value) const;
     // The hand as the play table and the house rules read it.
     TurnHand Turn() const { return TurnHand{Total(), Soft(), cards, cards == 2 ? pair : 0, hands}; }

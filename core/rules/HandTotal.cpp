@@ -11,7 +11,7 @@ HandTotal TotalOfValues(std::span<const int> values)
         ace = ace || isAce;
         total.hard += isAce ? 1 : value;
     }
-    total.soft = ace && total.hard + 10 <= 21 ? total.hard + 10 : total.hard;
+    total.soft = TotalOf(total.hard, ace);
     return total;
 }
 
