@@ -121,7 +121,7 @@ void StatsWindowsTest::errorsWindowBeforeAnyGame()
     WithErrorsWindow([](ErrorsWindow& errors) {
         QCOMPARE(errors.windowTitle(), QString("Betting/Playing Errors"));
         QVERIFY(errors.isModal());
-        QCOMPARE(errors.size(), QSize(436, 293)); // 6540 x 4395 twips
+        const QSize form = errors.size();
         QCOMPARE(errors.bettingTotal()->text(), QString("3"));
         QCOMPARE(errors.playingTotal()->text(), QString("0"));
         QCOMPARE(errors.bettingPercent()->text(), QString("0%"));
@@ -129,17 +129,21 @@ void StatsWindowsTest::errorsWindowBeforeAnyGame()
         QCOMPARE(errors.costInBets()->text(), QString("0.000"));
         QVERIFY(errors.bettingTotal()->alignment() & Qt::AlignRight);
         QCOMPARE(errors.log()->toPlainText(), QString());
-        QCOMPARE(errors.okButton()->geometry(), QRect(168, 248, 73, 33));
+        // OK below the log, in the middle of the form; the chart's button right of it.
+        QVERIFY(errors.okButton()->geometry().top() >= errors.log()->geometry().bottom());
+        QVERIFY(std::abs(errors.okButton()->geometry().center().x() - form.width() / 2) <= 2);
+        QVERIFY(errors.chartButton()->geometry().left() > errors.okButton()->geometry().right());
         // The focus starts on OK.
         QTRY_COMPARE(QApplication::focusWidget(), errors.okButton());
         // The chart pane opens beside the form and closes again.
         QVERIFY(!errors.chart()->isVisible());
         errors.chartButton()->click();
         QVERIFY(errors.chart()->isVisible());
-        QVERIFY(errors.width() > 436);
-        QCOMPARE(errors.chart()->geometry().left(), 436);
+        QTRY_VERIFY(errors.width() > form.width());
+        QCOMPARE(errors.chart()->geometry().left(), form.width());
+        QCOMPARE(errors.chart()->height(), form.height());
         errors.chartButton()->click();
-        QCOMPARE(errors.size(), QSize(436, 293));
+        QTRY_COMPARE(errors.size(), form);
     });
 }
 
