@@ -47,6 +47,7 @@ PlayersDialog::PlayersDialog(GameState& state, QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(fontMetrics().averageCharWidth() * 2);
     const int indent = fontMetrics().averageCharWidth();
     for (int seat = 1; seat <= 3; ++seat) {
         const int top = 4 * (seat - 1);
