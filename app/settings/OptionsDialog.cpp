@@ -87,6 +87,7 @@ OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption
     auto* choiceGrid = new QGridLayout;
     choiceGrid->setContentsMargins(indent * 2, 0, 0, 0);
     choiceGrid->setColumnStretch(2, 1);
+    choiceGrid->setSpacing(column->spacing());
     checks->addLayout(choiceGrid);
     for (int i = 0; i < 2; ++i) {
         QLabel* label = DialogText(choiceCaptions[i], this);

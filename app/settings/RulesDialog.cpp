@@ -42,7 +42,7 @@ RulesDialog::RulesDialog(GameState& state, QWidget* parent)
     // desktop's font, and keeps it.
     auto* columns = new QHBoxLayout(this);
     columns->setSizeConstraint(QLayout::SetFixedSize);
-    columns->setSpacing(fontMetrics().height() * 2);
+    const int gap = fontMetrics().height() * 2;
     const int indent = fontMetrics().averageCharWidth() * 3;
     auto indented = [indent](QWidget* widget) {
         auto* row = new QHBoxLayout;
@@ -73,6 +73,7 @@ RulesDialog::RulesDialog(GameState& state, QWidget* parent)
     NameBox(penetration_, tr("Penetration"));
 
     auto* doubling = new QVBoxLayout;
+    columns->addSpacing(gap);
     columns->addLayout(doubling);
     doubling->addWidget(DialogText(tr("Doubling"), this, true));
     const QString optionCaptions[5] = {tr("Any 2 Cards"), tr("9,10,11"), tr("10,11"), tr("Once"), tr("Multiple")};
@@ -99,6 +100,7 @@ RulesDialog::RulesDialog(GameState& state, QWidget* parent)
     doubling->addStretch();
 
     auto* other = new QVBoxLayout;
+    columns->addSpacing(gap);
     columns->addLayout(other);
     other->addWidget(DialogText(tr("Other"), this, true));
     const QString checkCaptions[3] = {tr("Double After Split"), tr("Dealer Hit S17"), tr("Insurance")};

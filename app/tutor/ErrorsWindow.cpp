@@ -47,6 +47,7 @@ ErrorsWindow::ErrorsWindow(const GameState& state, const ErrorCosts* costs, QWid
     row->setSpacing(0);
     auto* form = new QVBoxLayout;
     const int gap = fontMetrics().height();
+    form->setSpacing(gap / 3);
     form->setContentsMargins(gap, 0, gap, gap / 2);
     row->addLayout(form);
 
