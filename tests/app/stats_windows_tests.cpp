@@ -131,7 +131,11 @@ void StatsWindowsTest::errorsWindowBeforeAnyGame()
         QCOMPARE(errors.log()->toPlainText(), QString());
         // OK below the log, in the middle of the form; the chart's button right of it.
         QVERIFY(errors.okButton()->geometry().top() >= errors.log()->geometry().bottom());
-        QVERIFY(std::abs(errors.okButton()->geometry().center().x() - form.width() / 2) <= 2);
+        QVERIFY2(std::abs(errors.okButton()->geometry().center().x() - form.width() / 2) <= 2,
+                 qPrintable(QString("OK at %1..%2 in a form %3 wide")
+                                .arg(errors.okButton()->geometry().left())
+                                .arg(errors.okButton()->geometry().right())
+                                .arg(form.width())));
         QVERIFY(errors.chartButton()->geometry().left() > errors.okButton()->geometry().right());
         // The focus starts on OK.
         QTRY_COMPARE(QApplication::focusWidget(), errors.okButton());
@@ -260,7 +264,9 @@ void StatsWindowsTest::figuresOfAPlayerAndThenAnIdleOne()
     auto* hand = OpenStats<HandStatsWindow>("mnuHand");
     QVERIFY(hand != nullptr);
     QVERIFY(!hand->isModal());
-    QCOMPARE(hand->size(), QSize(296, 372)); // 4440 x 5580 twips
+    // OK below the figures, the chart's button right of it.
+    QVERIFY(hand->okButton()->geometry().top() > hand->totalHands()->geometry().bottom());
+    QVERIFY(hand->chartButton()->geometry().left() > hand->okButton()->geometry().right());
     QCOMPARE(hand->windowTitle(), QString("Hand Statistics"));
     QCOMPARE(hand->number(kHandsWon)->text(), QString("0"));
     QCOMPARE(hand->percent(kHandsWon)->text(), QString("100%"));
@@ -279,7 +285,11 @@ void StatsWindowsTest::figuresOfAPlayerAndThenAnIdleOne()
 
     auto* count = OpenStats<CountStatsWindow>("mnuCount");
     QVERIFY(count != nullptr);
-    QCOMPARE(count->size(), QSize(399, 409)); // 5985 x 6135 twips
+    // The player buttons, the chart's button and OK in a row above the figures.
+    const QSize countForm = count->size();
+    QVERIFY(count->okButton()->geometry().left() > count->chartButton()->geometry().right());
+    QVERIFY(count->chartButton()->geometry().left() > count->playerButton(3)->geometry().right());
+    QVERIFY(count->okButton()->geometry().bottom() < count->cell(0, CountStatsWindow::kHands)->geometry().top());
     QCOMPARE(count->total(CountStatsWindow::kPercent)->text(), QString("0%"));
     QTest::mouseClick(count->playerButton(1), Qt::LeftButton);
     const int row = CountBucket(-3);
@@ -300,7 +310,8 @@ void StatsWindowsTest::figuresOfAPlayerAndThenAnIdleOne()
     QVERIFY(!count->chartPane()->isVisible());
     count->chartButton()->click();
     QVERIFY(count->chartPane()->isVisible());
-    QCOMPARE(count->chartPane()->geometry().left(), 399);
+    QCOMPARE(count->chartPane()->geometry().left(), countForm.width());
+    QCOMPARE(count->chartPane()->height(), countForm.height());
 
     // The menu brings an open window forward instead of making a second one;
     // OK discards it, and the next one starts from its design texts again.

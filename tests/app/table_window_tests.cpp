@@ -817,7 +817,7 @@ void TableWindowTest::windowsFollowALargeDesktopFont()
 {
     // The windows laid out with the desktop's font; each opened at the usual
     // font and again at 16 points.
-    const QStringList windows = {"mnuRules", "mnuOptions", "mnuPlayers", "mnuError"};
+    const QStringList windows = {"mnuRules", "mnuOptions", "mnuPlayers", "mnuError", "mnuHand", "mnuCount"};
     const auto otherWindows = [this](const std::function<void(const QString&, QWidget*)>& look) {
         BetDialog bet(gs(), window());
         bet.Open(1);
