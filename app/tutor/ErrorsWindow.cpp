@@ -123,15 +123,18 @@ ErrorsWindow::ErrorsWindow(const GameState& state, const ErrorCosts* costs, QWid
     chartButton_->setCheckable(true);
     chartButton_->setAutoDefault(false);
     connect(chartButton_, &QPushButton::toggled, this, &ErrorsWindow::SetChartShown);
-    auto* buttons = new QGridLayout;
-    buttons->setColumnStretch(0, 1);
-    buttons->setColumnStretch(2, 1);
     const int buttonHeight = std::max(ok_->sizeHint().height(), gap * 2 + 4);
     for (QPushButton* button : {ok_, chartButton_}) {
         button->setMinimumSize(std::max(button->sizeHint().width(), gap * 5), buttonHeight);
     }
-    buttons->addWidget(ok_, 0, 1);
-    buttons->addWidget(chartButton_, 0, 2, Qt::AlignRight);
+    // A space as wide as the chart's button on the left keeps OK in the middle.
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addSpacing(chartButton_->minimumWidth());
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addStretch();
+    buttons->addWidget(chartButton_);
     form->addLayout(buttons);
 
     chart_ = new ErrorRateChart(tw_.scale(), this);
@@ -160,7 +163,11 @@ void ErrorsWindow::SetChartShown(bool shown)
         const QSignalBlocker block(chartButton_);
         chartButton_->setChecked(shown);
     }
-    layout()->activate(); // the window's new width
+}
+
+void ErrorsWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
     KeepOnScreen(*this);
 }
 
