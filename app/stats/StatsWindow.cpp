@@ -181,12 +181,19 @@ void StatsWindow::paintEvent(QPaintEvent* event)
     QDialog::paintEvent(event);
     QPainter painter(this);
     const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+    // The bands a shade towards the text's colour, so that the text reads on
+    // them with a light palette and a dark one alike.
+    const QColor window = palette().color(QPalette::Window);
+    const QColor text = palette().color(QPalette::WindowText);
+    const auto shade = [](int from, int to) { return from + (to - from) * 8 / 100; };
+    const QColor bandColour(shade(window.red(), text.red()), shade(window.green(), text.green()),
+                      shade(window.blue(), text.blue()));
     const int columns = grid_->columnCount();
     const int gapX = grid_->horizontalSpacing() / 2;
     const int gapY = (grid_->verticalSpacing() + 1) / 2;
     for (const Band& band : bands_) {
         const QRect area = Cells(band.row, 0, band.row, columns - 1).adjusted(-gapX, -gapY, gapX, gapY);
-        painter.fillRect(area, QColor(224, 224, 224));
+        painter.fillRect(area, bandColour);
         if (band.outlined) {
             painter.setPen(QPen(highlight, 1));
             painter.setBrush(Qt::NoBrush);

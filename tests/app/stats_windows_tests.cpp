@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -58,6 +60,7 @@ class StatsWindowsTest : public QObject {
     void errorsWindowBeforeAnyGame();
     void tutorsOnTheTableAndTheErrorsWindow();
     void figuresOfAPlayerAndThenAnIdleOne();
+    void figuresReadOnTheirBandsWithADarkPalette();
     void statsWindowsBesideARunningComputerTable();
 
   private:
@@ -392,6 +395,37 @@ void StatsWindowsTest::statsWindowsBesideARunningComputerTable()
     }
     const auto& stats = onTable().statistics.countStats[2][1];
     QCOMPARE(barHands, std::accumulate(stats.begin(), stats.end(), int64_t{0}));
+}
+
+void StatsWindowsTest::figuresReadOnTheirBandsWithADarkPalette()
+{
+    // The grey bands behind every other row are painted: the figure's text
+    // must stand out from the band's colour, not only from the window's.
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+    const auto lightness = [](const QColor& c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); };
+    for (const QPalette& palette : {light, dark}) {
+        QApplication::setPalette(palette);
+        auto* count = OpenStats<CountStatsWindow>("mnuCount");
+        QVERIFY(count != nullptr);
+        // The first row lies on a band; its figures are right-aligned, so a
+        // cell's left edge shows the band.
+        QLabel* figure = count->cell(0, CountStatsWindow::kHands);
+        const QImage picture = count->grab().toImage();
+        const QPoint spot = figure->geometry().topLeft() + QPoint(2, figure->height() / 2);
+        const QColor band = picture.pixelColor(picture.devicePixelRatio() * spot);
+        const QColor text = figure->palette().color(figure->foregroundRole());
+        QVERIFY2(std::abs(lightness(band) - lightness(text)) > 0.5,
+                 qPrintable(QString("text %1 on band %2").arg(text.name(), band.name())));
+        count->okButton()->click();
+        QTRY_VERIFY(window()->findChild<CountStatsWindow*>() == nullptr);
+    }
 }
 
 KELVANE_APP_TEST_MAIN(StatsWindowsTest)
