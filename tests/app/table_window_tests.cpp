@@ -817,7 +817,8 @@ void TableWindowTest::windowsFollowALargeDesktopFont()
 {
     // The windows laid out with the desktop's font; each opened at the usual
     // font and again at 16 points.
-    const QStringList windows = {"mnuRules", "mnuOptions", "mnuPlayers", "mnuError", "mnuHand", "mnuCount"};
+    const QStringList windows = {"mnuRules", "mnuOptions",    "mnuPlayers",   "mnuError",   "mnuHand",
+                                 "mnuCount", "mnuEstimation", "mnuTrueCount", "mnuProgress"};
     const auto otherWindows = [this](const std::function<void(const QString&, QWidget*)>& look) {
         BetDialog bet(gs(), window());
         bet.Open(1);
@@ -848,8 +849,10 @@ void TableWindowTest::windowsFollowALargeDesktopFont()
         for (const QString& fault : CrampedParts(w, pixels)) {
             faults << name + ": " + fault;
         }
-        // The window grows with its text.
-        if (w->width() <= usual[name].width() || w->height() <= usual[name].height()) {
+        // A window of fixed size grows with its text; one the user sizes
+        // (the drills, Progress) only needs to hold it.
+        const bool fixed = w->minimumSize() == w->maximumSize();
+        if (fixed && (w->width() <= usual[name].width() || w->height() <= usual[name].height())) {
             faults << QStringLiteral("%1: %2x%3 at 16 pt, %4x%5 at the usual font")
                           .arg(name)
                           .arg(w->width())
