@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QColor>
 #include <QCommandLineParser>
+#include <QFont>
+#include <QPalette>
 #include <QStringList>
 
 #include <cstdio>
@@ -54,6 +57,40 @@ std::optional<int> AnswerHelpOrVersion(int argc, char* argv[])
     return std::nullopt;
 }
 
+// For developers: KELVANE_PALETTE=dark and KELVANE_FONT_PT=N show the
+// windows as a dark desktop theme and a desktop font of N points would, where
+// the desktop offers neither (a bare X server, a screenshot script).
+void UseDeveloperAppearance()
+{
+    if (qEnvironmentVariable("KELVANE_PALETTE") == QLatin1String("dark")) {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(53, 53, 53));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(35, 35, 35));
+        dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+        dark.setColor(QPalette::ToolTipBase, QColor(25, 25, 25));
+        dark.setColor(QPalette::ToolTipText, Qt::white);
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Button, QColor(53, 53, 53));
+        dark.setColor(QPalette::ButtonText, Qt::white);
+        dark.setColor(QPalette::BrightText, Qt::red);
+        dark.setColor(QPalette::Link, QColor(42, 130, 218));
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::HighlightedText, Qt::black);
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            dark.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+        }
+        QApplication::setPalette(dark);
+    }
+    bool ok = false;
+    const double points = qEnvironmentVariable("KELVANE_FONT_PT").toDouble(&ok);
+    if (ok && points >= 4 && points <= 96) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -77,6 +114,7 @@ int main(int argc, char* argv[])
     DescribeOptions(parser);
     // Rejects what neither Qt nor the trainer knows, and answers --help-all.
     parser.process(application);
+    UseDeveloperAppearance();
 
     kelvane::App app(programFolder);
     app.Start();

@@ -17,7 +17,6 @@
 #include "drills/TrayPicture.h"
 #include "rules/TrueCount.h"
 #include "table/NeverMinimised.h"
-#include "table/TableFonts.h"
 
 namespace kelvane {
 
@@ -38,7 +37,7 @@ DeckEstimationDrillWindow::DeckEstimationDrillWindow(int decks, double scale, QW
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
     scale = std::max(scale, 1.0);
-    setFont(TableFont(9.75, false, scale));
+    setFont(DrillFont(font(), scale, false));
 
     tray_ = new TrayPicture(this);
     tray_->setObjectName(QStringLiteral("picTray"));
@@ -54,7 +53,7 @@ DeckEstimationDrillWindow::DeckEstimationDrillWindow(int decks, double scale, QW
 
     question_ = new QLabel(this);
     question_->setObjectName(QStringLiteral("lblQuestion"));
-    question_->setFont(TableFont(9.75, true, scale));
+    question_->setFont(DrillFont(font(), scale, true));
     question_->setWordWrap(true);
 
     answerBox_ = new QDoubleSpinBox(this);
@@ -69,7 +68,7 @@ DeckEstimationDrillWindow::DeckEstimationDrillWindow(int decks, double scale, QW
 
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("lblVerdict"));
-    verdict_->setFont(TableFont(9.75, true, scale));
+    verdict_->setFont(DrillFont(font(), scale, true));
     verdict_->setWordWrap(true);
     time_ = new QLabel(this);
     time_->setObjectName(QStringLiteral("lblTime"));

@@ -15,7 +15,6 @@
 #include "drills/DrillScale.h"
 #include "drills/QuestionDrill.h"
 #include "table/NeverMinimised.h"
-#include "table/TableFonts.h"
 
 namespace kelvane {
 
@@ -46,7 +45,7 @@ QLabel* Figure(const QString& caption, const char* name, double scale, QWidget* 
     auto* figure = new QLabel(parent);
     figure->setObjectName(QString::fromLatin1(name));
     figure->setAlignment(Qt::AlignCenter);
-    figure->setFont(TableFont(24, true, scale));
+    figure->setFont(DrillFont(parent->font(), scale, true, 24));
     figure->setAutoFillBackground(true);
     figure->setFrameShape(QFrame::Panel);
     figure->setFrameShadow(QFrame::Sunken);
@@ -72,7 +71,7 @@ TrueCountDrillWindow::TrueCountDrillWindow(int decks, TrueCountResolution resolu
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
     scale = std::max(scale, 1.0);
-    setFont(TableFont(9.75, false, scale));
+    setFont(DrillFont(font(), scale, false));
 
     rules_ = new QLabel(this);
     rules_->setObjectName(QStringLiteral("lblRules"));
@@ -84,7 +83,8 @@ TrueCountDrillWindow::TrueCountDrillWindow(int decks, TrueCountResolution resolu
 
     question_ = new QLabel(this);
     question_->setObjectName(QStringLiteral("lblQuestion"));
-    question_->setFont(TableFont(9.75, true, scale));
+    question_->setFont(DrillFont(font(), scale, true));
+    question_->setWordWrap(true);
     answerBox_ = new QSpinBox(this);
     answerBox_->setObjectName(QStringLiteral("txtTrueCount"));
     answerBox_->setAccessibleName(tr("True count"));
@@ -96,7 +96,7 @@ TrueCountDrillWindow::TrueCountDrillWindow(int decks, TrueCountResolution resolu
 
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("lblVerdict"));
-    verdict_->setFont(TableFont(9.75, true, scale));
+    verdict_->setFont(DrillFont(font(), scale, true));
     working_ = new QLabel(this);
     working_->setObjectName(QStringLiteral("lblWorking"));
     time_ = new QLabel(this);

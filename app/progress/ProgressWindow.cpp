@@ -48,11 +48,12 @@ ProgressWindow::ProgressWindow(ProgressWriter* progress, QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
     const double s = tw_.scale();
-    const QFont font = tw_.Font(8.25, false);
-    setFont(font);
+    // The desktop's font; the headings in bold.
+    QFont bold = font();
+    bold.setBold(true);
 
     headline_->setObjectName(QStringLiteral("lblHeadline"));
-    headline_->setFont(tw_.Font(9.75, true));
+    headline_->setFont(bold);
     headline_->setWordWrap(true);
     bySession_->setChecked(true);
     auto* periods = new QButtonGroup(this);
@@ -76,7 +77,7 @@ ProgressWindow::ProgressWindow(ProgressWriter* progress, QWidget* parent)
     charts->addWidget(drills_, 1, 1);
 
     auto* heading = new QLabel(tr("Situations you play wrong most often"), this);
-    heading->setFont(tw_.Font(9.75, true));
+    heading->setFont(bold);
     mistakesNote_->setObjectName(QStringLiteral("lblMistakesNote"));
 
     mistakesView_->setModel(mistakes_);
@@ -125,7 +126,8 @@ ProgressWindow::ProgressWindow(ProgressWriter* progress, QWidget* parent)
     layout->addLayout(mistakesHeading);
     layout->addLayout(bottom);
 
-    QSize size = kSize * s;
+    // The usual size, or more when the desktop's font asks for it.
+    QSize size = (kSize * s).expandedTo(sizeHint());
     if (const QScreen* screen = parent != nullptr ? parent->screen() : nullptr) {
         size = size.boundedTo(screen->availableGeometry().size() * 0.95);
     }

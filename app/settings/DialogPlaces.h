@@ -31,6 +31,19 @@ inline QLabel* DialogLabel(const QString& text, const QRect& geometry, QWidget* 
     return label;
 }
 
+// A label in the dialog's own font (the desktop's), bold for a heading; a
+// layout places it.
+inline QLabel* DialogText(const QString& text, QWidget* parent, bool bold = false)
+{
+    auto* label = new QLabel(text, parent);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
 // Gives a box the name a screen reader reads for it; an editable list's
 // text box gets the same name.
 inline void NameBox(QWidget* box, const QString& name)

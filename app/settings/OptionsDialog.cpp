@@ -3,11 +3,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-
-#include <algorithm>
+#include <QVBoxLayout>
 
 #include "state/GameState.h"
 #include "settings/DialogPlaces.h"
@@ -23,10 +24,6 @@ int16_t Switch(const QCheckBox* box)
     return box->isChecked() ? int16_t{1} : int16_t{0};
 }
 
-constexpr int kLeft = 8;
-constexpr int kRowHeight = 22;
-constexpr int kChecksTop = 44;
-
 } // namespace
 
 OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption, QWidget* parent)
@@ -36,10 +33,14 @@ OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption
     NeverMinimised::Keep(this);
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(tr("Play Options"));
-    setFont(TableFont(8.25, false));
 
-    // From top to bottom: OK, the check boxes, the delays.
-    ok_->setGeometry(Px(2775) / 2 - Px(1215) / 2 - 3, 8, Px(1215), Px(495) - 4);
+    // From top to bottom: OK, the check boxes, the delays. The dialog takes
+    // the size its contents ask for in the desktop's font, and keeps it.
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    const int indent = fontMetrics().averageCharWidth() * 2;
+    column->addWidget(ok_, 0, Qt::AlignHCenter);
+    column->addSpacing(fontMetrics().height() / 2);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
     const QString captions[kChecks] = {tr("Casino Sounds"),
@@ -53,17 +54,20 @@ OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption
                                        tr("Show Hand Totals"),
                                        tr("Show True Count"),
                                        tr("Computer players keep the house rules")};
+    auto* checks = new QVBoxLayout;
+    checks->setContentsMargins(indent, 0, 0, 0);
+    checks->setSpacing(0);
+    column->addLayout(checks);
     for (int i = 0; i < kChecks; ++i) {
         checks_[i] = new QCheckBox(captions[i], this);
-        if (i != SeatsKeepRules) {
-            checks_[i]->setGeometry(kLeft + 8, kChecksTop + kRowHeight * i, 160, kRowHeight);
-        }
+    }
+    for (int i = 0; i < SeatsKeepRules; ++i) {
+        checks->addWidget(checks_[i], 0, Qt::AlignLeft);
     }
     checks_[SeatsKeepRules]->setToolTip(
         tr("Computer players double and split only where the house rules allow; otherwise they double and split "
            "wherever their play table says"));
     // The true count's two choices, indented under their check box.
-    const int choicesTop = kChecksTop + kRowHeight * SeatsKeepRules + 2;
     resolution_ = new QComboBox(this);
     resolution_->setObjectName(QStringLiteral("cboResolution"));
     resolution_->addItems({tr("Full Deck"), tr("Half Deck")});
@@ -80,36 +84,43 @@ OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption
     resolution_->setItemData(1, tr("Decks left to the nearest half deck, at least a half"), Qt::ToolTipRole);
     QComboBox* const choices[] = {resolution_, rounding_};
     const QString choiceCaptions[] = {tr("Resolution"), tr("Rounding")};
+    auto* choiceGrid = new QGridLayout;
+    choiceGrid->setContentsMargins(indent * 2, 0, 0, 0);
+    choiceGrid->setColumnStretch(2, 1);
+    choiceGrid->setSpacing(column->spacing());
+    checks->addLayout(choiceGrid);
     for (int i = 0; i < 2; ++i) {
-        const int top = choicesTop + 26 * i;
-        QLabel* label = DialogLabel(choiceCaptions[i], QRect(kLeft + 28, top + 3, 70, 18), this);
+        QLabel* label = DialogText(choiceCaptions[i], this);
         label->setBuddy(choices[i]);
-        choices[i]->setGeometry(kLeft + 96, top, 86, 22);
+        choiceGrid->addWidget(label, i, 0);
+        choiceGrid->addWidget(choices[i], i, 1);
         // Out of use until the box is ticked (Load ticks it when it is on).
         label->setEnabled(false);
         choices[i]->setEnabled(false);
         connect(checks_[TrueCount], &QCheckBox::toggled, label, &QWidget::setEnabled);
         connect(checks_[TrueCount], &QCheckBox::toggled, choices[i], &QWidget::setEnabled);
     }
-    // The computer players' switch below the choices, as wide as its caption.
-    const int seatsTop = choicesTop + 26 * 2 + 2;
-    const int seatsWidth = checks_[SeatsKeepRules]->sizeHint().width();
-    checks_[SeatsKeepRules]->setGeometry(kLeft + 8, seatsTop, seatsWidth, kRowHeight);
-    const int delaysTop = seatsTop + kRowHeight + 6;
-    DialogLabel(tr("Delay Times (10ths of sec)"), QRect(kLeft, delaysTop, 170, 18), this, true);
+    // The computer players' switch below the choices.
+    checks->addWidget(checks_[SeatsKeepRules], 0, Qt::AlignLeft);
+    column->addSpacing(fontMetrics().height() / 2);
+    column->addWidget(DialogText(tr("Delay Times (10ths of sec)"), this, true));
     const QString delayCaptions[kDelays] = {tr("Card Shuffle"), tr("Card Deal"), tr("Card Play"), tr("Card Collect")};
+    auto* delayGrid = new QGridLayout;
+    delayGrid->setContentsMargins(indent, 0, 0, 0);
+    delayGrid->setColumnStretch(2, 1);
+    column->addLayout(delayGrid);
+    // Wide enough for the largest delay, 100.
+    const int delayWidth = fontMetrics().horizontalAdvance(QStringLiteral("00000")) + fontMetrics().height();
     for (int i = 0; i < kDelays; ++i) {
-        const int top = delaysTop + 22 + 26 * i;
-        QLabel* label = DialogLabel(delayCaptions[i], QRect(kLeft + 8, top + 2, 90, 18), this);
+        QLabel* label = DialogText(delayCaptions[i], this);
         delays_[i] = new QLineEdit(this);
         label->setBuddy(delays_[i]);
         NameBox(delays_[i], tr("%1 delay, in tenths of a second").arg(delayCaptions[i]));
         delays_[i]->setAlignment(Qt::AlignRight);
-        delays_[i]->setGeometry(kLeft + 104, top, 56, 22);
+        delays_[i]->setFixedWidth(delayWidth);
+        delayGrid->addWidget(label, i, 0);
+        delayGrid->addWidget(delays_[i], i, 1);
     }
-    setFixedSize(std::max({Px(2775) - 6, kLeft + 96 + 86 + 8, kLeft + 8 + seatsWidth + 8}),
-                 delaysTop + 22 + 26 * kDelays + 6);
-    ok_->move((width() - ok_->width()) / 2, ok_->y());
 
     connect(checks_[DisplayCount], &QCheckBox::toggled, this, &OptionsDialog::OnDisplayCount);
     connect(ok_, &QPushButton::clicked, this, &OptionsDialog::OnOk);

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,16 +20,13 @@ namespace {
 
 const char* const kHeadings[4] = {"", "Position One: First Base", "Position Two: Second Base",
                                   "Position Three: Third Base"};
-// Block tops of the design, in twips.
-constexpr int kBlockTops[4] = {0, 690, 1860, 3060};
 
-QComboBox* MakeBox(const QStringList& items, bool editable, const QRect& geometry, QWidget* parent)
+QComboBox* MakeBox(const QStringList& items, bool editable, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setEditable(editable);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
-    box->setGeometry(geometry);
     return box;
 }
 
@@ -40,27 +39,34 @@ PlayersDialog::PlayersDialog(GameState& state, QWidget* parent)
     NeverMinimised::Keep(this);
     setObjectName(QStringLiteral("frmPlayers"));
     setWindowTitle(tr("Players"));
-    setFont(TableFont(8.25, false));
 
-    // Columns: Player, Bankroll, Bet Unit, Bet Strategy.
-    const int lefts[4] = {16, 124, 222, 300};
-    const int widths[4] = {100, 90, 70, 80};
+    // A block for each seat: its heading, then the captions over their
+    // boxes, Player, Bankroll, Bet Unit, Bet Strategy; OK below the blocks.
+    // The dialog takes the size its contents ask for in the desktop's font,
+    // and keeps it.
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(fontMetrics().averageCharWidth() * 2);
+    const int indent = fontMetrics().averageCharWidth();
     for (int seat = 1; seat <= 3; ++seat) {
-        const int top = Px(kBlockTops[seat]);
-        auto* heading = DialogLabel(tr(kHeadings[seat]), QRect(8, top - 32, 300, 18), this, true);
+        const int top = 4 * (seat - 1);
+        auto* heading = DialogText(tr(kHeadings[seat]), this, true);
         QPalette blue = heading->palette();
         blue.setColor(QPalette::WindowText, HeadingColour(blue));
         heading->setPalette(blue);
+        grid->addWidget(heading, top, 0, 1, 4);
         const QString captions[4] = {tr("Player"), tr("Bankroll"), tr("Bet Unit"), tr("Bet Strategy")};
         for (int c = 0; c < 4; ++c) {
-            DialogLabel(captions[c], QRect(lefts[c], top - 14, widths[c], 16), this);
+            QLabel* caption = DialogText(captions[c], this);
+            caption->setIndent(c == 0 ? indent : 0);
+            grid->addWidget(caption, top + 1, c);
         }
-        auto place = [&](int c) { return QRect(lefts[c], top + 3, widths[c], 24); };
         // Who plays a seat and how it bets are picked from their lists.
-        player_[seat] = MakeBox({tr("None"), tr("Human"), tr("Computer")}, false, place(0), this);
-        bank_[seat] = MakeBox({"$100", "$250", "$500", "$1000", "$2500", "$5000"}, true, place(1), this);
-        unit_[seat] = MakeBox({"$5", "$10", "$25", "$100"}, true, place(2), this);
-        strategy_[seat] = MakeBox({tr("Flat"), tr("Count")}, false, place(3), this);
+        player_[seat] = MakeBox({tr("None"), tr("Human"), tr("Computer")}, false, this);
+        bank_[seat] = MakeBox({"$100", "$250", "$500", "$1000", "$2500", "$5000"}, true, this);
+        unit_[seat] = MakeBox({"$5", "$10", "$25", "$100"}, true, this);
+        strategy_[seat] = MakeBox({tr("Flat"), tr("Count")}, false, this);
         player_[seat]->setObjectName(QStringLiteral("cboPlayer%1").arg(seat));
         bank_[seat]->setObjectName(QStringLiteral("cboBank%1").arg(seat));
         unit_[seat]->setObjectName(QStringLiteral("cboUnit%1").arg(seat));
@@ -68,13 +74,13 @@ PlayersDialog::PlayersDialog(GameState& state, QWidget* parent)
         QComboBox* const boxes[4] = {player_[seat], bank_[seat], unit_[seat], strategy_[seat]};
         for (int c = 0; c < 4; ++c) {
             NameBox(boxes[c], tr("%1: %2").arg(heading->text(), captions[c]));
+            grid->addWidget(boxes[c], top + 2, c);
         }
+        grid->setRowMinimumHeight(top + 3, fontMetrics().height());
     }
-    const int okTop = Px(kBlockTops[3]) + 40;
-    ok_->setGeometry(Px(5775) / 2 - Px(1215) / 2 - 3, okTop, Px(1215), Px(495) - 4);
+    grid->addWidget(ok_, 12, 0, 1, 4, Qt::AlignHCenter);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
-    setFixedSize(392, okTop + Px(495) + 4);
 
     connect(ok_, &QPushButton::clicked, this, &PlayersDialog::OnOk);
     Load();

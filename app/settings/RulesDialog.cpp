@@ -4,10 +4,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "state/GameState.h"
@@ -33,49 +36,80 @@ RulesDialog::RulesDialog(GameState& state, QWidget* parent)
     NeverMinimised::Keep(this);
     setObjectName(QStringLiteral("frmRules"));
     setWindowTitle(tr("House Rules"));
-    setFont(TableFont(8.25, false));
-    setFixedSize(Px(7080) - 6, Px(3660) - 26); // the design's outer size less the frame
 
-    DialogLabel(tr("Decks"), PxRect(240, 360, 1215, 255), this, true)->setBuddy(decks_);
+    // Three columns: the shoe; doubling and splitting; the other rules with
+    // OK below them. The dialog takes the size its contents ask for in the
+    // desktop's font, and keeps it.
+    auto* columns = new QHBoxLayout(this);
+    columns->setSizeConstraint(QLayout::SetFixedSize);
+    const int gap = fontMetrics().height() * 2;
+    const int indent = fontMetrics().averageCharWidth() * 3;
+    auto indented = [indent](QWidget* widget) {
+        auto* row = new QHBoxLayout;
+        row->addSpacing(indent);
+        row->addWidget(widget);
+        return row;
+    };
+
+    auto* shoe = new QVBoxLayout;
+    columns->addLayout(shoe);
+    QLabel* decksLabel = DialogText(tr("Decks"), this, true);
+    decksLabel->setBuddy(decks_);
+    shoe->addWidget(decksLabel);
     decks_->setEditable(true);
     decks_->setInsertPolicy(QComboBox::NoInsert);
     decks_->addItems({"1", "2", "3", "4", "5", "6", "7", "8"});
-    decks_->setGeometry(PxRect(480, 720, 1215, 360));
-    DialogLabel(tr("Penetration"), PxRect(480, 1200, 1215, 255), this, true)->setBuddy(penetration_);
+    shoe->addLayout(indented(decks_));
+    shoe->addSpacing(fontMetrics().height() / 2);
+    QLabel* penetrationLabel = DialogText(tr("Penetration"), this, true);
+    penetrationLabel->setBuddy(penetration_);
+    shoe->addLayout(indented(penetrationLabel));
     penetration_->setEditable(true);
     penetration_->setInsertPolicy(QComboBox::NoInsert);
     penetration_->addItems({"50%", "55%", "60%", "65%", "70%", "75%", "80%"});
-    penetration_->setGeometry(PxRect(480, 1560, 1215, 360));
+    shoe->addLayout(indented(penetration_));
+    shoe->addStretch();
     NameBox(decks_, tr("Decks"));
     NameBox(penetration_, tr("Penetration"));
 
-    DialogLabel(tr("Doubling"), PxRect(3000, 360, 1500, 255), this, true);
+    auto* doubling = new QVBoxLayout;
+    columns->addSpacing(gap);
+    columns->addLayout(doubling);
+    doubling->addWidget(DialogText(tr("Doubling"), this, true));
     const QString optionCaptions[5] = {tr("Any 2 Cards"), tr("9,10,11"), tr("10,11"), tr("Once"), tr("Multiple")};
-    auto* doubling = new QButtonGroup(this);
+    auto* doublingGroup = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         options_[i] = new QRadioButton(optionCaptions[i], this);
-        options_[i]->setGeometry(PxRect(3000, 720 + 480 * i, 1700, 330));
-        doubling->addButton(options_[i], i);
+        doubling->addWidget(options_[i], 0, Qt::AlignLeft);
+        doublingGroup->addButton(options_[i], i);
     }
-    DialogLabel(tr("Splitting"), PxRect(3000, 2160, 1500, 255), this, true);
+    doubling->addSpacing(fontMetrics().height() / 2);
+    doubling->addWidget(DialogText(tr("Splitting"), this, true));
     // "Once" and "Multiple" are a group of their own, in a borderless frame.
     auto* frame = new QWidget(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(PxRect(2760, 2520, 1900, 720));
+    auto* frameColumn = new QVBoxLayout(frame);
+    frameColumn->setContentsMargins(indent, 0, 0, 0);
     auto* splitting = new QButtonGroup(this);
     for (int i = 3; i < 5; ++i) {
         options_[i] = new QRadioButton(optionCaptions[i], frame);
-        options_[i]->setGeometry(PxRect(240, 360 * (i - 3), 1600, 330));
+        frameColumn->addWidget(options_[i], 0, Qt::AlignLeft);
         splitting->addButton(options_[i], i);
     }
+    doubling->addWidget(frame);
+    doubling->addStretch();
 
-    DialogLabel(tr("Other"), PxRect(4920, 360, 1500, 255), this, true);
+    auto* other = new QVBoxLayout;
+    columns->addSpacing(gap);
+    columns->addLayout(other);
+    other->addWidget(DialogText(tr("Other"), this, true));
     const QString checkCaptions[3] = {tr("Double After Split"), tr("Dealer Hit S17"), tr("Insurance")};
     for (int i = 0; i < 3; ++i) {
         checks_[i] = new QCheckBox(checkCaptions[i], this);
-        checks_[i]->setGeometry(PxRect(4920, 720 + 480 * i, 2000, 330));
+        other->addWidget(checks_[i], 0, Qt::AlignLeft);
     }
-    ok_->setGeometry(PxRect(4920, 2520, 1215, 495));
+    other->addStretch();
+    other->addWidget(ok_, 0, Qt::AlignLeft);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
 

@@ -10,54 +10,39 @@ namespace kelvane {
 
 namespace {
 
-// The design in twips.
-constexpr QSize kForm{4440, 5580};
+// The chart pane's width in twips.
 constexpr int kChartWidth = 6600;
-constexpr int kRowTops[kOutcomes] = {780, 1260, 1740, 2220, 2700, 3180, 3660, 4140};
-constexpr int kTotalTop = 4740;
-constexpr int kRowHeight = 285;
-constexpr int kRule1 = 1890; // between the labels and the numbers
-constexpr int kRule2 = 2970; // between the numbers and the percentages
-constexpr QRect kNumberColumn{kRule1 + 60, 0, kRule2 - kRule1 - 180, kRowHeight};
-constexpr QRect kPercentColumn{kRule2 + 60, 0, 1110, kRowHeight};
-
-QRect InRow(QRect column, int top)
-{
-    return {column.x(), top, column.width(), column.height()};
-}
+// The form's rows: the headings, one row for each outcome, the total.
+constexpr int kTotalRow = kOutcomes + 1;
 
 } // namespace
 
 HandStatsWindow::HandStatsWindow(const GameState& state, QWidget* parent)
-    : StatsWindow(state, kForm, kChartWidth, parent)
+    : StatsWindow(state, kChartWidth, Buttons::BelowForm, parent)
 {
     setWindowTitle(tr("Hand Statistics"));
 
-    AddBand({210, kRowTops[kHandsWon] - 45, 4020, 375}, true);
-    AddBand({210, kRowTops[kHandsLost] - 45, 4020, 375}, true);
-    AddBand({210, kRowTops[kHandsPushed] - 45, 4020, 375}, true);
-    AddRule(kRule1, 405, 5070);
-    AddRule(kRule2, 405, 5070);
+    // Outcomes, their numbers and their percentages, with rules between the
+    // columns and the hands won, lost and pushed on outlined bands.
+    AddBand(1 + kHandsWon, true);
+    AddBand(1 + kHandsLost, true);
+    AddBand(1 + kHandsPushed, true);
+    AddRule(1, 0, kTotalRow);
+    AddRule(2, 0, kTotalRow);
 
-    AddLabel(tr("Player"), {330, 120, 780, 300}, Kind::Heading, Qt::AlignLeft);
-    AddPlayerButtons({1170, 75}, {480, 390}, 600);
-    AddLabel(tr("Number"), {kRule1, 420, kRule2 - kRule1, kRowHeight}, Kind::Heading, Qt::AlignHCenter);
-    AddLabel(tr("Percentage"), {kRule2, 420, 1350, kRowHeight}, Kind::Heading, Qt::AlignHCenter);
+    AddLabel(tr("Number"), 0, 1, Kind::Heading, Qt::AlignHCenter);
+    AddLabel(tr("Percentage"), 0, 2, Kind::Heading, Qt::AlignHCenter);
 
     for (int k = 0; k < kOutcomes; ++k) {
-        const int left = IsOutcomeSubRow(k) ? 450 : 330;
-        AddLabel(QString::fromLatin1(OutcomeLabel(k)), {left, kRowTops[k], kRule1 - left - 60, kRowHeight},
-                 Kind::RowLabel, Qt::AlignLeft);
-        numbers_[k] = AddLabel(QStringLiteral("0"), InRow(kNumberColumn, kRowTops[k]), Kind::Value, Qt::AlignRight);
-        percents_[k] =
-            AddLabel(QStringLiteral("100%"), InRow(kPercentColumn, kRowTops[k]), Kind::Value, Qt::AlignRight);
+        AddLabel(QString::fromLatin1(OutcomeLabel(k)), 1 + k, 0, Kind::RowLabel, Qt::AlignLeft,
+                 IsOutcomeSubRow(k) ? 2 : 0);
+        numbers_[k] = AddLabel(QStringLiteral("0"), 1 + k, 1, Kind::Value, Qt::AlignRight);
+        percents_[k] = AddLabel(QStringLiteral("100%"), 1 + k, 2, Kind::Value, Qt::AlignRight);
     }
-    AddLabel(tr("Total Hands"), {330, kTotalTop, kRule1 - 390, kRowHeight}, Kind::RowLabel, Qt::AlignLeft);
-    totalHands_ = AddLabel(QStringLiteral("0"), InRow(kNumberColumn, kTotalTop), Kind::Value, Qt::AlignRight);
-    totalPercent_ = AddLabel(QStringLiteral("100%"), InRow(kPercentColumn, kTotalTop), Kind::Value, Qt::AlignRight);
+    AddLabel(tr("Total Hands"), kTotalRow, 0, Kind::RowLabel, Qt::AlignLeft);
+    totalHands_ = AddLabel(QStringLiteral("0"), kTotalRow, 1, Kind::Value, Qt::AlignRight);
+    totalPercent_ = AddLabel(QStringLiteral("100%"), kTotalRow, 2, Kind::Value, Qt::AlignRight);
 
-    PlaceOk({1672, 5160, 1095, 360});
-    PlaceChartButton({3180, 5160, 1110, 360});
     chart_ = new BankrollChart(tw_.scale(), this);
     SetChart(chart_);
 }

@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "assets/TableArt.h"
 #include "table/FirstPaintReveal.h"
 #include "table/NeverMinimised.h"
-#include "table/TableFonts.h"
 #include "table/TableLayout.h"
 #include "table/TableView.h"
 
@@ -20,9 +21,14 @@ namespace kelvane {
 
 namespace {
 
-// Sizes in pixels at 15 twips per pixel.
-constexpr int kWidth = 165;
-constexpr int kHeight = 166;
+// The column of chips left of the question, in pixels: three chips of 40
+// a step of 44 apart, 18 from the left edge and a little below the question's
+// top.
+constexpr int kChipsLeft = 18;
+constexpr int kChipsBelowQuestion = 6;
+constexpr int kQuestionChip = 40;
+constexpr int kChipStep = 44;
+constexpr QSize kChipsArea{kChipsLeft + kQuestionChip + 12, kChipsBelowQuestion + 2 * kChipStep + kQuestionChip};
 
 } // namespace
 
@@ -33,16 +39,29 @@ InsuranceDialog::InsuranceDialog(QWidget* parent)
 {
     NeverMinimised::Keep(this);
     setWindowTitle(tr("Player"));
-    setFixedSize(kWidth, kHeight);
     setWindowModality(Qt::ApplicationModal);
-    question_->setFont(TableFont(9.75, true));
-    question_->setGeometry(70, 16, 92, 25);
+    // The chips on the left; the question at the top right and Yes over No
+    // below it, in the desktop's font. The dialog takes the size its contents
+    // ask for, and keeps it.
+    auto* row = new QHBoxLayout(this);
+    row->setSizeConstraint(QLayout::SetFixedSize);
+    row->setContentsMargins(0, 16, 8, 12);
+    row->addSpacerItem(new QSpacerItem(kChipsArea.width(), kChipsArea.height(), QSizePolicy::Fixed, QSizePolicy::Fixed));
+    auto* column = new QVBoxLayout;
+    row->addLayout(column);
+    QFont bold = question_->font();
+    bold.setBold(true);
+    question_->setFont(bold);
+    column->addWidget(question_);
+    column->addStretch();
+    // Yes and No are tall enough to hit easily, as wide as the larger needs.
+    const int buttonWidth = std::max({yes_->sizeHint().width(), no_->sizeHint().width(),
+                                      fontMetrics().horizontalAdvance(question_->text()) * 2 / 3});
     for (QPushButton* button : {yes_, no_}) {
-        button->setFont(TableFont(9.75, false));
         button->setAutoDefault(false);
+        button->setMinimumSize(buttonWidth, std::max(button->sizeHint().height(), fontMetrics().height() * 2 + 4));
+        column->addWidget(button, 0, Qt::AlignRight);
     }
-    yes_->setGeometry(104, 76, 55, 33);
-    no_->setGeometry(104, 118, 55, 33);
     no_->setDefault(true);
     connect(yes_, &QPushButton::clicked, this, [this] { Answer(true); });
     connect(no_, &QPushButton::clicked, this, [this] { Answer(false); });
@@ -54,6 +73,7 @@ void InsuranceDialog::Ask(int seat, const TableView* table)
     if (table != nullptr) {
         const QPoint corner = table->mapToGlobal(
             table->WidgetRect(QRectF(kInsuranceQuestionCorner.x, kInsuranceQuestionCorner.y, 0, 0)).center());
+        layout()->activate(); // the size the question has in the desktop's font
         QRect frame(corner, frameGeometry().size());
         // A table near the screen's edge: the question still shows whole.
         if (const QScreen* screen = static_cast<const QWidget*>(table)->screen()) {
@@ -111,8 +131,9 @@ void InsuranceDialog::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // A column of the three chips beside the question.
+    const int top = layout()->contentsMargins().top() + kChipsBelowQuestion;
     for (int kind = 1; kind <= 3; ++kind) {
-        PaintChip(painter, QRectF(18, 22 + 44 * (kind - 1), 40, 40), kind);
+        PaintChip(painter, QRectF(kChipsLeft, top + kChipStep * (kind - 1), kQuestionChip, kQuestionChip), kind);
     }
 }
 

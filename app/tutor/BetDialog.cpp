@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,13 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 #include "state/GameState.h"
 #include "state/StrategyTables.h"
 #include "table/FirstPaintReveal.h"
 #include "table/NeverMinimised.h"
-#include "table/TableFonts.h"
 
 namespace kelvane {
 
@@ -28,11 +30,12 @@ constexpr int kOptions = 10;
 constexpr int kUnits[] = {5, 10, 25, 100};
 constexpr int kMaxWager = 32767;
 
-QLabel* MakeLabel(const QString& text, const QRect& geometry, QWidget* parent)
+QLabel* MakeLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(TableFont(9.75, true));
-    label->setGeometry(geometry);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
     return label;
 }
 
@@ -45,41 +48,74 @@ BetDialog::BetDialog(GameState& state, QWidget* parent)
 {
     NeverMinimised::Keep(this);
     setWindowTitle(tr("Player X Bet"));
-    setFixedSize(196, 142);
 
-    // Places in pixels, from the dialog's design in twips (15 to the pixel).
-    // Each box is named by the label above it, for a screen reader too.
-    MakeLabel(tr("Bet Unit"), QRect(131, 4, 62, 18), this)->setBuddy(unitList_);
-    MakeLabel(QStringLiteral("$"), QRect(120, 23, 11, 20), this);
-    unitList_->setFont(TableFont(9.75, true));
-    unitList_->setGeometry(130, 20, 60, 24);
+    // The ten multiples in two columns on the left; on the right the unit
+    // over the wager, each box named by the label above it (for a screen
+    // reader too), and OK below them. The dialog takes the size its contents
+    // ask for in the desktop's font, and keeps it.
+    auto* row = new QHBoxLayout(this);
+    row->setSizeConstraint(QLayout::SetFixedSize);
+    auto* multiples = new QGridLayout;
+    multiples->setVerticalSpacing(0);
+    row->addLayout(multiples);
+    row->addSpacing(fontMetrics().averageCharWidth() * 2);
+    auto* boxes = new QGridLayout;
+    boxes->setHorizontalSpacing(2);
+    boxes->setVerticalSpacing(2);
+    row->addLayout(boxes);
+
+    QLabel* unitLabel = MakeLabel(tr("Bet Unit"), this);
+    unitLabel->setBuddy(unitList_);
+    unitLabel->setAlignment(Qt::AlignCenter);
+    boxes->addWidget(unitLabel, 0, 1);
+    boxes->addWidget(MakeLabel(QStringLiteral("$"), this), 1, 0);
+    QFont bold = unitList_->font();
+    bold.setBold(true);
+    unitList_->setFont(bold);
+    boxes->addWidget(unitList_, 1, 1);
     for (int unit : kUnits) {
         unitList_->addItem(QString::number(unit), unit);
     }
-    MakeLabel(tr("Wager"), QRect(135, 50, 50, 18), this)->setBuddy(wagerBox_);
-    MakeLabel(QStringLiteral("$"), QRect(120, 68, 11, 20), this);
-    wagerBox_->setFont(TableFont(9.75, true));
+    QLabel* wagerLabel = MakeLabel(tr("Wager"), this);
+    wagerLabel->setBuddy(wagerBox_);
+    wagerLabel->setAlignment(Qt::AlignCenter);
+    boxes->addWidget(wagerLabel, 2, 1);
+    boxes->addWidget(MakeLabel(QStringLiteral("$"), this), 3, 0);
+    wagerBox_->setFont(bold);
     wagerBox_->setAlignment(Qt::AlignCenter);
-    wagerBox_->setGeometry(129, 67, 60, 22);
+    // Wide enough for the largest wager, 32767.
+    wagerBox_->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("000000")) +
+                               fontMetrics().height());
+    boxes->addWidget(wagerBox_, 3, 1);
 
     const QString captions[kOptions] = {tr("&1X"), tr("&2x"), tr("&3X"), tr("&4X"), tr("&5X"),
                                         tr("&6X"), tr("&7X"), tr("&8X"), tr("&9X"), tr("1&0X")};
     for (int i = 0; i < kOptions; ++i) {
         auto* button = new QRadioButton(captions[i], this);
-        button->setFont(TableFont(9.75, false));
-        button->setGeometry(i < 5 ? 12 : 58, 20 + 24 * (i % 5), i < 5 ? 46 : 56, 22);
+        multiples->addWidget(button, i % 5, i / 5, Qt::AlignLeft);
         options_->addButton(button, i);
     }
-    ok_->setFont(TableFont(8.25, false));
-    ok_->setGeometry(127, 101, 61, 33);
+    boxes->setRowMinimumHeight(4, fontMetrics().height() / 2);
+    boxes->setRowStretch(4, 1);
+    ok_->setMinimumHeight(std::max(ok_->sizeHint().height(), fontMetrics().height() * 2 + 4));
+    boxes->addWidget(ok_, 5, 1);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
 
     // The tutor's proposal covers the "Bet Unit" heading while it is shown.
-    proposal_->setFont(TableFont(9.75, true));
-    proposal_->setGeometry(116, 1, 78, 21);
+    proposal_->setFont(bold);
     proposal_->setAutoFillBackground(true);
     proposal_->setAlignment(Qt::AlignCenter);
+    boxes->addWidget(proposal_, 0, 0, 1, 2);
+    // Its place is kept while it is hidden, wide enough for any proposal, so
+    // that the dialog does not change size when it shows.
+    QSizePolicy keep = proposal_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    proposal_->setSizePolicy(keep);
+    const QFontMetrics proposalFont(bold);
+    proposal_->setMinimumWidth(std::max(proposalFont.horizontalAdvance(tr("No advice")),
+                                        proposalFont.horizontalAdvance(QStringLiteral("10 Units"))) +
+                               proposalFont.averageCharWidth() * 2);
     QPalette note = proposal_->palette();
     note.setColor(QPalette::Window, QColor(255, 255, 192));
     note.setColor(QPalette::WindowText, Qt::black);
@@ -156,7 +192,9 @@ void BetDialog::Open(int seat)
         SelectUnit(unit);
     }
     if (!isVisible() && parentWidget() != nullptr) {
-        // Placed before it is shown, so that it never appears elsewhere first.
+        // Placed before it is shown, so that it never appears elsewhere first,
+        // at the size its contents ask for.
+        layout()->activate();
         const QRect screen = parentWidget()->screen()->availableGeometry();
         move(screen.center() - QPoint(width() / 2, height() / 2));
     }

@@ -1,9 +1,14 @@
 #include "tutor/ErrorsWindow.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "analysis/TableDecision.h"
 #include "assets/PaletteColours.h"
@@ -16,8 +21,7 @@ namespace kelvane {
 
 namespace {
 
-// The design in twips.
-constexpr QSize kForm{6540, 4395};
+// The chart pane's width in twips.
 constexpr int kChartWidth = 4200;
 
 } // namespace
@@ -28,87 +32,114 @@ ErrorsWindow::ErrorsWindow(const GameState& state, const ErrorCosts* costs, QWid
     NeverMinimised::Keep(this);
     setWindowTitle(tr("Betting/Playing Errors"));
     setModal(true);
-    setFixedSize(tw_.Size(kForm.width(), kForm.height()));
     // The system's colour of inactive window frames.
     QPalette back = palette();
     back.setColor(QPalette::Window, back.color(QPalette::Inactive, QPalette::Window));
     setPalette(back);
     setAutoFillBackground(true);
 
-    auto* frame = new QFrame(this);
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(tw_.Rect(840, 0, 4455, 1215));
-    // Inside the frame, places are the frame's own.
-    auto heading = [this, frame](const QString& text, int left, int top) {
-        auto* label = new QLabel(text, frame);
-        label->setFont(tw_.Font(9.75, true));
-        label->adjustSize();
-        label->move(tw_.Px(left), tw_.Px(top));
+    // The form on the left, the chart pane beside it when it is open. The
+    // window takes the size its contents ask for in the desktop's font, and
+    // keeps it.
+    auto* row = new QHBoxLayout(this);
+    row->setSizeConstraint(QLayout::SetFixedSize);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* form = new QVBoxLayout;
+    const int gap = fontMetrics().height();
+    form->setSpacing(gap / 3);
+    form->setContentsMargins(gap, 0, gap, gap / 2);
+    row->addLayout(form);
+
+    QFont bold = font();
+    bold.setBold(true);
+    auto heading = [bold](const QString& text, QWidget* parent) {
+        auto* label = new QLabel(text, parent);
+        label->setFont(bold);
         return label;
     };
-    auto figure = [this, frame](int left, int top) {
-        auto* label = new QLabel(frame);
-        label->setFont(tw_.Font(8.25, false));
+    // A figure in a box, wide enough for a few digits.
+    const int figureWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000"));
+    auto figure = [figureWidth](QWidget* parent) {
+        auto* label = new QLabel(parent);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setIndent(tw_.Px(45));
-        label->setGeometry(tw_.Rect(left, top, 735, 255));
+        label->setIndent(3);
+        label->setMinimumWidth(figureWidth);
         return label;
     };
-    heading(tr("Total"), 2040, 120);
-    heading(tr("% of Hands"), 3000, 120);
-    heading(tr("Betting Errors"), 360, 480);
-    heading(tr("Playing Errors"), 360, 840);
-    bettingTotal_ = figure(1920, 480);
-    playingTotal_ = figure(1920, 840);
-    bettingPercent_ = figure(3240, 480);
-    playingPercent_ = figure(3240, 840);
+    // The totals in a sunken frame: the two kinds of error by their count
+    // and their share of the hands.
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* totals = new QGridLayout(frame);
+    totals->setHorizontalSpacing(gap);
+    totals->addWidget(heading(tr("Total"), frame), 0, 1, Qt::AlignHCenter);
+    totals->addWidget(heading(tr("% of Hands"), frame), 0, 2, Qt::AlignHCenter);
+    totals->addWidget(heading(tr("Betting Errors"), frame), 1, 0);
+    totals->addWidget(heading(tr("Playing Errors"), frame), 2, 0);
+    bettingTotal_ = figure(frame);
+    playingTotal_ = figure(frame);
+    bettingPercent_ = figure(frame);
+    playingPercent_ = figure(frame);
+    totals->addWidget(bettingTotal_, 1, 1);
+    totals->addWidget(playingTotal_, 2, 1);
+    totals->addWidget(bettingPercent_, 1, 2);
+    totals->addWidget(playingPercent_, 2, 2);
+    form->addWidget(frame, 0, Qt::AlignHCenter);
 
-    // Under the frame, in the column of the totals: what the playing errors
-    // cost, priced against the best action for the cards the player had seen.
-    auto* costHeading = new QLabel(tr("Cost in Bets"), this);
-    costHeading->setFont(tw_.Font(9.75, true));
-    costHeading->adjustSize();
-    costHeading->move(tw_.Px(1200), tw_.Px(1260));
-    costInBets_ = new QLabel(this);
-    costInBets_->setFont(tw_.Font(8.25, false));
-    costInBets_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    costInBets_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    costInBets_->setIndent(tw_.Px(45));
-    costInBets_->setGeometry(tw_.Rect(2760, 1260, 735, 255));
+    // Under the frame: what the playing errors cost, priced against the best
+    // action for the cards the player had seen.
+    auto* costRow = new QHBoxLayout;
+    costRow->addStretch();
+    costRow->addWidget(heading(tr("Cost in Bets"), this));
+    costRow->addSpacing(gap);
+    costInBets_ = figure(this);
+    costRow->addWidget(costInBets_);
+    costRow->addStretch();
+    form->addLayout(costRow);
     const double cost = costs != nullptr ? costs->totalBets : 0.0;
     costInBets_->setText(QString::number(cost, 'f', 3));
     costInBets_->setToolTip(tr("What the actions that differed from the best action cost, in initial bets"));
 
-    auto* description = new QLabel(tr("Description of Betting and Playing Errors"), this);
-    description->setFont(tw_.Font(9.75, true));
-    description->adjustSize();
-    description->move(tw_.Px(1080), tw_.Px(1560));
+    QLabel* description = heading(tr("Description of Betting and Playing Errors"), this);
+    form->addWidget(description, 0, Qt::AlignHCenter);
 
     log_ = new QPlainTextEdit(this);
     log_->setAccessibleName(description->text());
-    log_->setFont(tw_.Font(8.25, false));
-    log_->setGeometry(tw_.Rect(240, 1800, 6015, 1815));
     log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // About sixty characters by eight lines.
+    log_->setMinimumSize(fontMetrics().averageCharWidth() * 60, fontMetrics().lineSpacing() * 8);
     QPalette red = log_->palette();
     red.setColor(QPalette::Text, ErrorColour(red.color(QPalette::Base)));
     log_->setPalette(red);
+    form->addWidget(log_, 1);
 
+    // OK in the middle below the log, the chart's button at the right.
     ok_ = new QPushButton(tr("OK"), this);
-    ok_->setFont(tw_.Font(8.25, false));
-    ok_->setGeometry(tw_.Rect(2520, 3720, 1095, 495));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-
     chartButton_ = new QPushButton(tr("Chart >>"), this);
-    chartButton_->setFont(tw_.Font(8.25, false));
-    chartButton_->setGeometry(tw_.Rect(5040, 3720, 1215, 495));
     chartButton_->setCheckable(true);
     chartButton_->setAutoDefault(false);
     connect(chartButton_, &QPushButton::toggled, this, &ErrorsWindow::SetChartShown);
+    const int buttonHeight = std::max(ok_->sizeHint().height(), gap * 2 + 4);
+    for (QPushButton* button : {ok_, chartButton_}) {
+        button->setMinimumSize(std::max(button->sizeHint().width(), gap * 5), buttonHeight);
+    }
+    // A space as wide as the chart's button on the left keeps OK in the middle.
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addSpacing(chartButton_->minimumWidth());
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addStretch();
+    buttons->addWidget(chartButton_);
+    form->addLayout(buttons);
 
     chart_ = new ErrorRateChart(tw_.scale(), this);
-    chart_->setGeometry(width(), 0, tw_.Px(kChartWidth), height());
+    chart_->setFixedWidth(tw_.Px(kChartWidth));
+    row->addWidget(chart_);
     chart_->hide();
 
     const ErrorStatsTexts texts = ErrorStatsFor(state);
@@ -132,8 +163,11 @@ void ErrorsWindow::SetChartShown(bool shown)
         const QSignalBlocker block(chartButton_);
         chartButton_->setChecked(shown);
     }
-    const QSize form = tw_.Size(kForm.width(), kForm.height());
-    setFixedSize(form.width() + (shown ? tw_.Px(kChartWidth) : 0), form.height());
+}
+
+void ErrorsWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
     KeepOnScreen(*this);
 }
 

@@ -37,6 +37,10 @@ class ErrorsWindow : public QDialog {
     ErrorRateChart* chart() const { return chart_; }
     void SetChartShown(bool shown);
 
+  protected:
+    // A window that grows (the chart pane opened) stays on its screen.
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     TwipsScale tw_;
     QLabel* bettingTotal_;

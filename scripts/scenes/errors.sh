@@ -12,6 +12,7 @@ sleep 0.5
 xdotool key e
 errors=$(wait_for_window '^Betting/Playing Errors$' 50) || { echo "no errors window" >&2; exit 1; }
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$errors")"
-xdotool mousemove $((X + 376)) $((Y + 264)) click 1   # Chart >>
+# Chart >>, the next button after OK, which has the focus.
+xdotool windowfocus "$errors" 2>/dev/null || true
+xdotool key Tab space
 sleep 1

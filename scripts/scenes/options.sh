@@ -2,10 +2,10 @@
 # shellcheck shell=bash
 wait_for_window '^Player 1 Bet$' 100 >/dev/null || true
 sleep 0.5
-# The Game menu and its command, clicked where they lie.
-eval "$(xdotool getwindowgeometry --shell "$table")"
-xdotool mousemove $((X + 62)) $((Y + 9)) click 1
+# Game, Options, from the keyboard (the menus' places follow the font).
+xdotool windowfocus "$table" 2>/dev/null || true
+xdotool key alt+g
 sleep 0.5
-xdotool mousemove $((X + 90)) $((Y + 95)) click 1
+xdotool key o
 wait_for_window '^Play Options$' 50 >/dev/null || { echo "no Play Options window" >&2; exit 1; }
 sleep 1

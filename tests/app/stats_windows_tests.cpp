@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -58,6 +60,7 @@ class StatsWindowsTest : public QObject {
     void errorsWindowBeforeAnyGame();
     void tutorsOnTheTableAndTheErrorsWindow();
     void figuresOfAPlayerAndThenAnIdleOne();
+    void figuresReadOnTheirBandsWithADarkPalette();
     void statsWindowsBesideARunningComputerTable();
 
   private:
@@ -121,7 +124,7 @@ void StatsWindowsTest::errorsWindowBeforeAnyGame()
     WithErrorsWindow([](ErrorsWindow& errors) {
         QCOMPARE(errors.windowTitle(), QString("Betting/Playing Errors"));
         QVERIFY(errors.isModal());
-        QCOMPARE(errors.size(), QSize(436, 293)); // 6540 x 4395 twips
+        const QSize form = errors.size();
         QCOMPARE(errors.bettingTotal()->text(), QString("3"));
         QCOMPARE(errors.playingTotal()->text(), QString("0"));
         QCOMPARE(errors.bettingPercent()->text(), QString("0%"));
@@ -129,17 +132,25 @@ void StatsWindowsTest::errorsWindowBeforeAnyGame()
         QCOMPARE(errors.costInBets()->text(), QString("0.000"));
         QVERIFY(errors.bettingTotal()->alignment() & Qt::AlignRight);
         QCOMPARE(errors.log()->toPlainText(), QString());
-        QCOMPARE(errors.okButton()->geometry(), QRect(168, 248, 73, 33));
+        // OK below the log, in the middle of the form; the chart's button right of it.
+        QVERIFY(errors.okButton()->geometry().top() >= errors.log()->geometry().bottom());
+        QVERIFY2(std::abs(errors.okButton()->geometry().center().x() - form.width() / 2) <= 2,
+                 qPrintable(QString("OK at %1..%2 in a form %3 wide")
+                                .arg(errors.okButton()->geometry().left())
+                                .arg(errors.okButton()->geometry().right())
+                                .arg(form.width())));
+        QVERIFY(errors.chartButton()->geometry().left() > errors.okButton()->geometry().right());
         // The focus starts on OK.
         QTRY_COMPARE(QApplication::focusWidget(), errors.okButton());
         // The chart pane opens beside the form and closes again.
         QVERIFY(!errors.chart()->isVisible());
         errors.chartButton()->click();
         QVERIFY(errors.chart()->isVisible());
-        QVERIFY(errors.width() > 436);
-        QCOMPARE(errors.chart()->geometry().left(), 436);
+        QTRY_VERIFY(errors.width() > form.width());
+        QCOMPARE(errors.chart()->geometry().left(), form.width());
+        QCOMPARE(errors.chart()->height(), form.height());
         errors.chartButton()->click();
-        QCOMPARE(errors.size(), QSize(436, 293));
+        QTRY_COMPARE(errors.size(), form);
     });
 }
 
@@ -256,7 +267,9 @@ void StatsWindowsTest::figuresOfAPlayerAndThenAnIdleOne()
     auto* hand = OpenStats<HandStatsWindow>("mnuHand");
     QVERIFY(hand != nullptr);
     QVERIFY(!hand->isModal());
-    QCOMPARE(hand->size(), QSize(296, 372)); // 4440 x 5580 twips
+    // OK below the figures, the chart's button right of it.
+    QVERIFY(hand->okButton()->geometry().top() > hand->totalHands()->geometry().bottom());
+    QVERIFY(hand->chartButton()->geometry().left() > hand->okButton()->geometry().right());
     QCOMPARE(hand->windowTitle(), QString("Hand Statistics"));
     QCOMPARE(hand->number(kHandsWon)->text(), QString("0"));
     QCOMPARE(hand->percent(kHandsWon)->text(), QString("100%"));
@@ -275,7 +288,11 @@ void StatsWindowsTest::figuresOfAPlayerAndThenAnIdleOne()
 
     auto* count = OpenStats<CountStatsWindow>("mnuCount");
     QVERIFY(count != nullptr);
-    QCOMPARE(count->size(), QSize(399, 409)); // 5985 x 6135 twips
+    // The player buttons, the chart's button and OK in a row above the figures.
+    const QSize countForm = count->size();
+    QVERIFY(count->okButton()->geometry().left() > count->chartButton()->geometry().right());
+    QVERIFY(count->chartButton()->geometry().left() > count->playerButton(3)->geometry().right());
+    QVERIFY(count->okButton()->geometry().bottom() < count->cell(0, CountStatsWindow::kHands)->geometry().top());
     QCOMPARE(count->total(CountStatsWindow::kPercent)->text(), QString("0%"));
     QTest::mouseClick(count->playerButton(1), Qt::LeftButton);
     const int row = CountBucket(-3);
@@ -296,7 +313,8 @@ void StatsWindowsTest::figuresOfAPlayerAndThenAnIdleOne()
     QVERIFY(!count->chartPane()->isVisible());
     count->chartButton()->click();
     QVERIFY(count->chartPane()->isVisible());
-    QCOMPARE(count->chartPane()->geometry().left(), 399);
+    QCOMPARE(count->chartPane()->geometry().left(), countForm.width());
+    QCOMPARE(count->chartPane()->height(), countForm.height());
 
     // The menu brings an open window forward instead of making a second one;
     // OK discards it, and the next one starts from its design texts again.
@@ -377,6 +395,37 @@ void StatsWindowsTest::statsWindowsBesideARunningComputerTable()
     }
     const auto& stats = onTable().statistics.countStats[2][1];
     QCOMPARE(barHands, std::accumulate(stats.begin(), stats.end(), int64_t{0}));
+}
+
+void StatsWindowsTest::figuresReadOnTheirBandsWithADarkPalette()
+{
+    // The grey bands behind every other row are painted: the figure's text
+    // must stand out from the band's colour, not only from the window's.
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+    const auto lightness = [](const QColor& c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); };
+    for (const QPalette& palette : {light, dark}) {
+        QApplication::setPalette(palette);
+        auto* count = OpenStats<CountStatsWindow>("mnuCount");
+        QVERIFY(count != nullptr);
+        // The first row lies on a band; its figures are right-aligned, so a
+        // cell's left edge shows the band.
+        QLabel* figure = count->cell(0, CountStatsWindow::kHands);
+        const QImage picture = count->grab().toImage();
+        const QPoint spot = figure->geometry().topLeft() + QPoint(2, figure->height() / 2);
+        const QColor band = picture.pixelColor(picture.devicePixelRatio() * spot);
+        const QColor text = figure->palette().color(figure->foregroundRole());
+        QVERIFY2(std::abs(lightness(band) - lightness(text)) > 0.5,
+                 qPrintable(QString("text %1 on band %2").arg(text.name(), band.name())));
+        count->okButton()->click();
+        QTRY_VERIFY(window()->findChild<CountStatsWindow*>() == nullptr);
+    }
 }
 
 KELVANE_APP_TEST_MAIN(StatsWindowsTest)

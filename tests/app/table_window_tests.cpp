@@ -10,6 +10,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,6 +35,7 @@
 #include "AppTestMain.h"
 #include "engine/Engine.h"
 #include "table/ActionBar.h"
+#include "table/InsuranceDialog.h"
 #include "table/MainWindow.h"
 #include "table/ScriptPlayer.h"
 #include "table/SplashWindow.h"
@@ -77,6 +82,7 @@ private slots:
     void dealtTableIsToldToAScreenReader();
     void everyWindowNamesItsBoxesAndButtons();
     void windowsReadWithADarkPalette();
+    void windowsFollowALargeDesktopFont();
 
 private:
     MainWindow* window() const { return app_->mainWindow(); }
@@ -729,6 +735,135 @@ void TableWindowTest::windowsReadWithADarkPalette()
                       }
                   });
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join("\n")));
+}
+
+namespace {
+
+// What a window shows in a large desktop font that it should not: a text
+// smaller than the font, a box or button smaller than its text needs or
+// outside its parent, and siblings on top of one another.
+QStringList CrampedParts(QWidget* window, int fontPixels)
+{
+    QStringList faults;
+    const auto describe = [](QWidget* w) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            text = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            text = button->text();
+        } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+            text = box->currentText();
+        }
+        return QStringLiteral("%1 \"%2\" (%3)").arg(QString::fromLatin1(w->metaObject()->className()), text,
+                                                       w->objectName());
+    };
+    const auto rect = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    std::function<void(QWidget*)> look = [&](QWidget* parent) {
+        QList<QWidget*> shown;
+        for (QObject* object : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(object);
+            if (w == nullptr || w->isWindow() || !w->isVisibleTo(window)) {
+                continue;
+            }
+            shown << w;
+            const bool text = qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr ||
+                              qobject_cast<QComboBox*>(w) != nullptr || qobject_cast<QLineEdit*>(w) != nullptr;
+            if (text) {
+                if (QFontInfo(w->font()).pixelSize() < fontPixels * 9 / 10) {
+                    faults << describe(w) + QStringLiteral(": text of %1 px").arg(QFontInfo(w->font()).pixelSize());
+                }
+                // A line edit may be narrower than its hint (a box for three digits), never lower.
+                const QSize needs = qobject_cast<QLineEdit*>(w) != nullptr
+                                        ? QSize(w->minimumSizeHint().width(), w->sizeHint().height())
+                                        : w->sizeHint();
+                auto* label = qobject_cast<QLabel*>(w);
+                const int height = label != nullptr && label->wordWrap() ? label->heightForWidth(w->width())
+                                                                         : needs.height();
+                if (w->width() < needs.width() || w->height() < height) {
+                    faults << describe(w) + QStringLiteral(": %1 for a text of %2x%3")
+                                                .arg(rect(w->geometry()))
+                                                .arg(needs.width())
+                                                .arg(height);
+                }
+            }
+            if (!parent->rect().contains(w->geometry())) {
+                faults << describe(w) + QStringLiteral(": %1 outside its parent's %2")
+                                            .arg(rect(w->geometry()), rect(parent->rect()));
+            }
+            // The insides of boxes and lists are Qt's own.
+            if (qobject_cast<QComboBox*>(w) == nullptr && qobject_cast<QAbstractScrollArea*>(w) == nullptr &&
+                qobject_cast<QAbstractSpinBox*>(w) == nullptr) {
+                look(w);
+            }
+        }
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j) {
+                if (shown[i]->geometry().intersects(shown[j]->geometry())) {
+                    faults << describe(shown[i]) + QStringLiteral(" on ") + describe(shown[j]) + QStringLiteral(": ") +
+                                  rect(shown[i]->geometry()) + QStringLiteral(" and ") + rect(shown[j]->geometry());
+                }
+            }
+        }
+    };
+    look(window);
+    return faults;
+}
+
+} // namespace
+
+void TableWindowTest::windowsFollowALargeDesktopFont()
+{
+    // The windows laid out with the desktop's font; each opened at the usual
+    // font and again at 16 points.
+    const QStringList windows = {"mnuRules", "mnuOptions",    "mnuPlayers",   "mnuError",   "mnuHand",
+                                 "mnuCount", "mnuEstimation", "mnuTrueCount", "mnuProgress"};
+    const auto otherWindows = [this](const std::function<void(const QString&, QWidget*)>& look) {
+        BetDialog bet(gs(), window());
+        bet.Open(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&bet));
+        look(QStringLiteral("bet"), &bet);
+        InsuranceDialog insurance(window());
+        insurance.Ask(1, window()->tableView());
+        QVERIFY(QTest::qWaitForWindowExposed(&insurance));
+        look(QStringLiteral("insurance"), &insurance);
+        insurance.hide();
+    };
+    QMap<QString, QSize> usual;
+    const auto measure = [&](const QString& name, QWidget* w) { usual[name] = w->size(); };
+    LookAtWindows(windows, measure);
+    otherWindows(measure);
+
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(16);
+    QApplication::setFont(large);
+    auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    const int pixels = QFontInfo(large).pixelSize();
+    QVERIFY2(pixels > QFontInfo(before).pixelSize(), qPrintable(QString::number(pixels)));
+
+    QStringList faults;
+    const auto look = [&](const QString& name, QWidget* w) {
+        QTRY_VERIFY(!w->testAttribute(Qt::WA_PendingResizeEvent));
+        for (const QString& fault : CrampedParts(w, pixels)) {
+            faults << name + ": " + fault;
+        }
+        // A window of fixed size grows with its text; one the user sizes
+        // (the drills, Progress) only needs to hold it.
+        const bool fixed = w->minimumSize() == w->maximumSize();
+        if (fixed && (w->width() <= usual[name].width() || w->height() <= usual[name].height())) {
+            faults << QStringLiteral("%1: %2x%3 at 16 pt, %4x%5 at the usual font")
+                          .arg(name)
+                          .arg(w->width())
+                          .arg(w->height())
+                          .arg(usual[name].width())
+                          .arg(usual[name].height());
+        }
+    };
+    LookAtWindows(windows, look);
+    otherWindows(look);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
 }
 
 KELVANE_APP_TEST_MAIN(TableWindowTest)

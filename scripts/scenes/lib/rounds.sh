@@ -12,8 +12,8 @@ play_rounds() {
         # insurance, until the next bet is asked for.
         for _ in $(seq 60); do
             if insurance=$(wait_for_window '^Player 1$' 1); then
-                eval "$(xdotool getwindowgeometry --shell "$insurance")"
-                xdotool mousemove $((X + 131)) $((Y + 134)) click 1
+                xdotool windowfocus "$insurance" 2>/dev/null || true
+                xdotool key --window "$insurance" n
             fi
             wait_for_window '^Player 1 Bet$' 2 >/dev/null && break
             xdotool key --window "$table" s
