@@ -16,6 +16,7 @@
 #include "drills/QuestionDrill.h"
 #include "table/NeverMinimised.h"
 #include "table/TableFonts.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -24,6 +25,7 @@ namespace {
 const QString kCaption = QStringLiteral("True Count Drill");
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+QString FromStd(const Text& text) { return Translated(text); }
 
 QString RoundingName(TrueCountRounding rounding)
 {

@@ -5,6 +5,7 @@
 #include "state/GameState.h"
 #include "stats/BankrollChart.h"
 #include "stats/StatsText.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -46,7 +47,7 @@ HandStatsWindow::HandStatsWindow(const GameState& state, QWidget* parent)
 
     for (int k = 0; k < kOutcomes; ++k) {
         const int left = IsOutcomeSubRow(k) ? 450 : 330;
-        AddLabel(QString::fromLatin1(OutcomeLabel(k)), {left, kRowTops[k], kRule1 - left - 60, kRowHeight},
+        AddLabel(Translated(OutcomeLabel(k)), {left, kRowTops[k], kRule1 - left - 60, kRowHeight},
                  Kind::RowLabel, Qt::AlignLeft);
         numbers_[k] = AddLabel(QStringLiteral("0"), InRow(kNumberColumn, kRowTops[k]), Kind::Value, Qt::AlignRight);
         percents_[k] =
@@ -65,7 +66,7 @@ HandStatsWindow::HandStatsWindow(const GameState& state, QWidget* parent)
 void HandStatsWindow::ShowPlayer(int player)
 {
     const HandStatsTexts texts = HandStatsFor(gs_, player);
-    setWindowTitle(QString::fromStdString(texts.title));
+    setWindowTitle(Translated(texts.title));
     for (int k = 0; k < kOutcomes; ++k) {
         numbers_[k]->setText(QString::fromStdString(texts.numbers[k]));
         percents_[k]->setText(QString::fromStdString(texts.percents[k]));

@@ -122,7 +122,7 @@ public:
     void ShowBankrolls();
     // Emits one seat's bankroll label.
     void ShowBankroll(int seat);
-    void ShowTutorMessage(const std::string& text, int sound, double tenths);
+    void ShowTutorMessage(const Text& text, int sound, double tenths);
 
 private:
     // Round cycle.
@@ -196,7 +196,7 @@ private:
     void RecordPlayingError(char advice, char letter, int row);
     void CheckBet();
     void RecordBettingError(int advisedUnits);
-    void LogError(const std::string& line);
+    void LogError(Text line);
 
     void PlaySound(int id, double tenths)
     {

@@ -226,7 +226,7 @@ bool BasicEngine<kScripted>::CheckBust()
     ShowPointer(false);
     gs_.resultSound = 205;
     gs_.resultSoundDelay = 10;
-    gs_.resultText = "";
+    gs_.handResult = Message::Verbatim;
     gs_.resultFactor = h.doubled != 0 ? -2 : -1;
     PayHand();
     ShowPointer(true);

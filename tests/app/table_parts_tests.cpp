@@ -132,7 +132,7 @@ void TablePartsTest::pauseLastsItsTimeAndModalDialogHolds()
     QTRY_COMPARE_WITH_TIMEOUT(drained.count(), 1, 2000);
     const qint64 took = clock.elapsed();
     QVERIFY2(took >= 300 && took < 600, qPrintable(QString::number(took)));
-    QCOMPARE(view.screen().banner.text, std::string("after"));
+    QCOMPARE(English(view.screen().banner.text), std::string("after"));
 
     // While a modal dialog is up the script waits; it goes on when the dialog closes.
     engine.presenter().Emit(Pause{1});
@@ -142,10 +142,10 @@ void TablePartsTest::pauseLastsItsTimeAndModalDialogHolds()
     modal.setModal(true);
     modal.show();
     QTest::qWait(400);
-    QCOMPARE(view.screen().banner.text, std::string("after"));
+    QCOMPARE(English(view.screen().banner.text), std::string("after"));
     QVERIFY(!player.idle());
     modal.hide();
-    QTRY_COMPARE(view.screen().banner.text, std::string("held"));
+    QTRY_COMPARE(English(view.screen().banner.text), std::string("held"));
     QTRY_VERIFY(player.idle());
 }
 
@@ -423,3 +423,4 @@ void TablePartsTest::dialogsWithoutCloseButtonCloseWithTheirDefault()
 
 KELVANE_APP_TEST_MAIN(TablePartsTest)
 #include "table_parts_tests.moc"
+#include "text/CoreText.h"

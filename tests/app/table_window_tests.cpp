@@ -281,7 +281,7 @@ void TableWindowTest::humanHandPlayedWithKeys()
     QStringList balloon;
     auto seen = connect(window()->scriptPlayer(), &ScriptPlayer::tableChanged, this, [&] {
         const TableScreen& screen = window()->tableView()->screen();
-        const QString state = screen.balloonVisible ? QString::fromStdString(screen.balloonText) : "-";
+        const QString state = screen.balloonVisible ? Translated(screen.balloonText) : "-";
         if (balloon.isEmpty() || balloon.back() != state) {
             balloon << state;
         }
@@ -334,7 +334,7 @@ void TableWindowTest::humanHandPlayedWithKeys()
     QTRY_VERIFY(window()->betDialog()->isVisible());
     const double bankroll = gs().seats[1].bankroll;
     QVERIFY2(bankroll == 980 || bankroll == 1000 || bankroll == 1020, qPrintable(QString::number(bankroll)));
-    QCOMPARE(screen.bankroll[1].text, FormatMoney(bankroll));
+    QCOMPARE(English(screen.bankroll[1].text), FormatMoney(bankroll));
     QVERIFY(screen.bankroll[1].visible);
     QTRY_COMPARE(window()->windowTitle(),
                  QString("Kelvane BlackJack   Decks: 6 Count: %1").arg(gs().runningCount));
@@ -393,12 +393,12 @@ void TableWindowTest::startGameAbandonsTheRound()
     QVERIFY(!window()->scriptPlayer()->idle());
     QTest::qWait(100);
     const TableScreen& screen = window()->tableView()->screen();
-    QCOMPARE(screen.bankroll[1].text, std::string("$1000"));
+    QCOMPARE(English(screen.bankroll[1].text), std::string("$1000"));
 
     // Every bankroll the table shows from now on is the new game's.
     QStringList shown;
     connect(window()->scriptPlayer(), &ScriptPlayer::tableChanged, this, [&] {
-        const QString text = QString::fromStdString(screen.bankroll[1].text);
+        const QString text = Translated(screen.bankroll[1].text);
         if (shown.isEmpty() || shown.back() != text) {
             shown << text;
         }
@@ -408,7 +408,7 @@ void TableWindowTest::startGameAbandonsTheRound()
     QTRY_VERIFY_WITH_TIMEOUT(window()->betDialog()->isVisible(), 10000);
     QTest::qWait(1500);
     // Nothing of the old round came back: no payout, no stake, no cards.
-    QCOMPARE(screen.bankroll[1].text, std::string("$1000"));
+    QCOMPARE(English(screen.bankroll[1].text), std::string("$1000"));
     QCOMPARE(shown, QStringList{"$1000"});
     QVERIFY(!screen.payoutSpots[1].visible);
     QVERIFY(!screen.betSpots[1].visible);
@@ -734,3 +734,4 @@ void TableWindowTest::windowsReadWithADarkPalette()
 KELVANE_APP_TEST_MAIN(TableWindowTest)
 
 #include "table_window_tests.moc"
+#include "text/CoreText.h"
