@@ -2,6 +2,444 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Core</name>
+    <message>
+        <source>Shuffling</source>
+        <translation>Mischen</translation>
+    </message>
+    <message>
+        <source>INSURANCE PAYS 2 TO 1</source>
+        <translation>VERSICHERUNG ZAHLT 2 ZU 1</translation>
+    </message>
+    <message>
+        <source>BLACKJACK PAYS 3 TO 2</source>
+        <translation>BLACKJACK ZAHLT 3 ZU 2</translation>
+    </message>
+    <message>
+        <source>DEALER MUST HIT SOFT 17</source>
+        <translation>BANK ZIEHT AUF SOFT 17</translation>
+    </message>
+    <message>
+        <source>DEALER MUST DRAW TO 16</source>
+        <translation>BANK ZIEHT BIS 16</translation>
+    </message>
+    <message>
+        <source>Kelvane BlackJack   Decks: %1</source>
+        <translation>Kelvane BlackJack   Decks: %1</translation>
+    </message>
+    <message>
+        <source>Kelvane BlackJack   Decks: %1 Count: %2</source>
+        <translation>Kelvane BlackJack   Decks: %1 Zählung: %2</translation>
+    </message>
+    <message>
+        <source>Kelvane BlackJack   Decks: %1 Count: %2  True: %3</source>
+        <translation>Kelvane BlackJack   Decks: %1 Zählung: %2  True: %3</translation>
+    </message>
+    <message>
+        <source>%1 Busted</source>
+        <translation>%1 Überkauft</translation>
+    </message>
+    <message>
+        <source>%1 BlackJack</source>
+        <translation>%1 BlackJack</translation>
+    </message>
+    <message>
+        <source>%1 Bust</source>
+        <translation>%1 Überkauft</translation>
+    </message>
+    <message>
+        <source>%1 Lose</source>
+        <translation>%1 Verloren</translation>
+    </message>
+    <message>
+        <source>%1 DD Loss</source>
+        <translation>%1 DD verloren</translation>
+    </message>
+    <message>
+        <source>%1 Push</source>
+        <translation>%1 Unentschieden</translation>
+    </message>
+    <message>
+        <source>%1 Win</source>
+        <translation>%1 Gewonnen</translation>
+    </message>
+    <message>
+        <source>%1 DD Win</source>
+        <translation>%1 DD gewonnen</translation>
+    </message>
+    <message>
+        <source>Should have HIT</source>
+        <translation>Hätte KARTE nehmen sollen</translation>
+    </message>
+    <message>
+        <source>Should have STOOD</source>
+        <translation>Hätte STEHEN sollen</translation>
+    </message>
+    <message>
+        <source>Should have DOUBLED</source>
+        <translation>Hätte VERDOPPELN sollen</translation>
+    </message>
+    <message>
+        <source>Should have SPLIT</source>
+        <translation>Hätte TEILEN sollen</translation>
+    </message>
+    <message>
+        <source>Should have played otherwise</source>
+        <translation>Hätte anders spielen sollen</translation>
+    </message>
+    <message>
+        <source>You should HIT</source>
+        <translation>Sie sollten KARTE nehmen</translation>
+    </message>
+    <message>
+        <source>You should STAND</source>
+        <translation>Sie sollten STEHEN</translation>
+    </message>
+    <message>
+        <source>You should DOUBLE</source>
+        <translation>Sie sollten VERDOPPELN</translation>
+    </message>
+    <message>
+        <source>You should SPLIT</source>
+        <translation>Sie sollten TEILEN</translation>
+    </message>
+    <message>
+        <source>The table has no advice here</source>
+        <translation>Die Tabelle hat hier keinen Rat</translation>
+    </message>
+    <message numerus="yes">
+        <source>Should have bet %n units</source>
+        <translation>
+            <numerusform>Hätte %n Einheit setzen sollen</numerusform>
+            <numerusform>Hätte %n Einheiten setzen sollen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You should bet %n Units</source>
+        <translation>
+            <numerusform>Sie sollten %n Einheit setzen</numerusform>
+            <numerusform>Sie sollten %n Einheiten setzen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The ladder has no bet for this count</source>
+        <translation>Die Leiter hat keinen Einsatz für diese Zählung</translation>
+    </message>
+    <message>
+        <source>No hand to advise on yet</source>
+        <translation>Noch keine Hand für einen Rat</translation>
+    </message>
+    <message>
+        <source>HIT</source>
+        <translation>KARTE</translation>
+    </message>
+    <message>
+        <source>STAND</source>
+        <translation>STEHEN</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>VERDOPPELN</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>TEILEN</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 on %3, with dealer showing %4 , not %5</source>
+        <translation>Hand %1: %2 bei %3, Bank zeigt %4, nicht %5</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 not %3, on count of %4</source>
+        <translation>Hand %1: %2, nicht %3, bei Zählung %4</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>hard %1 against %2</source>
+        <translation>hart %1 gegen %2</translation>
+    </message>
+    <message>
+        <source>soft %1 (%2) against %3</source>
+        <translation>soft %1 (%2) gegen %3</translation>
+    </message>
+    <message>
+        <source>pair %1 against %2</source>
+        <translation>Paar %1 gegen %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 wrong</source>
+        <translation>%1: %2 von %3 falsch</translation>
+    </message>
+    <message>
+        <source>No hands recorded yet</source>
+        <translation>Noch keine Hände aufgezeichnet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n Hand</numerusform>
+            <numerusform>%n Hände</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n Sitzung</numerusform>
+            <numerusform>%n Sitzungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2: playing %3 right, betting %4 right, %5 playing errors per 100 hands</source>
+        <translation>%1 in %2: Spiel %3 richtig, Einsatz %4 richtig, %5 Spielfehler je 100 Hände</translation>
+    </message>
+    <message>
+        <source>Jan %1</source>
+        <translation>%1. Jan.</translation>
+    </message>
+    <message>
+        <source>Feb %1</source>
+        <translation>%1. Feb.</translation>
+    </message>
+    <message>
+        <source>Mar %1</source>
+        <translation>%1. März</translation>
+    </message>
+    <message>
+        <source>Apr %1</source>
+        <translation>%1. Apr.</translation>
+    </message>
+    <message>
+        <source>May %1</source>
+        <translation>%1. Mai</translation>
+    </message>
+    <message>
+        <source>Jun %1</source>
+        <translation>%1. Juni</translation>
+    </message>
+    <message>
+        <source>Jul %1</source>
+        <translation>%1. Juli</translation>
+    </message>
+    <message>
+        <source>Aug %1</source>
+        <translation>%1. Aug.</translation>
+    </message>
+    <message>
+        <source>Sep %1</source>
+        <translation>%1. Sep.</translation>
+    </message>
+    <message>
+        <source>Oct %1</source>
+        <translation>%1. Okt.</translation>
+    </message>
+    <message>
+        <source>Nov %1</source>
+        <translation>%1. Nov.</translation>
+    </message>
+    <message>
+        <source>Dec %1</source>
+        <translation>%1. Dez.</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Betting</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decks</source>
+        <translation>
+            <numerusform>%n Deck</numerusform>
+            <numerusform>%n Decks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Zählungen</translation>
+    </message>
+    <message>
+        <source>Playing drill</source>
+        <translation>Spieltraining</translation>
+    </message>
+    <message>
+        <source>Deck estimation</source>
+        <translation>Deck-Schätzen</translation>
+    </message>
+    <message>
+        <source>True count</source>
+        <translation>True Count</translation>
+    </message>
+    <message>
+        <source>Pair of Aces</source>
+        <translation>Paar Asse</translation>
+    </message>
+    <message>
+        <source>Pair of %1s</source>
+        <translation>Paar %1er</translation>
+    </message>
+    <message>
+        <source>Soft %1</source>
+        <translation>Soft %1</translation>
+    </message>
+    <message>
+        <source>Hard %1</source>
+        <translation>Hart %1</translation>
+    </message>
+    <message>
+        <source>%1 against an Ace</source>
+        <translation>%1 gegen ein Ass</translation>
+    </message>
+    <message>
+        <source>%1 against an 8</source>
+        <translation>%1 gegen eine 8</translation>
+    </message>
+    <message>
+        <source>%1 against a %2</source>
+        <translation>%1 gegen eine %2</translation>
+    </message>
+    <message>
+        <source>%1  You&apos;re Right!</source>
+        <translation>%1  Richtig!</translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Hit</source>
+        <translation>%1  Karte wäre richtig gewesen</translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Stood</source>
+        <translation>%1  Stehen wäre richtig gewesen</translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Doubled</source>
+        <translation>%1  Verdoppeln wäre richtig gewesen</translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Split</source>
+        <translation>%1  Teilen wäre richtig gewesen</translation>
+    </message>
+    <message>
+        <source>%1 (your play table)</source>
+        <translation>%1 (Ihre Spieltabelle)</translation>
+    </message>
+    <message>
+        <source>%1 (your play table; the deck says %2)</source>
+        <translation>%1 (Ihre Spieltabelle; das Übungsdeck sagt %2)</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>Stehen</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Verdoppeln</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Score: none yet</source>
+        <translation>Ergebnis: noch keines</translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2 right (%3%), %4 an answer</source>
+        <translation>Ergebnis: %1 von %2 richtig (%3 %), %4 je Antwort</translation>
+    </message>
+    <message>
+        <source>Best: none</source>
+        <translation>Bestzeit: keine</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Bestzeit: %1</translation>
+    </message>
+    <message>
+        <source>Counts right: %1 of %2 (%3%)</source>
+        <translation>Zählungen richtig: %1 von %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>%1 deck</source>
+        <translation>%1 Deck</translation>
+    </message>
+    <message>
+        <source>%1 decks</source>
+        <translation>%1 Decks</translation>
+    </message>
+    <message>
+        <source>Hands Won</source>
+        <translation>Gewonnene Hände</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>BlackJack</source>
+        <translation>BlackJack</translation>
+    </message>
+    <message>
+        <source>Double Down</source>
+        <translation>Verdoppelt</translation>
+    </message>
+    <message>
+        <source>Hands Lost</source>
+        <translation>Verlorene Hände</translation>
+    </message>
+    <message>
+        <source>Hands Pushed</source>
+        <translation>Unentschiedene Hände</translation>
+    </message>
+    <message>
+        <source>Hand Statistics    Player:%1</source>
+        <translation>Handstatistik    Spieler:%1</translation>
+    </message>
+    <message>
+        <source>%1: please enter %2.</source>
+        <translation>%1: Bitte geben Sie %2 ein.</translation>
+    </message>
+    <message>
+        <source>a whole number of decks from 1 to 8</source>
+        <translation>eine ganze Zahl von Decks von 1 bis 8</translation>
+    </message>
+    <message>
+        <source>a whole number from 50 to 95 followed by &quot;%&quot;, such as 75%</source>
+        <translation>eine ganze Zahl von 50 bis 95, gefolgt von „%“, etwa 75%</translation>
+    </message>
+    <message>
+        <source>a number of tenths of a second from 0 to 100, such as 2.5</source>
+        <translation>eine Zahl von Zehntelsekunden von 0 bis 100, etwa 2.5</translation>
+    </message>
+    <message>
+        <source>a whole number of dollars from $1 to $1000000000</source>
+        <translation>einen ganzen Dollarbetrag von $1 bis $1000000000</translation>
+    </message>
+    <message>
+        <source>a whole number of dollars from $1 to $32767</source>
+        <translation>einen ganzen Dollarbetrag von $1 bis $32767</translation>
+    </message>
+    <message>
+        <source>a whole number of units from 1 to 32767</source>
+        <translation>eine ganze Zahl von Einheiten von 1 bis 32767</translation>
+    </message>
+    <message>
+        <source>a number from -32768 to 32767 (a fraction is rounded)</source>
+        <translation>eine Zahl von -32768 bis 32767 (ein Bruch wird gerundet)</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Hit</source>
@@ -28,14 +466,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;1 Card a Second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;%1 Cards a Second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>rounded down</source>
         <translation type="unfinished"></translation>
     </message>
@@ -58,6 +488,13 @@
     <message>
         <source>Player %1: %2 (%3) against %4</source>
         <translation>Spieler %1: %2 (%3) gegen %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;%n Card(s) a Second</source>
+        <translation>
+            <numerusform>&amp;%n Karte pro Sekunde</numerusform>
+            <numerusform>&amp;%n Karten pro Sekunde</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -158,17 +595,12 @@
         <source>Last error: none</source>
         <translation>Letzter Fehler: keiner</translation>
     </message>
-    <message>
-        <source>1 error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 errors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cost of errors: %1 bets in %2</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Cost of errors: %1 bets in %n error(s)</source>
+        <translation>
+            <numerusform>Kosten der Fehler: %1 Einsätze in %n Fehler</numerusform>
+            <numerusform>Kosten der Fehler: %1 Einsätze in %n Fehlern</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -459,14 +891,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 deck</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 decks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Decks left in the shoe</source>
         <translation type="unfinished"></translation>
     </message>
@@ -514,6 +938,13 @@
         <source>Session over: %1 of %2 right.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n deck(s)</source>
+        <translation>
+            <numerusform>%n Deck</numerusform>
+            <numerusform>%n Decks</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ErrorRateChart</name>
@@ -531,15 +962,14 @@
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spiel</translation>
     </message>
-    <message>
-        <source>over 1 hand of the human players</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>over %1 hands of the human players</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>over %n hand(s) of the human players</source>
+        <translation>
+            <numerusform>über %n Hand der menschlichen Spieler</numerusform>
+            <numerusform>über %n Hände der menschlichen Spieler</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -971,17 +1401,13 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::PlayingDrillWindow</name>
-    <message>
-        <source>1 situation due</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 situations due</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -1042,10 +1468,6 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>: Start Drill deals them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No situations due. They come back in a later table session.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1054,13 +1476,35 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 hands: %2 of %3 right (%4%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Hands from your strategy:
 %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n situation(s) due</source>
+        <translation>
+            <numerusform>%n Situation fällig</numerusform>
+            <numerusform>%n Situationen fällig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n situation(s) due: Start Drill deals them.</source>
+        <translation>
+            <numerusform>%n Situation fällig: „Training starten“ teilt sie aus.</numerusform>
+            <numerusform>%n Situationen fällig: „Training starten“ teilt sie aus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hard hands: %1 of %2 right (%3%)</source>
+        <translation>Harte Hände: %1 von %2 richtig (%3 %)</translation>
+    </message>
+    <message>
+        <source>Soft hands: %1 of %2 right (%3%)</source>
+        <translation>Soft-Hände: %1 von %2 richtig (%3 %)</translation>
+    </message>
+    <message>
+        <source>Pair hands: %1 of %2 right (%3%)</source>
+        <translation>Paare: %1 von %2 richtig (%3 %)</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1575,7 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>No hands recorded yet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Noch keine Hände aufgezeichnet</translation>
     </message>
     <message>
         <source>Accuracy, by session</source>
@@ -1552,10 +1996,6 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> (cancelled)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>none</source>
         <translation type="unfinished">keine</translation>
     </message>
@@ -1574,6 +2014,10 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     <message>
         <source>The best ramp is now the bet ladder of %1, saved.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (abgebrochen)</translation>
     </message>
 </context>
 <context>
