@@ -792,10 +792,6 @@
 <context>
     <name>kelvane::CountingDrillWindow</name>
     <message>
-        <source>. The drill starts without records. The file is left as it is; before a finished run replaces it, a copy is kept as %1.broken.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -873,6 +869,10 @@
     </message>
     <message>
         <source>Wrong: the running count is %1, not %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The drill starts without records. The file is left as it is; before a finished run replaces it, a copy is kept as %2.broken.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1189,10 +1189,6 @@
 <context>
     <name>kelvane::MistakesModel</name>
     <message>
-        <source> (the playing drill cannot deal this hand as two cards)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Situation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1206,6 +1202,10 @@
     </message>
     <message>
         <source>Share wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the playing drill cannot deal this hand as two cards)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
