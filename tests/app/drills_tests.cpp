@@ -30,6 +30,7 @@
 #include "table/SplashWindow.h"
 #include "table/TableView.h"
 #include "tutor/BetDialog.h"
+#include "text/CoreText.h"
 
 using namespace kelvane;
 
@@ -574,4 +575,3 @@ void DrillsTest::exitInTheMiddleOfABlink()
 
 KELVANE_APP_TEST_MAIN(DrillsTest)
 #include "drills_tests.moc"
-#include "text/CoreText.h"

@@ -30,6 +30,7 @@
 #include "table/SplashWindow.h"
 #include "table/TableView.h"
 #include "tutor/BetDialog.h"
+#include "text/CoreText.h"
 
 using namespace kelvane;
 
@@ -601,4 +602,3 @@ void SettingsDialogsTest::playersOnAComputerTablePlaysOnWithTheBankrolls()
 
 KELVANE_APP_TEST_MAIN(SettingsDialogsTest)
 #include "settings_dialogs_tests.moc"
-#include "text/CoreText.h"

@@ -35,6 +35,7 @@
 #include "tutor/ErrorRateChart.h"
 #include "table/TableLayout.h"
 #include "tutor/ErrorsWindow.h"
+#include "text/CoreText.h"
 
 using namespace kelvane;
 
@@ -381,4 +382,3 @@ void StatsWindowsTest::statsWindowsBesideARunningComputerTable()
 
 KELVANE_APP_TEST_MAIN(StatsWindowsTest)
 #include "stats_windows_tests.moc"
-#include "text/CoreText.h"

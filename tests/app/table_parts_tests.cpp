@@ -30,6 +30,7 @@
 #include "table/TableView.h"
 #include "tutor/BetDialog.h"
 #include "tutor/ErrorsWindow.h"
+#include "text/CoreText.h"
 
 using namespace kelvane;
 
@@ -111,8 +112,8 @@ void TablePartsTest::feltPrintingStaysInItsBoxes()
     for (const FeltPrint& print : prints) {
         const QRectF box(print.box.x, print.box.y, print.box.w, print.box.h);
         const QRectF ink = FeltPrintPath(print).boundingRect();
-        QVERIFY2(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink), print.text);
-        QVERIFY2(ink.width() > box.width() * 0.9 || ink.height() > box.height() * 0.9, print.text);
+        QVERIFY2(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink), qPrintable(Translated(print.text)));
+        QVERIFY2(ink.width() > box.width() * 0.9 || ink.height() > box.height() * 0.9, qPrintable(Translated(print.text)));
     }
 }
 
@@ -423,4 +424,3 @@ void TablePartsTest::dialogsWithoutCloseButtonCloseWithTheirDefault()
 
 KELVANE_APP_TEST_MAIN(TablePartsTest)
 #include "table_parts_tests.moc"
-#include "text/CoreText.h"

@@ -37,6 +37,7 @@
 #include "table/TablePlaces.h"
 #include "table/TableView.h"
 #include "tutor/BetDialog.h"
+#include "text/CoreText.h"
 
 using namespace kelvane;
 
@@ -734,4 +735,3 @@ void TableWindowTest::windowsReadWithADarkPalette()
 KELVANE_APP_TEST_MAIN(TableWindowTest)
 
 #include "table_window_tests.moc"
-#include "text/CoreText.h"
