@@ -42,6 +42,14 @@ void InstallTranslators(const QLocale& locale)
     } else {
         delete qt;
     }
+    // English's own plural forms ("1 deck", "2 decks") for the texts that
+    // count, beneath any other language, which is searched first.
+    auto* english = new QTranslator(qApp);
+    if (english->load(QStringLiteral("kelvane-blackjack_en"), QStringLiteral(":/i18n"))) {
+        QCoreApplication::installTranslator(english);
+    } else {
+        delete english;
+    }
     auto* own = new QTranslator(qApp);
     if (own->load(locale, QStringLiteral("kelvane-blackjack"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
         QCoreApplication::installTranslator(own);

@@ -192,8 +192,8 @@ void AdvisorPane::Update()
     } else {
         lastError_->setText(tr("Last error: none"));
     }
-    const QString errors = costs.errors == 1 ? tr("1 error") : tr("%1 errors").arg(costs.errors);
-    costs_->setText(tr("Cost of errors: %1 bets in %2").arg(QString::number(costs.totalBets, 'f', 3), errors));
+    costs_->setText(tr("Cost of errors: %1 bets in %n error(s)", nullptr, static_cast<int>(costs.errors))
+                        .arg(QString::number(costs.totalBets, 'f', 3)));
 }
 
 } // namespace kelvane

@@ -2,6 +2,7 @@
 
 #include "assets/CardPainter.h"
 #include "assets/SuitShapes.h"
+#include "text/CoreText.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -191,7 +192,7 @@ void PaintIconFace(QPainter& p, const QRectF& rect)
 QPainterPath FeltPrintPath(const FeltPrint& print)
 {
     const QRectF box(print.box.x, print.box.y, print.box.w, print.box.h);
-    const QString text = QString::fromLatin1(print.text);
+    const QString text = Translated(print.text);
     // Letter-spaced like a printed rail, then fitted into the box.
     QFont font = print.large ? SerifFont(40) : SansFont(40);
     font.setLetterSpacing(QFont::PercentageSpacing, 112);

@@ -34,6 +34,7 @@
 #include "table/ScriptPlayer.h"
 #include "table/TableFonts.h"
 #include "table/TableView.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -65,7 +66,7 @@ QString SpeedName(int speed)
     if (speed == 0) {
         return QObject::tr("By &Hit Only");
     }
-    return speed == 1 ? QObject::tr("&1 Card a Second") : QObject::tr("&%1 Cards a Second").arg(speed);
+    return QObject::tr("&%n Card(s) a Second", nullptr, speed);
 }
 
 // A finished run goes to the progress history, when one is kept.
@@ -99,11 +100,11 @@ CountingDrillWindow::CountingDrillWindow(Engine& engine, MainWindow& table)
             recordsError_ = QString::fromStdString(error->Text());
             // The whole message, once, besides the short line in the window.
             QTimer::singleShot(0, this, [this] {
-                ShowRecordsNotice(recordsError_ +
-                                  tr(". The drill starts without records. The file is left as it is; before a "
-                                     "finished run replaces it, a copy is kept as %1.broken.")
-                                      .arg(QString::fromUtf8(kDrillRecordsFileName.data(),
-                                                             static_cast<int>(kDrillRecordsFileName.size()))));
+                // %1 what is wrong with the file, %2 the file's name.
+                ShowRecordsNotice(tr("%1. The drill starts without records. The file is left as it is; before a "
+                                     "finished run replaces it, a copy is kept as %2.broken.")
+                                      .arg(recordsError_, QString::fromUtf8(kDrillRecordsFileName.data(),
+                                                                            static_cast<int>(kDrillRecordsFileName.size()))));
             });
         }
     }
@@ -286,7 +287,7 @@ void CountingDrillWindow::Sync()
         text1_->setText(QStringLiteral("00:00:00"));
         autoUsed_ = false;
     }
-    QString text = QString::fromStdString(BestTimeText(records_, drill_.decks()) + "    " + CountsRightText(records_));
+    QString text = Translated(BestTimeText(records_, drill_.decks())) + QStringLiteral("    ") + Translated(CountsRightText(records_));
     if (!recordsError_.isEmpty()) {
         text = recordsError_;
     }

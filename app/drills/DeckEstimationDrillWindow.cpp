@@ -17,6 +17,7 @@
 #include "drills/TrayPicture.h"
 #include "rules/TrueCount.h"
 #include "table/NeverMinimised.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -25,6 +26,7 @@ namespace {
 const QString kCaption = QStringLiteral("Deck Estimation");
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+QString FromStd(const Text& text) { return Translated(text); }
 
 } // namespace
 
@@ -47,7 +49,7 @@ DeckEstimationDrillWindow::DeckEstimationDrillWindow(int decks, double scale, QW
     decksBox_ = new QComboBox(this);
     decksBox_->setObjectName(QStringLiteral("cboDecks"));
     for (int n = 1; n <= 8; ++n) {
-        decksBox_->addItem(n == 1 ? tr("1 deck") : tr("%1 decks").arg(n), n);
+        decksBox_->addItem(tr("%n deck(s)", nullptr, n), n);
     }
     shoe_->setBuddy(decksBox_);
 

@@ -27,6 +27,7 @@
 #include "table/ScriptPlayer.h"
 #include "table/TableFonts.h"
 #include "table/TableView.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -75,8 +76,7 @@ void Colour(QWidget* widget, const QColor& text, const QColor* back = nullptr)
 // "1 situation due", "3 situations due".
 QString DueCountText(std::size_t count)
 {
-    return count == 1 ? PlayingDrillWindow::tr("1 situation due")
-                      : PlayingDrillWindow::tr("%1 situations due").arg(static_cast<qulonglong>(count));
+    return PlayingDrillWindow::tr("%n situation(s) due", nullptr, static_cast<int>(count));
 }
 
 } // namespace
@@ -269,7 +269,8 @@ void PlayingDrillWindow::ChooseMistakes()
         if (drill_.source() == DrillHandSource::Mistakes && drill_.phase() == PlayingDrillPhase::Idle &&
             !blink_.isActive()) {
             if (drill_.CanDeal()) {
-                message_->setText(DueCountText(drill_.dueHands().size()) + tr(": Start Drill deals them."));
+                message_->setText(tr("%n situation(s) due: Start Drill deals them.", nullptr,
+                                                     static_cast<int>(drill_.dueHands().size())));
             } else {
                 ShowNothingDue();
             }
@@ -414,7 +415,7 @@ void PlayingDrillWindow::OnDealShown()
 {
     drill_.DealShown();
     message_->setFont(TableFont(10, true, std::max(1.0, table_.tableView()->scale())));
-    message_->setText(QString::fromStdString(drill_.hand().message));
+    message_->setText(Translated(drill_.hand().message));
     for (QPushButton* button : play_->findChildren<QPushButton*>()) {
         button->setEnabled(true);
     }
@@ -434,7 +435,7 @@ void PlayingDrillWindow::Answer(char letter)
     }
     play_->hide();
     table_.PlayScript();
-    message_->setText(QString::fromStdString(*verdict));
+    message_->setText(Translated(*verdict));
     // A verdict that also says what the deck says may need a smaller type
     // to fit its two lines; the next hand's message takes the usual type.
     const double scale = std::max(1.0, table_.tableView()->scale());
@@ -491,9 +492,11 @@ void PlayingDrillWindow::ShowKindSummary()
         if (score.answered == 0) {
             continue;
         }
-        lines << tr("%1 hands: %2 of %3 right (%4%)")
-                     .arg(QString::fromUtf8(HandKindName(static_cast<HandKind>(kind)).data()))
-                     .arg(score.right)
+        const auto handKind = static_cast<HandKind>(kind);
+        const QString line = handKind == HandKind::Hard   ? tr("Hard hands: %1 of %2 right (%3%)")
+                             : handKind == HandKind::Soft ? tr("Soft hands: %1 of %2 right (%3%)")
+                                                          : tr("Pair hands: %1 of %2 right (%3%)");
+        lines << line.arg(score.right)
                      .arg(score.answered)
                      .arg(score.right * 100 / score.answered);
     }

@@ -15,6 +15,7 @@
 #include "drills/DrillScale.h"
 #include "drills/QuestionDrill.h"
 #include "table/NeverMinimised.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -23,6 +24,7 @@ namespace {
 const QString kCaption = QStringLiteral("True Count Drill");
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+QString FromStd(const Text& text) { return Translated(text); }
 
 QString RoundingName(TrueCountRounding rounding)
 {

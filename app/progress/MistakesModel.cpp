@@ -5,6 +5,7 @@
 #include "progress/ProgressTexts.h"
 #include "progress/SituationHand.h"
 #include "stats/StatsText.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -42,7 +43,7 @@ QVariant MistakesModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         switch (index.column()) {
         case SituationColumn:
-            return QString::fromStdString(SituationText(mistake.situation));
+            return Translated(SituationText(mistake.situation));
         case WrongColumn:
             return mistake.wrong;
         case PlayedColumn:
@@ -53,11 +54,9 @@ QVariant MistakesModel::data(const QModelIndex& index, int role) const
             return {};
         }
     case Qt::ToolTipRole: {
-        QString tip = QString::fromStdString(MistakeText(mistake));
-        if (!dealable(index.row())) {
-            tip += tr(" (the playing drill cannot deal this hand as two cards)");
-        }
-        return tip;
+        const QString tip = Translated(MistakeText(mistake));
+        // %1 the mistake ("hard 12 against 3: 7 of 11 wrong").
+        return dealable(index.row()) ? tip : tr("%1 (the playing drill cannot deal this hand as two cards)").arg(tip);
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(index.column() == SituationColumn ? Qt::AlignLeft | Qt::AlignVCenter

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "stats/ChartAxis.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -68,7 +69,7 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/)
     const QFontMetricsF metrics(painter.font());
     double legendWidth = 0;
     for (const PlotLine& line : plot_.lines) {
-        legendWidth += 13 * s + metrics.horizontalAdvance(QString::fromStdString(line.name)) + 9 * s;
+        legendWidth += 13 * s + metrics.horizontalAdvance(Translated(line.name)) + 9 * s;
     }
     const double titleWidth = QFontMetricsF(chart::Font(13, true, s)).horizontalAdvance(title_);
     const bool ownRow = 8 * s + titleWidth + 16 * s + legendWidth > frame.width() - 10 * s;
@@ -80,7 +81,7 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/)
     }
     double right = area.right() - 10 * s;
     for (std::size_t i = plot_.lines.size(); i-- > 0;) {
-        const QString name = QString::fromStdString(plot_.lines[i].name);
+        const QString name = Translated(plot_.lines[i].name);
         const double width = metrics.horizontalAdvance(name);
         const QRectF text(right - width, legendTop, width, 16 * s);
         painter.setPen(chart::Ink());
@@ -116,14 +117,14 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/)
     auto centre = [&](int i) { return plot.left() + slot * (i + 0.5); };
     const QFontMetricsF labelMetrics(painter.font());
     double labelWidth = 0;
-    for (const std::string& label : plot_.labels) {
-        labelWidth = std::max(labelWidth, labelMetrics.horizontalAdvance(QString::fromStdString(label)));
+    for (const Text& label : plot_.labels) {
+        labelWidth = std::max(labelWidth, labelMetrics.horizontalAdvance(Translated(label)));
     }
     const int every = std::max(1, static_cast<int>(std::ceil((labelWidth + 8 * s) / slot)));
     painter.setPen(chart::Ink());
     for (int i = periods - 1; i >= 0; i -= every) { // the newest period always has its label
         painter.drawText(QRectF(centre(i) - slot * every / 2, plot.bottom() + 4 * s, slot * every, 14 * s),
-                         Qt::AlignCenter, QString::fromStdString(plot_.labels[static_cast<std::size_t>(i)]));
+                         Qt::AlignCenter, Translated(plot_.labels[static_cast<std::size_t>(i)]));
     }
     painter.setPen(QPen(chart::Ink(), 1));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());

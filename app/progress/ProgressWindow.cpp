@@ -18,6 +18,7 @@
 #include "progress/MistakesModel.h"
 #include "progress/ProgressChart.h"
 #include "progress/ProgressWriter.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -201,7 +202,7 @@ void ProgressWindow::Refresh()
 void ProgressWindow::ShowHistory(History history)
 {
     history_ = std::move(history);
-    headline_->setText(noHistory_.isEmpty() ? QString::fromStdString(ProgressHeadline(history_.sessions)) : noHistory_);
+    headline_->setText(noHistory_.isEmpty() ? Translated(ProgressHeadline(history_.sessions)) : noHistory_);
     ShowTablePlots();
     const QString none = noHistory_.isEmpty() ? tr("No drill answered yet") : noHistory_;
     counting_->Show(tr("Counting drill: seconds per deck, by day"), CountingTimePlot(history_.counting),

@@ -14,6 +14,7 @@
 #include "settings/DialogPlaces.h"
 #include "settings/SettingsValidation.h"
 #include "table/NeverMinimised.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -187,7 +188,8 @@ void OptionsDialog::closeEvent(QCloseEvent* event)
 
 void OptionsDialog::OnOk()
 {
-    static const char* const kBoxNames[kDelays] = {"Card Shuffle", "Card Deal", "Card Play", "Card Collect"};
+    static const char* const kBoxNames[kDelays] = {QT_TR_NOOP("Card Shuffle"), QT_TR_NOOP("Card Deal"),
+                                                   QT_TR_NOOP("Card Play"), QT_TR_NOOP("Card Collect")};
     Settings s = gs_.settings;
     double* fields[kDelays] = {&s.shuffleDelay, &s.dealDelay, &s.playDelay, &s.collectDelay};
     for (int i = 0; i < kDelays; ++i) {
@@ -198,7 +200,7 @@ void OptionsDialog::OnOk()
         const auto value = ParseDelay(delays_[i]->text().toStdString());
         if (!value) {
             QMessageBox::warning(this, windowTitle(),
-                                 QString::fromStdString(RefusalText(kBoxNames[i], kDelayAccepted)));
+                                 Translated(RefusalText(tr(kBoxNames[i]).toStdString(), kDelayAccepted)));
             delays_[i]->setFocus(Qt::OtherFocusReason);
             delays_[i]->selectAll();
             return;

@@ -13,6 +13,7 @@
 #include "settings/DialogPlaces.h"
 #include "settings/SettingsValidation.h"
 #include "table/NeverMinimised.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -122,9 +123,10 @@ void PlayersDialog::closeEvent(QCloseEvent* event)
 void PlayersDialog::OnOk()
 {
     Settings s = gs_.settings;
-    auto refuse = [this](QComboBox* box, const QString& what, std::string_view accepted, int seat) {
-        const std::string name = what.toStdString() + " of " + kHeadings[seat];
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(RefusalText(name, accepted)));
+    auto refuse = [this](QComboBox* box, const QString& what, Message accepted, int seat) {
+        // "Bankroll of Position One: First Base"
+        const QString name = tr("%1 of %2").arg(what, tr(kHeadings[seat]));
+        QMessageBox::warning(this, windowTitle(), Translated(RefusalText(name.toStdString(), accepted)));
         box->setFocus(Qt::OtherFocusReason);
         box->lineEdit()->selectAll();
     };

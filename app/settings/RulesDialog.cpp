@@ -17,6 +17,7 @@
 #include "settings/DialogPlaces.h"
 #include "settings/SettingsValidation.h"
 #include "table/NeverMinimised.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -161,7 +162,7 @@ void RulesDialog::OnOk()
     if (decksText != loadedDecks_) {
         const auto decks = ParseDecks(decksText.toStdString());
         if (!decks) {
-            QMessageBox::warning(this, windowTitle(), QString::fromStdString(RefusalText("Decks", kDecksAccepted)));
+            QMessageBox::warning(this, windowTitle(), Translated(RefusalText(tr("Decks").toStdString(), kDecksAccepted)));
             decks_->setFocus(Qt::OtherFocusReason);
             decks_->lineEdit()->selectAll();
             return;
@@ -173,7 +174,7 @@ void RulesDialog::OnOk()
         const auto penetration = ParsePenetration(penetrationText.toStdString());
         if (!penetration) {
             QMessageBox::warning(this, windowTitle(),
-                                 QString::fromStdString(RefusalText("Penetration", kPenetrationAccepted)));
+                                 Translated(RefusalText(tr("Penetration").toStdString(), kPenetrationAccepted)));
             penetration_->setFocus(Qt::OtherFocusReason);
             penetration_->lineEdit()->selectAll();
             return;

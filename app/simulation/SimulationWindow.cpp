@@ -639,7 +639,8 @@ void SimulationWindow::ShowRuns()
         SetCell(runsTable_, r, 2, QString::fromStdString(run->rules), false);
         SetCell(runsTable_, r, 3, QString::fromStdString(run->seats), false);
         SetCell(runsTable_, r, 4,
-                locale.toString(static_cast<qlonglong>(run->rounds)) + (run->interrupted ? tr(" (cancelled)") : QString()));
+                run->interrupted ? tr("%1 (cancelled)").arg(locale.toString(static_cast<qlonglong>(run->rounds)))
+                                 : locale.toString(static_cast<qlonglong>(run->rounds)));
         SetCell(runsTable_, r, 5, WithError(m.evPer100));
         SetCell(runsTable_, r, 6, WithError(m.sdPer100));
         SetCell(runsTable_, r, 7, std::isfinite(m.n0Rounds.value) ? WithError(m.n0Rounds) : tr("none"));

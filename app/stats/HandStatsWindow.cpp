@@ -5,6 +5,7 @@
 #include "state/GameState.h"
 #include "stats/BankrollChart.h"
 #include "stats/StatsText.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -34,7 +35,7 @@ HandStatsWindow::HandStatsWindow(const GameState& state, QWidget* parent)
     AddLabel(tr("Percentage"), 0, 2, Kind::Heading, Qt::AlignHCenter);
 
     for (int k = 0; k < kOutcomes; ++k) {
-        AddLabel(QString::fromLatin1(OutcomeLabel(k)), 1 + k, 0, Kind::RowLabel, Qt::AlignLeft,
+        AddLabel(Translated(OutcomeLabel(k)), 1 + k, 0, Kind::RowLabel, Qt::AlignLeft,
                  IsOutcomeSubRow(k) ? 2 : 0);
         numbers_[k] = AddLabel(QStringLiteral("0"), 1 + k, 1, Kind::Value, Qt::AlignRight);
         percents_[k] = AddLabel(QStringLiteral("100%"), 1 + k, 2, Kind::Value, Qt::AlignRight);
@@ -50,7 +51,7 @@ HandStatsWindow::HandStatsWindow(const GameState& state, QWidget* parent)
 void HandStatsWindow::ShowPlayer(int player)
 {
     const HandStatsTexts texts = HandStatsFor(gs_, player);
-    setWindowTitle(QString::fromStdString(texts.title));
+    setWindowTitle(Translated(texts.title));
     for (int k = 0; k < kOutcomes; ++k) {
         numbers_[k]->setText(QString::fromStdString(texts.numbers[k]));
         percents_[k]->setText(QString::fromStdString(texts.percents[k]));

@@ -30,6 +30,7 @@
 #include "strategy/PlayTableModel.h"
 #include "strategy/StrategyImport.h"
 #include "table/NeverMinimised.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -365,9 +366,7 @@ bool StrategyEditor::TakeBoxes()
         const auto value = ParseTableNumber(check.box->text().toStdString(), check.min, check.max);
         if (!value) {
             tabs_->setCurrentIndex(check.tab);
-            const std::string accepted = check.min > 0 ? "a whole number of units from 1 to 32767"
-                                                       : "a number from -32768 to 32767 (a fraction is rounded)";
-            Warn(QString::fromStdString(RefusalText(check.name.toStdString(), accepted)));
+            Warn(Translated(RefusalText(check.name.toStdString(), TableNumberAccepted(check.min))));
             check.box->setFocus(Qt::OtherFocusReason);
             check.box->selectAll();
             return false;

@@ -46,6 +46,7 @@
 #include "table/TableView.h"
 #include "tutor/BetDialog.h"
 #include "tutor/ErrorsWindow.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -714,9 +715,9 @@ QString MainWindow::CaptionFor(const TableScreen& screen, int decks) const
 {
     const GameState& gs = engine_.state();
     const bool showCount = gs.showCount != 0;
-    return QString::fromStdString(
-        CaptionText(decks, screen.captionCount, showCount) +
-        TrueCountCaptionPart(gs.trainerOptions, showCount, screen.captionCount, screen.captionCardsLeft));
+    return Translated(
+        CaptionMessage(decks, screen.captionCount, showCount,
+                       CaptionTrueCount(gs.trainerOptions, showCount, screen.captionCount, screen.captionCardsLeft)));
 }
 
 bool MainWindow::AskToExit()

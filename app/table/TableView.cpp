@@ -19,6 +19,7 @@
 #include "table/TableFonts.h"
 #include "table/TableLayout.h"
 #include "table/TablePlaces.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -34,13 +35,14 @@ constexpr int kLampSize = 15;
 constexpr int kSpriteWidth = 39;
 constexpr int kSpriteHeight = 90;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Shown(const std::string& text) { return QString::fromStdString(text); }
+QString Shown(const Text& text) { return Translated(text); }
 
 QRectF CardRect(Point at) { return {double(at.x), double(at.y), double(kCardWidth), double(kCardHeight)}; }
 
-void DrawLabel(QPainter& painter, const QRectF& rect, const std::string& text, Qt::Alignment align)
+void DrawLabel(QPainter& painter, const QRectF& rect, const Text& text, Qt::Alignment align)
 {
-    painter.drawText(rect, static_cast<int>(align | Qt::AlignVCenter | Qt::TextDontClip), Text(text));
+    painter.drawText(rect, static_cast<int>(align | Qt::AlignVCenter | Qt::TextDontClip), Shown(text));
 }
 
 // White text with a thin dark rim, readable on the light centre of a chip.
@@ -377,7 +379,7 @@ void TableView::PaintHandTotals(QPainter& painter) const
     for (const ShownTotal& total : totals) {
         // White on a dark pill, legible over felt and over cards alike.
         const QRectF rect(total.rect.x, total.rect.y, total.rect.w, total.rect.h);
-        const QString text = Text(total.text);
+        const QString text = Shown(total.text);
         const double width = std::min(rect.width(), painter.fontMetrics().horizontalAdvance(text) + 8.0);
         const QRectF pill = total.seat == 0 ? QRectF(rect.right() - width, rect.top(), width, rect.height())
                                             : QRectF(rect.left(), rect.top(), width, rect.height());
@@ -431,7 +433,7 @@ void TableView::PaintBalloonWithText(QPainter& painter) const
         // The text is centred in the balloon's body; a long message wraps and,
         // when it still does not fit, takes a smaller font.
         const QRectF area = BalloonTextArea();
-        const QString text = Text(screen_.balloonText);
+        const QString text = Shown(screen_.balloonText);
         painter.setPen(Qt::black);
         const int flags = Qt::AlignCenter | Qt::TextWordWrap;
         for (double points = 8.25; points >= 5.0; points -= 0.75) {

@@ -2,6 +2,439 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>Core</name>
+    <message>
+        <source>Shuffling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSURANCE PAYS 2 TO 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLACKJACK PAYS 3 TO 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEALER MUST HIT SOFT 17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEALER MUST DRAW TO 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelvane BlackJack   Decks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelvane BlackJack   Decks: %1 Count: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelvane BlackJack   Decks: %1 Count: %2  True: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Busted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 BlackJack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Bust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 DD Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Push</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 DD Win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should have HIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should have STOOD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should have DOUBLED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should have SPLIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should have played otherwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should HIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should STAND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should DOUBLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should SPLIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table has no advice here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Should have bet %n units</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You should bet %n Units</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The ladder has no bet for this count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hand to advise on yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 on %3, with dealer showing %4 , not %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 not %3, on count of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hard %1 against %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soft %1 (%2) against %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 against %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hands recorded yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2: playing %3 right, betting %4 right, %5 playing errors per 100 hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jan %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feb %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apr %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jun %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jul %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aug %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sep %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oct %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nov %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck estimation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair of Aces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair of %1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against an Ace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against an 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against a %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  You&apos;re Right!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Stood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Doubled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (your play table)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (your play table; the deck says %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score: none yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2 right (%3%), %4 an answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counts right: %1 of %2 (%3%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 decks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BlackJack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands Pushed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand Statistics    Player:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: please enter %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number of decks from 1 to 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 50 to 95 followed by &quot;%&quot;, such as 75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number of tenths of a second from 0 to 100, such as 2.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number of dollars from $1 to $1000000000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number of dollars from $1 to $32767</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number of units from 1 to 32767</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number from -32768 to 32767 (a fraction is rounded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Hit</source>
@@ -28,14 +461,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;1 Card a Second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;%1 Cards a Second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>rounded down</source>
         <translation type="unfinished"></translation>
     </message>
@@ -58,6 +483,12 @@
     <message>
         <source>Player %1: %2 (%3) against %4</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;%n Card(s) a Second</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -157,17 +588,11 @@
         <source>Last error: none</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>1 error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 errors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cost of errors: %1 bets in %2</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Cost of errors: %1 bets in %n error(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -367,10 +792,6 @@
 <context>
     <name>kelvane::CountingDrillWindow</name>
     <message>
-        <source>. The drill starts without records. The file is left as it is; before a finished run replaces it, a copy is kept as %1.broken.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -450,19 +871,15 @@
         <source>Wrong: the running count is %1, not %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1. The drill starts without records. The file is left as it is; before a finished run replaces it, a copy is kept as %2.broken.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvane::DeckEstimationDrillWindow</name>
     <message>
         <source>Shoe of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 deck</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 decks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -513,6 +930,12 @@
         <source>Session over: %1 of %2 right.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n deck(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ErrorRateChart</name>
@@ -532,13 +955,11 @@
         <source>Playing</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>over 1 hand of the human players</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>over %1 hands of the human players</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>over %n hand(s) of the human players</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -768,10 +1189,6 @@
 <context>
     <name>kelvane::MistakesModel</name>
     <message>
-        <source> (the playing drill cannot deal this hand as two cards)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Situation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -785,6 +1202,10 @@
     </message>
     <message>
         <source>Share wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the playing drill cannot deal this hand as two cards)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -969,17 +1390,13 @@
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvane::PlayingDrillWindow</name>
-    <message>
-        <source>1 situation due</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 situations due</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
@@ -1040,10 +1457,6 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>: Start Drill deals them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No situations due. They come back in a later table session.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1052,12 +1465,32 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 hands: %2 of %3 right (%4%)</source>
+        <source>Hands from your strategy:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n situation(s) due</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n situation(s) due: Start Drill deals them.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hard hands: %1 of %2 right (%3%)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hands from your strategy:
-%1</source>
+        <source>Soft hands: %1 of %2 right (%3%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair hands: %1 of %2 right (%3%)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1550,10 +1983,6 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> (cancelled)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1571,6 +2000,10 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>The best ramp is now the bet ladder of %1, saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,444 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Core</name>
+    <message>
+        <source>Shuffling</source>
+        <translation>Mischen</translation>
+    </message>
+    <message>
+        <source>INSURANCE PAYS 2 TO 1</source>
+        <translation>VERSICHERUNG ZAHLT 2 ZU 1</translation>
+    </message>
+    <message>
+        <source>BLACKJACK PAYS 3 TO 2</source>
+        <translation>BLACKJACK ZAHLT 3 ZU 2</translation>
+    </message>
+    <message>
+        <source>DEALER MUST HIT SOFT 17</source>
+        <translation>BANK ZIEHT AUF SOFT 17</translation>
+    </message>
+    <message>
+        <source>DEALER MUST DRAW TO 16</source>
+        <translation>BANK ZIEHT BIS 16</translation>
+    </message>
+    <message>
+        <source>Kelvane BlackJack   Decks: %1</source>
+        <translation>Kelvane BlackJack   Decks: %1</translation>
+    </message>
+    <message>
+        <source>Kelvane BlackJack   Decks: %1 Count: %2</source>
+        <translation>Kelvane BlackJack   Decks: %1 Zählung: %2</translation>
+    </message>
+    <message>
+        <source>Kelvane BlackJack   Decks: %1 Count: %2  True: %3</source>
+        <translation>Kelvane BlackJack   Decks: %1 Zählung: %2  True: %3</translation>
+    </message>
+    <message>
+        <source>%1 Busted</source>
+        <translation>%1 Überkauft</translation>
+    </message>
+    <message>
+        <source>%1 BlackJack</source>
+        <translation>%1 BlackJack</translation>
+    </message>
+    <message>
+        <source>%1 Bust</source>
+        <translation>%1 Überkauft</translation>
+    </message>
+    <message>
+        <source>%1 Lose</source>
+        <translation>%1 Verloren</translation>
+    </message>
+    <message>
+        <source>%1 DD Loss</source>
+        <translation>%1 DD verloren</translation>
+    </message>
+    <message>
+        <source>%1 Push</source>
+        <translation>%1 Unentschieden</translation>
+    </message>
+    <message>
+        <source>%1 Win</source>
+        <translation>%1 Gewonnen</translation>
+    </message>
+    <message>
+        <source>%1 DD Win</source>
+        <translation>%1 DD gewonnen</translation>
+    </message>
+    <message>
+        <source>Should have HIT</source>
+        <translation>Hätte KARTE nehmen sollen</translation>
+    </message>
+    <message>
+        <source>Should have STOOD</source>
+        <translation>Hätte STEHEN sollen</translation>
+    </message>
+    <message>
+        <source>Should have DOUBLED</source>
+        <translation>Hätte VERDOPPELN sollen</translation>
+    </message>
+    <message>
+        <source>Should have SPLIT</source>
+        <translation>Hätte TEILEN sollen</translation>
+    </message>
+    <message>
+        <source>Should have played otherwise</source>
+        <translation>Hätte anders spielen sollen</translation>
+    </message>
+    <message>
+        <source>You should HIT</source>
+        <translation>Sie sollten KARTE nehmen</translation>
+    </message>
+    <message>
+        <source>You should STAND</source>
+        <translation>Sie sollten STEHEN</translation>
+    </message>
+    <message>
+        <source>You should DOUBLE</source>
+        <translation>Sie sollten VERDOPPELN</translation>
+    </message>
+    <message>
+        <source>You should SPLIT</source>
+        <translation>Sie sollten TEILEN</translation>
+    </message>
+    <message>
+        <source>The table has no advice here</source>
+        <translation>Die Tabelle hat hier keinen Rat</translation>
+    </message>
+    <message numerus="yes">
+        <source>Should have bet %n units</source>
+        <translation>
+            <numerusform>Hätte %n Einheit setzen sollen</numerusform>
+            <numerusform>Hätte %n Einheiten setzen sollen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You should bet %n Units</source>
+        <translation>
+            <numerusform>Sie sollten %n Einheit setzen</numerusform>
+            <numerusform>Sie sollten %n Einheiten setzen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The ladder has no bet for this count</source>
+        <translation>Die Leiter hat keinen Einsatz für diese Zählung</translation>
+    </message>
+    <message>
+        <source>No hand to advise on yet</source>
+        <translation>Noch keine Hand für einen Rat</translation>
+    </message>
+    <message>
+        <source>HIT</source>
+        <translation>KARTE</translation>
+    </message>
+    <message>
+        <source>STAND</source>
+        <translation>STEHEN</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>VERDOPPELN</translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation>TEILEN</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 on %3, with dealer showing %4 , not %5</source>
+        <translation>Hand %1: %2 bei %3, Bank zeigt %4, nicht %5</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 not %3, on count of %4</source>
+        <translation>Hand %1: %2, nicht %3, bei Zählung %4</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>hard %1 against %2</source>
+        <translation>hart %1 gegen %2</translation>
+    </message>
+    <message>
+        <source>soft %1 (%2) against %3</source>
+        <translation>soft %1 (%2) gegen %3</translation>
+    </message>
+    <message>
+        <source>pair %1 against %2</source>
+        <translation>Paar %1 gegen %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 wrong</source>
+        <translation>%1: %2 von %3 falsch</translation>
+    </message>
+    <message>
+        <source>No hands recorded yet</source>
+        <translation>Noch keine Hände aufgezeichnet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation>
+            <numerusform>%n Hand</numerusform>
+            <numerusform>%n Hände</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation>
+            <numerusform>%n Sitzung</numerusform>
+            <numerusform>%n Sitzungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2: playing %3 right, betting %4 right, %5 playing errors per 100 hands</source>
+        <translation>%1 in %2: Spiel %3 richtig, Einsatz %4 richtig, %5 Spielfehler je 100 Hände</translation>
+    </message>
+    <message>
+        <source>Jan %1</source>
+        <translation>%1. Jan.</translation>
+    </message>
+    <message>
+        <source>Feb %1</source>
+        <translation>%1. Feb.</translation>
+    </message>
+    <message>
+        <source>Mar %1</source>
+        <translation>%1. März</translation>
+    </message>
+    <message>
+        <source>Apr %1</source>
+        <translation>%1. Apr.</translation>
+    </message>
+    <message>
+        <source>May %1</source>
+        <translation>%1. Mai</translation>
+    </message>
+    <message>
+        <source>Jun %1</source>
+        <translation>%1. Juni</translation>
+    </message>
+    <message>
+        <source>Jul %1</source>
+        <translation>%1. Juli</translation>
+    </message>
+    <message>
+        <source>Aug %1</source>
+        <translation>%1. Aug.</translation>
+    </message>
+    <message>
+        <source>Sep %1</source>
+        <translation>%1. Sep.</translation>
+    </message>
+    <message>
+        <source>Oct %1</source>
+        <translation>%1. Okt.</translation>
+    </message>
+    <message>
+        <source>Nov %1</source>
+        <translation>%1. Nov.</translation>
+    </message>
+    <message>
+        <source>Dec %1</source>
+        <translation>%1. Dez.</translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Betting</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decks</source>
+        <translation>
+            <numerusform>%n Deck</numerusform>
+            <numerusform>%n Decks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Zählungen</translation>
+    </message>
+    <message>
+        <source>Playing drill</source>
+        <translation>Spieltraining</translation>
+    </message>
+    <message>
+        <source>Deck estimation</source>
+        <translation>Deck-Schätzen</translation>
+    </message>
+    <message>
+        <source>True count</source>
+        <translation>True Count</translation>
+    </message>
+    <message>
+        <source>Pair of Aces</source>
+        <translation>Paar Asse</translation>
+    </message>
+    <message>
+        <source>Pair of %1s</source>
+        <translation>Paar %1er</translation>
+    </message>
+    <message>
+        <source>Soft %1</source>
+        <translation>Soft %1</translation>
+    </message>
+    <message>
+        <source>Hard %1</source>
+        <translation>Hart %1</translation>
+    </message>
+    <message>
+        <source>%1 against an Ace</source>
+        <translation>%1 gegen ein Ass</translation>
+    </message>
+    <message>
+        <source>%1 against an 8</source>
+        <translation>%1 gegen eine 8</translation>
+    </message>
+    <message>
+        <source>%1 against a %2</source>
+        <translation>%1 gegen eine %2</translation>
+    </message>
+    <message>
+        <source>%1  You&apos;re Right!</source>
+        <translation>%1  Richtig!</translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Hit</source>
+        <translation>%1  Karte wäre richtig gewesen</translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Stood</source>
+        <translation>%1  Stehen wäre richtig gewesen</translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Doubled</source>
+        <translation>%1  Verdoppeln wäre richtig gewesen</translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Split</source>
+        <translation>%1  Teilen wäre richtig gewesen</translation>
+    </message>
+    <message>
+        <source>%1 (your play table)</source>
+        <translation>%1 (Ihre Spieltabelle)</translation>
+    </message>
+    <message>
+        <source>%1 (your play table; the deck says %2)</source>
+        <translation>%1 (Ihre Spieltabelle; das Übungsdeck sagt %2)</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>Stehen</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Verdoppeln</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Score: none yet</source>
+        <translation>Ergebnis: noch keines</translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2 right (%3%), %4 an answer</source>
+        <translation>Ergebnis: %1 von %2 richtig (%3 %), %4 je Antwort</translation>
+    </message>
+    <message>
+        <source>Best: none</source>
+        <translation>Bestzeit: keine</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Bestzeit: %1</translation>
+    </message>
+    <message>
+        <source>Counts right: %1 of %2 (%3%)</source>
+        <translation>Zählungen richtig: %1 von %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>%1 deck</source>
+        <translation>%1 Deck</translation>
+    </message>
+    <message>
+        <source>%1 decks</source>
+        <translation>%1 Decks</translation>
+    </message>
+    <message>
+        <source>Hands Won</source>
+        <translation>Gewonnene Hände</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Einfach</translation>
+    </message>
+    <message>
+        <source>BlackJack</source>
+        <translation>BlackJack</translation>
+    </message>
+    <message>
+        <source>Double Down</source>
+        <translation>Verdoppelt</translation>
+    </message>
+    <message>
+        <source>Hands Lost</source>
+        <translation>Verlorene Hände</translation>
+    </message>
+    <message>
+        <source>Hands Pushed</source>
+        <translation>Unentschiedene Hände</translation>
+    </message>
+    <message>
+        <source>Hand Statistics    Player:%1</source>
+        <translation>Handstatistik    Spieler:%1</translation>
+    </message>
+    <message>
+        <source>%1: please enter %2.</source>
+        <translation>%1: Bitte geben Sie %2 ein.</translation>
+    </message>
+    <message>
+        <source>a whole number of decks from 1 to 8</source>
+        <translation>eine ganze Zahl von Decks von 1 bis 8</translation>
+    </message>
+    <message>
+        <source>a whole number from 50 to 95 followed by &quot;%&quot;, such as 75%</source>
+        <translation>eine ganze Zahl von 50 bis 95, gefolgt von „%“, etwa 75%</translation>
+    </message>
+    <message>
+        <source>a number of tenths of a second from 0 to 100, such as 2.5</source>
+        <translation>eine Zahl von Zehntelsekunden von 0 bis 100, etwa 2.5</translation>
+    </message>
+    <message>
+        <source>a whole number of dollars from $1 to $1000000000</source>
+        <translation>einen ganzen Dollarbetrag von $1 bis $1000000000</translation>
+    </message>
+    <message>
+        <source>a whole number of dollars from $1 to $32767</source>
+        <translation>einen ganzen Dollarbetrag von $1 bis $32767</translation>
+    </message>
+    <message>
+        <source>a whole number of units from 1 to 32767</source>
+        <translation>eine ganze Zahl von Einheiten von 1 bis 32767</translation>
+    </message>
+    <message>
+        <source>a number from -32768 to 32767 (a fraction is rounded)</source>
+        <translation>eine Zahl von -32768 bis 32767 (ein Bruch wird gerundet)</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Hit</source>
@@ -25,27 +463,19 @@
     </message>
     <message>
         <source>By &amp;Hit Only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;1 Card a Second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;%1 Cards a Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur bei &amp;Karte</translation>
     </message>
     <message>
         <source>rounded down</source>
-        <translation type="unfinished"></translation>
+        <translation>abgerundet</translation>
     </message>
     <message>
         <source>truncated towards zero</source>
-        <translation type="unfinished"></translation>
+        <translation>zur Null hin abgeschnitten</translation>
     </message>
     <message>
         <source>rounded to the nearest, halves away from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>auf das Nächste gerundet, Hälften von der Null weg</translation>
     </message>
     <message>
         <source>soft %1</source>
@@ -59,6 +489,13 @@
         <source>Player %1: %2 (%3) against %4</source>
         <translation>Spieler %1: %2 (%3) gegen %4</translation>
     </message>
+    <message numerus="yes">
+        <source>&amp;%n Card(s) a Second</source>
+        <translation>
+            <numerusform>&amp;%n Karte pro Sekunde</numerusform>
+            <numerusform>&amp;%n Karten pro Sekunde</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kelvane::AboutDialog</name>
@@ -68,7 +505,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;%1 %2&lt;/h2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;%1 %2&lt;/h2&gt;</translation>
     </message>
     <message>
         <source>A blackjack table and card-counting trainer.</source>
@@ -76,7 +513,7 @@
     </message>
     <message>
         <source>This program is free software under the GNU General Public License, version 3 or (at your option) any later version. It comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm ist freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version. Es wird ohne jede Gewährleistung geliefert.</translation>
     </message>
     <message>
         <source>Your rules, strategies and history are kept in:
@@ -124,108 +561,103 @@
     </message>
     <message>
         <source>%1 cards left that you have not seen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Karten übrig, die Sie nicht gesehen haben</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erlaubt</translation>
     </message>
     <message>
         <source>Play table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieltabelle: %1</translation>
     </message>
     <message>
         <source>Working it out...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird berechnet...</translation>
     </message>
     <message>
         <source>Best for this shoe: %1 (differs from the play table)</source>
-        <translation type="unfinished"></translation>
+        <translation>Am besten für diesen Schlitten: %1 (weicht von der Spieltabelle ab)</translation>
     </message>
     <message>
         <source>Best for this shoe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Am besten für diesen Schlitten: %1</translation>
     </message>
     <message>
         <source>Last error: %1 where %2 was best, cost %3 bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Fehler: %1, wo %2 am besten war, Kosten %3 Einsätze</translation>
     </message>
     <message>
         <source>Last error: none</source>
         <translation>Letzter Fehler: keiner</translation>
     </message>
-    <message>
-        <source>1 error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 errors</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cost of errors: %1 bets in %2</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Cost of errors: %1 bets in %n error(s)</source>
+        <translation>
+            <numerusform>Kosten der Fehler: %1 Einsätze in %n Fehler</numerusform>
+            <numerusform>Kosten der Fehler: %1 Einsätze in %n Fehlern</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>kelvane::App</name>
     <message>
         <source>No data folder could be found or made: the program goes on with its built-in settings and strategy, and cannot save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Datenordner gefunden oder angelegt werden: Das Programm arbeitet mit seinen eingebauten Einstellungen und seiner Strategie weiter und kann sie nicht speichern.</translation>
     </message>
 </context>
 <context>
     <name>kelvane::BankrollChart</name>
     <message>
         <source>Bankroll, hand by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapital, Hand für Hand</translation>
     </message>
     <message>
         <source>Bankroll of Player %1, hand by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapital von Spieler %1, Hand für Hand</translation>
     </message>
     <message>
         <source>Click a player button</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Spielertaste</translation>
     </message>
     <message>
         <source>No hand of this player has been settled yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Von diesem Spieler wurde noch keine Hand abgerechnet</translation>
     </message>
     <message>
         <source>Hands settled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerechnete Hände</translation>
     </message>
 </context>
 <context>
     <name>kelvane::BankrollFanChart</name>
     <message>
         <source>Bankroll paths over the hours played</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapitalverläufe über die gespielten Stunden</translation>
     </message>
     <message>
         <source>After %1 hours of %2 paths from $%3: median $%4, 5% of the paths below $%5, 95% below $%6</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 Stunden von %2 Verläufen ab $%3: Median $%4, 5 % der Verläufe unter $%5, 95 % unter $%6</translation>
     </message>
     <message>
         <source>Bankroll over the hours played</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapital über die gespielten Stunden</translation>
     </message>
     <message>
         <source>Bankroll over %1 hours, %2 paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapital über %1 Stunden, %2 Verläufe</translation>
     </message>
     <message>
         <source>Run a simulation of more rounds than one trip to see the bankroll&apos;s paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulieren Sie mehr Runden als eine Reise, um die Verläufe des Kapitals zu sehen</translation>
     </message>
     <message>
         <source>hours; line: median, band: 5% to 95% of the paths, a ruined path stays at $0</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden; Linie: Median, Band: 5 % bis 95 % der Verläufe, ein ruinierter Verlauf bleibt bei $0</translation>
     </message>
 </context>
 <context>
@@ -248,43 +680,43 @@
     </message>
     <message>
         <source>&amp;1X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1X</translation>
     </message>
     <message>
         <source>&amp;2x</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2x</translation>
     </message>
     <message>
         <source>&amp;3X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3X</translation>
     </message>
     <message>
         <source>&amp;4X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4X</translation>
     </message>
     <message>
         <source>&amp;5X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5X</translation>
     </message>
     <message>
         <source>&amp;6X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6X</translation>
     </message>
     <message>
         <source>&amp;7X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;7X</translation>
     </message>
     <message>
         <source>&amp;8X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;8X</translation>
     </message>
     <message>
         <source>&amp;9X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;9X</translation>
     </message>
     <message>
         <source>1&amp;0X</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;0X</translation>
     </message>
     <message>
         <source>Player %1 Bet</source>
@@ -303,31 +735,31 @@
     <name>kelvane::CountResultChart</name>
     <message>
         <source>Result by count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis nach Zählung</translation>
     </message>
     <message>
         <source>Result by count, Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis nach Zählung, Spieler %1</translation>
     </message>
     <message>
         <source>Click a player button</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Spielertaste</translation>
     </message>
     <message>
         <source>No hand of this player has been settled yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Von diesem Spieler wurde noch keine Hand abgerechnet</translation>
     </message>
     <message>
         <source>count to</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählung bis</translation>
     </message>
     <message>
         <source>hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Hände</translation>
     </message>
     <message>
         <source>dollars won per 100 dollars wagered, by the count at the start of the round</source>
-        <translation type="unfinished"></translation>
+        <translation>gewonnene Dollar je 100 gesetzte Dollar, nach der Zählung zu Beginn der Runde</translation>
     </message>
 </context>
 <context>
@@ -368,10 +800,6 @@
 <context>
     <name>kelvane::CountingDrillWindow</name>
     <message>
-        <source>. The drill starts without records. The file is left as it is; before a finished run replaces it, a copy is kept as %1.broken.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -381,59 +809,59 @@
     </message>
     <message>
         <source>C&amp;ount Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abzählen</translation>
     </message>
     <message>
         <source>&amp;One at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einzeln</translation>
     </message>
     <message>
         <source>&amp;Two at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zwei auf einmal</translation>
     </message>
     <message>
         <source>&amp;Decks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decks</translation>
     </message>
     <message>
         <source>&amp;One</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eins</translation>
     </message>
     <message>
         <source>T&amp;wo</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;wei</translation>
     </message>
     <message>
         <source>&amp;Four</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vier</translation>
     </message>
     <message>
         <source>&amp;Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;cht</translation>
     </message>
     <message>
         <source>&amp;Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo</translation>
     </message>
     <message>
         <source>&amp;Ask the Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach der Zählung &amp;fragen</translation>
     </message>
     <message>
         <source>Ask It &amp;Three Times a Shoe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dreimal je Schlitten fragen</translation>
     </message>
     <message>
         <source>Toggle &amp;Count</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zählung ein/aus</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischen</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu beginnen</translation>
     </message>
     <message>
         <source>&amp;Hit</source>
@@ -441,50 +869,46 @@
     </message>
     <message>
         <source>What is the running count?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lautet der Running Count?</translation>
     </message>
     <message>
         <source>Right! The running count is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig! Der Running Count ist %1.</translation>
     </message>
     <message>
         <source>Wrong: the running count is %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch: Der Running Count ist %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>%1. The drill starts without records. The file is left as it is; before a finished run replaces it, a copy is kept as %2.broken.</source>
+        <translation>%1. Das Training beginnt ohne Bestwerte. Die Datei bleibt, wie sie ist; bevor ein beendeter Durchgang sie ersetzt, wird eine Kopie als %2.broken aufbewahrt.</translation>
     </message>
 </context>
 <context>
     <name>kelvane::DeckEstimationDrillWindow</name>
     <message>
         <source>Shoe of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 deck</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 decks</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlitten mit</translation>
     </message>
     <message>
         <source>Decks left in the shoe</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Decks im Schlitten</translation>
     </message>
     <message>
         <source> decks</source>
-        <translation type="unfinished"></translation>
+        <translation> Decks</translation>
     </message>
     <message>
         <source>&amp;Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antworten</translation>
     </message>
     <message>
         <source>Deck &amp;marks beside the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Deck-&amp;Marken neben dem Ablagefach</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -492,38 +916,45 @@
     </message>
     <message>
         <source>Question %1 of %2: how many decks are left in the shoe?</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 von %2: Wie viele Decks sind noch im Schlitten?</translation>
     </message>
     <message>
         <source>&amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noch einmal</translation>
     </message>
     <message>
         <source>Right: %1 left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig: %1 übrig.</translation>
     </message>
     <message>
         <source>Wrong: %1 left, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch: %1 übrig, nicht %2.</translation>
     </message>
     <message>
         <source>Time: %1 (%2 cards in the tray)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: %1 (%2 Karten im Ablagefach)</translation>
     </message>
     <message>
         <source>Session over: %1 of %2 right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung beendet: %1 von %2 richtig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deck(s)</source>
+        <translation>
+            <numerusform>%n Deck</numerusform>
+            <numerusform>%n Decks</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>kelvane::ErrorRateChart</name>
     <message>
         <source>Errors per 100 hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler je 100 Hände</translation>
     </message>
     <message>
         <source>No hand of a human player yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Hand eines menschlichen Spielers</translation>
     </message>
     <message>
         <source>Betting</source>
@@ -531,15 +962,14 @@
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
-    <message>
-        <source>over 1 hand of the human players</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>over %1 hands of the human players</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>over %n hand(s) of the human players</source>
+        <translation>
+            <numerusform>über %n Hand der menschlichen Spieler</numerusform>
+            <numerusform>über %n Hände der menschlichen Spieler</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -570,7 +1000,7 @@
     </message>
     <message>
         <source>What the actions that differed from the best action cost, in initial bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die Aktionen, die von der besten abwichen, gekostet haben, in Anfangseinsätzen</translation>
     </message>
     <message>
         <source>Description of Betting and Playing Errors</source>
@@ -770,24 +1200,24 @@
 <context>
     <name>kelvane::MistakesModel</name>
     <message>
-        <source> (the playing drill cannot deal this hand as two cards)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Situation</source>
-        <translation type="unfinished"></translation>
+        <translation>Situation</translation>
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielt</translation>
     </message>
     <message>
         <source>Share wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil falsch</translation>
+    </message>
+    <message>
+        <source>%1 (the playing drill cannot deal this hand as two cards)</source>
+        <translation>%1 (das Spieltraining kann diese Hand nicht als zwei Karten austeilen)</translation>
     </message>
 </context>
 <context>
@@ -870,23 +1300,23 @@
     </message>
     <message>
         <source>Down: -3.5 becomes -4, 3.5 becomes 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts: -3,5 wird -4, 3,5 wird 3</translation>
     </message>
     <message>
         <source>Towards zero: -3.5 becomes -3, 3.5 becomes 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Null hin: -3,5 wird -3, 3,5 wird 3</translation>
     </message>
     <message>
         <source>To the nearest, halves away from zero: -3.5 becomes -4, 3.5 becomes 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf das Nächste, Hälften von der Null weg: -3,5 wird -4, 3,5 wird 4</translation>
     </message>
     <message>
         <source>Decks left to the nearest whole deck, at least one</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Decks auf das nächste ganze Deck, mindestens eines</translation>
     </message>
     <message>
         <source>Decks left to the nearest half deck, at least a half</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Decks auf das nächste halbe Deck, mindestens ein halbes</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -971,24 +1401,20 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::PlayingDrillWindow</name>
-    <message>
-        <source>1 situation due</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 situations due</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Start Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Training &amp;starten</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -996,23 +1422,23 @@
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hände</translation>
     </message>
     <message>
         <source>&amp;Borderline Hands (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grenzfälle (%1)</translation>
     </message>
     <message>
         <source>Hands from &amp;My Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Hände aus &amp;meiner Strategie</translation>
     </message>
     <message>
         <source>M&amp;y Mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine &amp;Fehler</translation>
     </message>
     <message>
         <source>House</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Player</source>
@@ -1039,28 +1465,50 @@
 %1
 
 The drill deals no hands from it; Hands from My Strategy still work.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>: Start Drill deals them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Übungsdeck kann nicht verwendet werden:
+%1
+
+Das Training teilt daraus keine Hände aus; „Hände aus meiner Strategie“ funktioniert weiterhin.</translation>
     </message>
     <message>
         <source>No situations due. They come back in a later table session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Situationen fällig. Sie kommen in einer späteren Sitzung am Tisch wieder.</translation>
     </message>
     <message>
         <source>No history is kept, so no situations are due.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 hands: %2 of %3 right (%4%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird kein Verlauf geführt, daher sind keine Situationen fällig.</translation>
     </message>
     <message>
         <source>Hands from your strategy:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hände aus Ihrer Strategie:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n situation(s) due</source>
+        <translation>
+            <numerusform>%n Situation fällig</numerusform>
+            <numerusform>%n Situationen fällig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n situation(s) due: Start Drill deals them.</source>
+        <translation>
+            <numerusform>%n Situation fällig: „Training starten“ teilt sie aus.</numerusform>
+            <numerusform>%n Situationen fällig: „Training starten“ teilt sie aus.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Hard hands: %1 of %2 right (%3%)</source>
+        <translation>Harte Hände: %1 von %2 richtig (%3 %)</translation>
+    </message>
+    <message>
+        <source>Soft hands: %1 of %2 right (%3%)</source>
+        <translation>Soft-Hände: %1 von %2 richtig (%3 %)</translation>
+    </message>
+    <message>
+        <source>Pair hands: %1 of %2 right (%3%)</source>
+        <translation>Paare: %1 von %2 richtig (%3 %)</translation>
     </message>
 </context>
 <context>
@@ -1095,59 +1543,59 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>Deal this situation in the playing drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Situation im Spieltraining austeilen</translation>
     </message>
     <message>
         <source>No history is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird kein Verlauf geführt</translation>
     </message>
     <message>
         <source>Reading the history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf wird gelesen...</translation>
     </message>
     <message>
         <source>No drill answered yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Training beantwortet</translation>
     </message>
     <message>
         <source>Counting drill: seconds per deck, by day</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähltraining: Sekunden je Deck, nach Tag</translation>
     </message>
     <message>
         <source>No counting drill run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Zähltraining gelaufen</translation>
     </message>
     <message>
         <source>Drills: share of right answers, by day</source>
-        <translation type="unfinished"></translation>
+        <translation>Training: Anteil richtiger Antworten, nach Tag</translation>
     </message>
     <message>
         <source>(double-click one, or Drill This, to practise it)</source>
-        <translation type="unfinished"></translation>
+        <translation>(doppelklicken oder „Dies trainieren“, um sie zu üben)</translation>
     </message>
     <message>
         <source>None yet: every decision so far was right</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine: Jede Entscheidung war bisher richtig</translation>
     </message>
     <message>
         <source>No hands recorded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Hände aufgezeichnet</translation>
     </message>
     <message>
         <source>Accuracy, by session</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit, nach Sitzung</translation>
     </message>
     <message>
         <source>Accuracy, by day</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit, nach Tag</translation>
     </message>
     <message>
         <source>Errors per 100 hands, by session</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler je 100 Hände, nach Sitzung</translation>
     </message>
     <message>
         <source>Errors per 100 hands, by day</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler je 100 Hände, nach Tag</translation>
     </message>
 </context>
 <context>
@@ -1178,11 +1626,11 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>9,10,11</source>
-        <translation type="unfinished"></translation>
+        <translation>9,10,11</translation>
     </message>
     <message>
         <source>10,11</source>
-        <translation type="unfinished"></translation>
+        <translation>10,11</translation>
     </message>
     <message>
         <source>Once</source>
@@ -1229,7 +1677,7 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&amp;Run</source>
@@ -1337,7 +1785,7 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>Best ramp: win per 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Rampe: Gewinn je 100</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
@@ -1357,7 +1805,7 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>Table minimum and maximum bet in units, as MIN-MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindest- und Höchsteinsatz des Tisches in Einheiten, als MIN-MAX</translation>
     </message>
     <message>
         <source>R&amp;ounds:</source>
@@ -1365,7 +1813,7 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>Rounds to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu spielende Runden</translation>
     </message>
     <message>
         <source>&amp;Bankroll:</source>
@@ -1373,7 +1821,7 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>Bankroll in dollars</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapital in Dollar</translation>
     </message>
     <message>
         <source>&amp;Spread (units):</source>
@@ -1381,7 +1829,7 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>Spread, minimum to maximum bet in units</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanne, Mindest- bis Höchsteinsatz in Einheiten</translation>
     </message>
     <message>
         <source>&amp;Kelly fraction:</source>
@@ -1389,7 +1837,7 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>Kelly fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelly-Anteil</translation>
     </message>
     <message>
         <source>Rounds &amp;per hour:</source>
@@ -1397,7 +1845,7 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>Rounds per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden je Stunde</translation>
     </message>
     <message>
         <source>&amp;Trip (hours):</source>
@@ -1405,31 +1853,31 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>Trip length in hours, for the bankroll paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisedauer in Stunden, für die Kapitalverläufe</translation>
     </message>
     <message>
         <source>Run the simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation starten</translation>
     </message>
     <message>
         <source>Cancel the simulation, keeping the rounds played</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulation abbrechen, die gespielten Runden bleiben erhalten</translation>
     </message>
     <message>
         <source>Rounds played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Runden</translation>
     </message>
     <message>
         <source>Simulation status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand der Simulation</translation>
     </message>
     <message>
         <source>Use this ramp as the strategy&apos;s bet ladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Rampe als Einsatzleiter der Strategie verwenden</translation>
     </message>
     <message>
         <source>The latest runs kept in the progress history, newest first: compare strategies and rules side by side. Figures in betting units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzten im Fortschrittsverlauf gespeicherten Läufe, die neuesten zuerst: Vergleichen Sie Strategien und Regeln nebeneinander. Werte in Einsatzeinheiten.</translation>
     </message>
     <message>
         <source>&amp;Figures</source>
@@ -1449,7 +1897,7 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>Close the simulation window</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Simulationsfenster schließen</translation>
     </message>
     <message>
         <source>Set the inputs and press Run.</source>
@@ -1457,123 +1905,123 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>&lt;b&gt;Rules:&lt;/b&gt; %1&lt;br&gt;&lt;b&gt;Strategy:&lt;/b&gt; %2&lt;br&gt;&lt;b&gt;Seats:&lt;/b&gt; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Regeln:&lt;/b&gt; %1&lt;br&gt;&lt;b&gt;Strategie:&lt;/b&gt; %2&lt;br&gt;&lt;b&gt;Plätze:&lt;/b&gt; %3</translation>
     </message>
     <message>
         <source>%1 up to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>%1 above</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 darüber</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;b&gt;Bet ladder&lt;/b&gt; (units by the running count): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;b&gt;Einsatzleiter&lt;/b&gt; (Einheiten nach dem Running Count): %1</translation>
     </message>
     <message>
         <source>&lt;br&gt;Your own seats are played by the play table and bet flat.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Ihre eigenen Plätze werden nach der Spieltabelle gespielt und setzen gleichbleibend.</translation>
     </message>
     <message>
         <source>The spread is not right: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spanne stimmt nicht: %1</translation>
     </message>
     <message>
         <source>Playing %1 rounds on %2 threads...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele %1 Runden auf %2 Threads...</translation>
     </message>
     <message>
         <source>Cancelling: the rounds played so far are kept...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch: Die bisher gespielten Runden bleiben erhalten...</translation>
     </message>
     <message>
         <source>Cancelled before a round was played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen, bevor eine Runde gespielt wurde.</translation>
     </message>
     <message>
         <source>Cancelled after %1 of %2 rounds (%3 s); the figures are those of the rounds played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen nach %1 von %2 Runden (%3 s); die Werte sind die der gespielten Runden.</translation>
     </message>
     <message>
         <source>Played %1 rounds in %2 s. A unit is $%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Runden in %2 s gespielt. Eine Einheit ist $%3.</translation>
     </message>
     <message>
         <source>Expected win (units)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwarteter Gewinn (Einheiten)</translation>
     </message>
     <message>
         <source>Standard deviation (units)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung (Einheiten)</translation>
     </message>
     <message>
         <source>Expected win ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwarteter Gewinn ($)</translation>
     </message>
     <message>
         <source>N0 (rounds)</source>
-        <translation type="unfinished"></translation>
+        <translation>N0 (Runden)</translation>
     </message>
     <message>
         <source>none: the game loses</source>
-        <translation type="unfinished"></translation>
+        <translation>keine: das Spiel verliert</translation>
     </message>
     <message>
         <source>DI</source>
-        <translation type="unfinished"></translation>
+        <translation>DI</translation>
     </message>
     <message>
         <source>Risk of ruin, for ever, with $%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruinrisiko, auf Dauer, mit $%1</translation>
     </message>
     <message>
         <source>Risk of ruin in a trip of %1 hours (%2 trips simulated)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruinrisiko auf einer Reise von %1 Stunden (%2 Reisen simuliert)</translation>
     </message>
     <message>
         <source>Risk of ruin in a trip, by the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruinrisiko auf einer Reise, nach der Formel</translation>
     </message>
     <message>
         <source>The seats as they bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Plätze, wie sie setzen</translation>
     </message>
     <message>
         <source>Your ladder, by true count</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Leiter, nach True Count</translation>
     </message>
     <message>
         <source>The ladder goes by the running count. Use This Ramp writes each true count as the running count true count x %1 (the decks of the whole shoe), with bets rounded to whole units. As fewer decks are left the true count of a running count rises, so the ladder never bets more than the ramp at a round&apos;s true count; early in the shoe it bets less. The ramps&apos; figures are worked out from the true count rows; &quot;Your ladder&quot; reads the ladder the same way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leiter richtet sich nach dem Running Count. „Diese Rampe übernehmen“ schreibt jeden True Count als Running Count True Count x %1 (die Decks des ganzen Schlittens), mit auf ganze Einheiten gerundeten Einsätzen. Je weniger Decks übrig sind, desto höher ist der True Count eines Running Counts, daher setzt die Leiter nie mehr als die Rampe beim True Count einer Runde; früh im Schlitten setzt sie weniger. Die Werte der Rampen werden aus den True-Count-Zeilen berechnet; „Ihre Leiter“ liest die Leiter ebenso.</translation>
     </message>
     <message>
         <source> The ramp has %1 steps and the ladder ten lines: the closest steps are joined at the lower bet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (cancelled)</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Rampe hat %1 Stufen und die Leiter zehn Zeilen: Die nächstliegenden Stufen werden zum niedrigeren Einsatz zusammengefasst.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">keine</translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source> of $%1</source>
-        <translation type="unfinished"></translation>
+        <translation> von $%1</translation>
     </message>
     <message>
         <source>Write the best ramp into the bet ladder of %1 (running count = true count x %2) and save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beste Rampe in die Einsatzleiter von %1 schreiben (Running Count = True Count x %2) und speichern?</translation>
     </message>
     <message>
         <source>The ramp was not written: the bet ladder is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rampe wurde nicht geschrieben: Die Einsatzleiter bleibt, wie sie war.</translation>
     </message>
     <message>
         <source>The best ramp is now the bet ladder of %1, saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beste Rampe ist jetzt die Einsatzleiter von %1, gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (abgebrochen)</translation>
     </message>
 </context>
 <context>
@@ -1639,7 +2087,7 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>DEALER UP CARD</source>
-        <translation type="unfinished"></translation>
+        <translation>OFFENE KARTE DER BANK</translation>
     </message>
     <message>
         <source>P
@@ -1653,11 +2101,22 @@ H
 A
 N
 D</source>
-        <translation type="unfinished"></translation>
+        <translation>S
+P
+I
+E
+L
+E
+R
+
+H
+A
+N
+D</translation>
     </message>
     <message>
         <source>Playing Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielzug</translation>
     </message>
     <message>
         <source>Stand</source>
@@ -1679,16 +2138,19 @@ D</source>
         <source>Keys: arrows move,
 Shift+arrows select,
 H S D P write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten: Pfeile bewegen,
+Umschalt+Pfeile wählen aus,
+H S D P schreiben.</translation>
     </message>
     <message>
         <source>Best Chart for
 These Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Tabelle für
+diese Regeln</translation>
     </message>
     <message>
         <source>Fill the play table with the basic strategy for the current house rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieltabelle mit der Grundstrategie für die aktuellen Hausregeln füllen</translation>
     </message>
     <message>
         <source>Count</source>
@@ -1704,66 +2166,73 @@ These Rules</source>
     </message>
     <message>
         <source>Count Value of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählwert von %1</translation>
     </message>
     <message>
         <source>Count on line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählung in Zeile %1</translation>
     </message>
     <message>
         <source>Units on line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten in Zeile %1</translation>
     </message>
     <message>
         <source>The counts of the bet ladder should rise from line to line, but line %1 is not above line %2. The ladder is kept as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zählungen der Einsatzleiter sollten von Zeile zu Zeile steigen, aber Zeile %1 liegt nicht über Zeile %2. Die Leiter bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>Strategy File</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategiedatei</translation>
     </message>
     <message>
         <source>Strategy (*.stg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategie (*.stg)</translation>
     </message>
     <message>
         <source>There is no data folder to keep the strategy file in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Datenordner für die Strategiedatei.</translation>
     </message>
     <message>
         <source>The strategy file could not be loaded; the tables are as they were.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Strategiedatei konnte nicht geladen werden; die Tabellen bleiben, wie sie waren.
+
+%1</translation>
     </message>
     <message>
         <source>The data folder already holds a different strategy file named %1.
 Replace it with the chosen one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenordner enthält schon eine andere Strategiedatei namens %1.
+Soll sie durch die gewählte ersetzt werden?</translation>
     </message>
     <message>
         <source>The strategy file could not be copied into the data folder; the tables are as they were.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Strategiedatei konnte nicht in den Datenordner kopiert werden; die Tabellen bleiben, wie sie waren.
+
+%1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as the name of a strategy file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Name einer Strategiedatei verwendet werden.</translation>
     </message>
     <message>
         <source>There is no data folder to write to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Datenordner, in den geschrieben werden kann.</translation>
     </message>
     <message>
         <source>The settings and strategy could not be saved.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen und die Strategie konnten nicht gespeichert werden.
+
+%1</translation>
     </message>
     <message>
         <source>%1 is saved in the data folder, %2, where the settings can find it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist im Datenordner %2 gespeichert, wo die Einstellungen sie finden.</translation>
     </message>
 </context>
 <context>
@@ -1777,27 +2246,27 @@ Replace it with the chosen one?</source>
     <name>kelvane::TrueCountChart</name>
     <message>
         <source>Expected value and frequency by true count</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartungswert und Häufigkeit nach True Count</translation>
     </message>
     <message>
         <source>true count %1: %2% plus or minus %3%, %4% of the rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>True Count %1: %2 % plus/minus %3 %, %4 % der Runden</translation>
     </message>
     <message>
         <source>Expected value by true count</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartungswert nach True Count</translation>
     </message>
     <message>
         <source>Run a simulation to see its figures by true count</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie eine Simulation, um ihre Werte nach True Count zu sehen</translation>
     </message>
     <message>
         <source>share of the rounds, up to %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Runden, bis %1 %</translation>
     </message>
     <message>
         <source>won per unit bet, bars one standard error; grey: share of the rounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinn je gesetzter Einheit, Balken ein Standardfehler; grau: Anteil der Runden</translation>
     </message>
 </context>
 <context>
@@ -1808,7 +2277,7 @@ Replace it with the chosen one?</source>
     </message>
     <message>
         <source>Decks left</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Decks</translation>
     </message>
     <message>
         <source>True count</source>
@@ -1816,11 +2285,11 @@ Replace it with the chosen one?</source>
     </message>
     <message>
         <source>&amp;Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antworten</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1828,39 +2297,39 @@ Replace it with the chosen one?</source>
     </message>
     <message>
         <source>A shoe of %1, decks left to the %2, the true count %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schlitten mit %1, verbleibende Decks auf das %2, der True Count %3.</translation>
     </message>
     <message>
         <source>whole deck</source>
-        <translation type="unfinished"></translation>
+        <translation>ganze Deck</translation>
     </message>
     <message>
         <source>half deck</source>
-        <translation type="unfinished"></translation>
+        <translation>halbe Deck</translation>
     </message>
     <message>
         <source>Question %1 of %2: the true count?</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 von %2: Wie lautet der True Count?</translation>
     </message>
     <message>
         <source>&amp;Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noch einmal</translation>
     </message>
     <message>
         <source>Right: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig: %1.</translation>
     </message>
     <message>
         <source>Wrong: %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch: %1, nicht %2.</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: %1</translation>
     </message>
     <message>
         <source>Session over: %1 of %2 right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung beendet: %1 von %2 richtig.</translation>
     </message>
 </context>
 </TS>

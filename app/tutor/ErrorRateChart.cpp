@@ -66,8 +66,7 @@ void ErrorRateChart::paintEvent(QPaintEvent* /*event*/)
     painter.setPen(QColor(110, 110, 110));
     painter.setFont(chart::Font(10.5, false, s));
     painter.drawText(QRectF(area.left(), plot.bottom() + 22 * s, area.width(), 14 * s), Qt::AlignCenter,
-                     rates_.hands == 1 ? tr("over 1 hand of the human players")
-                                       : tr("over %1 hands of the human players").arg(rates_.hands));
+                     tr("over %n hand(s) of the human players", nullptr, static_cast<int>(rates_.hands)));
 }
 
 } // namespace kelvane

@@ -16,6 +16,7 @@
 #include "stats/StatsText.h"
 #include "table/NeverMinimised.h"
 #include "tutor/ErrorRateChart.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -149,7 +150,11 @@ ErrorsWindow::ErrorsWindow(const GameState& state, const ErrorCosts* costs, QWid
     playingPercent_->setText(QString::fromStdString(texts.playingPercent));
     // Every entry starts with a line break, so the first line is empty and
     // the newest entry is the last.
-    log_->setPlainText(QString::fromStdString(state.errorLog).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QString log;
+    for (const Text& line : state.errorLog) {
+        log += QLatin1Char('\n') + Translated(line);
+    }
+    log_->setPlainText(log);
     chart_->Show(ErrorRatesFor(state));
     // The window opens with the focus on OK, not in the log.
     ok_->setFocus(Qt::OtherFocusReason);

@@ -40,7 +40,9 @@ std::optional<FileError> ParseDrillDeck(std::string_view text, std::string_view 
     std::vector<DrillHand> read(kDrillHands);
     for (int record = 1; record <= kDrillHands; ++record) {
         DrillHand& hand = read[static_cast<std::size_t>(record - 1)];
-        reader.ReadString(hand.message, "a hand's message");
+        std::string message;
+        reader.ReadString(message, "a hand's message");
+        hand.message = std::move(message);
         reader.ReadString(hand.answer, "a hand's answer");
         const int answerLine = reader.Line();
         reader.ReadInt16(hand.playerCard1, kFirstCardId, kLastCardId);
@@ -81,7 +83,7 @@ std::string FormatDrillDeck(std::string_view title, const std::vector<DrillHand>
     LineRecordWriter w;
     w.String(title).EndLine();
     for (const DrillHand& hand : hands) {
-        w.String(hand.message)
+        w.String(English(hand.message))
             .String(hand.answer)
             .Integer(hand.playerCard1)
             .Integer(hand.playerCard2)

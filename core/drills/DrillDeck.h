@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/FileError.h"
+#include "text/Messages.h"
 
 namespace kelvane {
 
@@ -16,7 +17,7 @@ inline constexpr int kDrillHands = 32;
 
 // One prepared hand of the playing drill.
 struct DrillHand {
-    std::string message; // shown while the hand waits for an answer
+    Text message;        // shown while the hand waits for an answer
     std::string answer;  // "H", "S", "D" or "P", compared exactly
     int16_t playerCard1 = 0; // card ids 1..52
     int16_t playerCard2 = 0;

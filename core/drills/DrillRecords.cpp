@@ -110,17 +110,17 @@ WriteOutcome SaveDrillRecords(const std::filesystem::path& folder, const DrillRe
                                &ReadsAsDrillRecords);
 }
 
-std::string BestTimeText(const DrillRecords& records, int decks)
+Text BestTimeText(const DrillRecords& records, int decks)
 {
     const int64_t best = decks >= 1 && decks <= 8 ? records.bestMs[static_cast<std::size_t>(decks)] : 0;
-    return best == 0 ? std::string("Best: none") : "Best: " + FormatDrillClock(best);
+    return best == 0 ? Text(Message::BestNone) : Text(Message::Best, {FormatDrillClock(best)});
 }
 
-std::string CountsRightText(const DrillRecords& records)
+Text CountsRightText(const DrillRecords& records)
 {
     const int64_t percent = records.countsAsked == 0 ? 0 : records.countsRight * 100 / records.countsAsked;
-    return "Counts right: " + std::to_string(records.countsRight) + " of " + std::to_string(records.countsAsked) + " (" +
-           std::to_string(percent) + "%)";
+    return Text(Message::CountsRight, {std::to_string(records.countsRight), std::to_string(records.countsAsked),
+                                       std::to_string(percent)});
 }
 
 } // namespace kelvane

@@ -9,6 +9,7 @@
 
 #include "files/AtomicFile.h"
 #include "files/FileError.h"
+#include "text/Messages.h"
 
 namespace kelvane {
 
@@ -43,7 +44,7 @@ WriteOutcome SaveDrillRecords(const std::filesystem::path& folder, const DrillRe
 
 // "Best: 01:23:45" for that deck count (or "Best: none") and
 // "Counts right: 3 of 4 (75%)".
-std::string BestTimeText(const DrillRecords& records, int decks);
-std::string CountsRightText(const DrillRecords& records);
+Text BestTimeText(const DrillRecords& records, int decks);
+Text CountsRightText(const DrillRecords& records);
 
 } // namespace kelvane

@@ -18,7 +18,17 @@ std::string CardName(int value)
     }
 }
 
-std::string AgainstText(int upValue) { return upValue == 11 ? " against an Ace" : (upValue == 8 ? " against an 8" : " against a " + CardName(upValue)); }
+// The hand against the dealer's up card: "Hard 16 against a 7".
+Text AgainstText(Text hand, int upValue)
+{
+    if (upValue == 11) {
+        return Text(Message::DrillAgainstAce, {std::move(hand)});
+    }
+    if (upValue == 8) {
+        return Text(Message::DrillAgainstEight, {std::move(hand)});
+    }
+    return Text(Message::DrillAgainst, {std::move(hand), CardName(upValue)});
+}
 
 } // namespace
 
@@ -76,21 +86,21 @@ std::string_view ShouldHaveWord(std::string_view answer)
     return "";
 }
 
-std::string_view ActionWord(std::string_view answer)
+std::optional<Message> ActionWord(std::string_view answer)
 {
     if (answer == "H") {
-        return "Hit";
+        return Message::WordHit;
     }
     if (answer == "S") {
-        return "Stand";
+        return Message::WordStand;
     }
     if (answer == "D") {
-        return "Double";
+        return Message::WordDouble;
     }
     if (answer == "P") {
-        return "Split";
+        return Message::WordSplit;
     }
-    return "";
+    return std::nullopt;
 }
 
 DrillJudgement JudgeDrillHand(const StrategyTables& tables, const DrillHand& hand)
@@ -107,13 +117,26 @@ DrillJudgement JudgeDrillHand(const StrategyTables& tables, const DrillHand& han
     return judgement;
 }
 
-std::string VerdictMessage(std::string_view message, std::string_view answer, char letter)
+Text VerdictMessage(const Text& message, std::string_view answer, char letter)
 {
-    std::string text(message);
     if (answer.size() == 1 && answer[0] == letter) {
-        return text + "  You're Right!";
+        return Text(Message::VerdictRight, {message});
     }
-    return text + "  Should've " + std::string(ShouldHaveWord(answer));
+    if (answer == "H") {
+        return Text(Message::VerdictShouldHaveHit, {message});
+    }
+    if (answer == "S") {
+        return Text(Message::VerdictShouldHaveStood, {message});
+    }
+    if (answer == "D") {
+        return Text(Message::VerdictShouldHaveDoubled, {message});
+    }
+    if (answer == "P") {
+        return Text(Message::VerdictShouldHaveSplit, {message});
+    }
+    // No play has this answer (the files and the play table let none
+    // through): the message alone.
+    return message;
 }
 
 std::optional<DrillHand> StrategyDrillHand(const StrategyTables& tables, int cardId1, int cardId2, int dealerCard)
@@ -131,19 +154,19 @@ std::optional<DrillHand> StrategyDrillHand(const StrategyTables& tables, int car
     if (cell.empty()) {
         return std::nullopt;
     }
-    std::string message;
+    Text hand;
     switch (KindOfHand(cardId1, cardId2)) {
     case HandKind::Pair:
-        message = "Pair of " + (v1 == 11 ? std::string("Aces") : CardName(v1) + "s");
+        hand = v1 == 11 ? Text(Message::DrillPairOfAces) : Text(Message::DrillPairOf, {CardName(v1)});
         break;
     case HandKind::Soft:
-        message = "Soft " + std::to_string(v1 + v2);
+        hand = Text(Message::DrillSoft, {std::to_string(v1 + v2)});
         break;
     case HandKind::Hard:
-        message = "Hard " + std::to_string(v1 + v2);
+        hand = Text(Message::DrillHard, {std::to_string(v1 + v2)});
         break;
     }
-    return DrillHand{message + AgainstText(up), cell, static_cast<int16_t>(cardId1), static_cast<int16_t>(cardId2),
+    return DrillHand{AgainstText(std::move(hand), up), cell, static_cast<int16_t>(cardId1), static_cast<int16_t>(cardId2),
                      static_cast<int16_t>(dealerCard)};
 }
 
@@ -159,7 +182,7 @@ DrillHand RandomStrategyHand(const StrategyTables& tables, Random& random)
             return *hand;
         }
     }
-    return DrillHand{"Hard 16 against a 10", "H", 49, 32, 26};
+    return DrillHand{AgainstText(Text(Message::DrillHard, {"16"}), 10), "H", 49, 32, 26};
 }
 
 void PlayingDrill::Open()
@@ -233,7 +256,7 @@ void PlayingDrill::DealShown()
     }
 }
 
-std::optional<std::string> PlayingDrill::Answer(char letter)
+std::optional<Text> PlayingDrill::Answer(char letter)
 {
     if (phase_ != PlayingDrillPhase::Dealt || ShouldHaveWord(std::string_view(&letter, 1)).empty()) {
         return std::nullopt;
@@ -261,11 +284,11 @@ std::optional<std::string> PlayingDrill::Answer(char letter)
         kind.right += lastRight_ ? 1 : 0;
     }
     phase_ = PlayingDrillPhase::Verdict;
-    std::string verdict = VerdictMessage(hand_.message, judgement_.answer, letter);
+    const Text verdict = VerdictMessage(hand_.message, judgement_.answer, letter);
     if (judgement_.Overrules()) {
-        const std::string_view deck = ActionWord(judgement_.handAnswer);
-        verdict += deck.empty() ? std::string(" (your play table)")
-                                : " (your play table; the deck says " + std::string(deck) + ")";
+        const auto deck = ActionWord(judgement_.handAnswer);
+        return deck ? Text(Message::VerdictYourTableDeckSays, {verdict, *deck})
+                    : Text(Message::VerdictYourTable, {verdict});
     }
     return verdict;
 }

@@ -44,7 +44,7 @@ std::string_view ShouldHaveWord(std::string_view answer);
 // The message after the answer `letter` to a hand whose right answer is
 // `answer`: the hand's message followed by "  You're Right!" or by
 // "  Should've " and the right play.
-std::string VerdictMessage(std::string_view message, std::string_view answer, char letter);
+Text VerdictMessage(const Text& message, std::string_view answer, char letter);
 
 // How a hand of the drill is judged: by the play table's cell for its two
 // cards against its up card, as the table at the seat judges them. The
@@ -58,8 +58,8 @@ struct DrillJudgement {
 };
 DrillJudgement JudgeDrillHand(const StrategyTables& tables, const DrillHand& hand);
 
-// "Hit", "Stand", "Double", "Split" for an answer letter; empty for anything else.
-std::string_view ActionWord(std::string_view answer);
+// "Hit", "Stand", "Double", "Split" for an answer letter; none for anything else.
+std::optional<Message> ActionWord(std::string_view answer);
 
 // A hand of the given cards judged by the play table; none when the hand is
 // a blackjack (nothing to decide) or the table's cell is not one of H, S, D, P.
@@ -104,7 +104,7 @@ public:
     // judges it by the play table (JudgeDrillHand), scores it, and answers
     // the verdict message, which says so when the table overrules the
     // deck's answer. Any other time nothing happens.
-    std::optional<std::string> Answer(char letter);
+    std::optional<Text> Answer(char letter);
     // The verdict has been shown; the next hand may be dealt.
     void VerdictShown();
     // Leaves the table clear; playing-drill mode stays until the next game.

@@ -13,16 +13,19 @@ std::string SecondsText(int64_t ms)
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
 }
 
-std::string ScoreText(const QuestionScore& score)
+Text ScoreText(const QuestionScore& score)
 {
     if (score.answered == 0) {
-        return "Score: none yet";
+        return Message::ScoreNone;
     }
-    return "Score: " + std::to_string(score.right) + " of " + std::to_string(score.answered) + " right (" +
-           std::to_string(score.percentRight()) + "%), " + SecondsText(score.averageMs()) + " an answer";
+    return Text(Message::Score, {std::to_string(score.right), std::to_string(score.answered),
+                                 std::to_string(score.percentRight()), SecondsText(score.averageMs())});
 }
 
-std::string DecksText(int halfDecks) { return HalfDecksText(halfDecks) + (halfDecks == 2 ? " deck" : " decks"); }
+Text DecksText(int halfDecks)
+{
+    return Text(halfDecks == 2 ? Message::DeckCountOne : Message::DeckCount, {HalfDecksText(halfDecks)});
+}
 
 std::string TrueCountWorking(int runningCount, int halfDecksLeft, const char* roundingName, int trueCount)
 {

@@ -123,7 +123,7 @@ public:
     void ShowBankrolls();
     // Emits one seat's bankroll label.
     void ShowBankroll(int seat);
-    void ShowTutorMessage(const std::string& text, Sound sound, double tenths);
+    void ShowTutorMessage(const Text& text, Sound sound, double tenths);
 
 private:
     // Round cycle.
@@ -197,7 +197,7 @@ private:
     void RecordPlayingError(char advice, char letter, int row);
     void CheckBet();
     void RecordBettingError(int advisedUnits);
-    void LogError(const std::string& line);
+    void LogError(Text line);
 
     void PlaySound(Sound id, double tenths)
     {

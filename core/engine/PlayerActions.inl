@@ -223,7 +223,7 @@ bool BasicEngine<kScripted>::CheckBust()
     ShowPointer(false);
     gs_.resultSound = Sound::Bust;
     gs_.resultSoundDelay = 10;
-    gs_.resultText = "";
+    gs_.handResult = Message::Verbatim;
     gs_.resultFactor = h.doubled != 0 ? -2 : -1;
     PayHand();
     ShowPointer(true);

@@ -270,7 +270,7 @@ void BasicEngine<kScripted>::DealerCheck()
             }
             gs_.curSeat = static_cast<int16_t>(s);
             gs_.curHand = 1;
-            gs_.resultText = "BlackJack";
+            gs_.handResult = Message::HandBlackJack;
             gs_.resultSound = Sound::Blackjack;
             gs_.resultSoundDelay = 20;
             gs_.resultFactor = 1.5;
@@ -283,7 +283,7 @@ void BasicEngine<kScripted>::DealerCheck()
         return;
     }
 
-    gs_.dealerHandText = "BlackJack";
+    gs_.dealerResult = Message::DealerBlackJack;
     RevealHoleCard();
     for (int s = 1; s <= kSeats; ++s) {
         Seat& seat = gs_.seats[s];

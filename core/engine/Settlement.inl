@@ -8,14 +8,27 @@
 
 namespace kelvane {
 
+namespace {
+
+// A total with the result beside it ("21 Push"), or the total alone.
+Text ResultText(Message result, int total)
+{
+    if (result == Message::Verbatim) {
+        return Text(std::to_string(total) + " ");
+    }
+    return Text(result, {std::to_string(total)});
+}
+
+} // namespace
+
 template <bool kScripted>
 void BasicEngine<kScripted>::SettleHands()
 {
     if (gs_.dealerTotal > 21) {
-        gs_.dealerHandText = "Busted";
+        gs_.dealerResult = Message::DealerBusted;
     }
     if (ui()) {
-        const std::string text = std::to_string(gs_.dealerTotal) + " " + std::string(gs_.dealerHandText);
+        const Text text = ResultText(gs_.dealerResult, gs_.dealerTotal);
         presenter_.Emit(SetLabel{LabelId::DealerHand, text, 308 + 16 * gs_.dealerCardNo, kDealerLabelHome.y, true});
     }
     const int dealer = gs_.dealerTotal;
@@ -38,22 +51,22 @@ void BasicEngine<kScripted>::SettleHands()
                 const int total = current.handTotal;
                 const bool doubled = current.doubled != 0;
                 if (total >= 22) {
-                    gs_.resultText = "Bust";
+                    gs_.handResult = Message::HandBust;
                     gs_.resultFactor = -1;
                     gs_.resultSound = Sound::Bust;
                     gs_.resultSoundDelay = 10;
                 } else if (dealer <= 21 && total < dealer) {
-                    gs_.resultText = doubled ? "DD Loss" : "Lose";
+                    gs_.handResult = doubled ? Message::HandDoubledLoss : Message::HandLose;
                     gs_.resultFactor = doubled ? -2 : -1;
                     gs_.resultSound = doubled ? Sound::DoubleLoss : Sound::Lose;
                     gs_.resultSoundDelay = doubled ? 15 : 5;
                 } else if (dealer <= 21 && total == dealer) {
-                    gs_.resultText = "Push";
+                    gs_.handResult = Message::HandPush;
                     gs_.resultFactor = 0;
                     gs_.resultSound = Sound::Push;
                     gs_.resultSoundDelay = 15;
                 } else {
-                    gs_.resultText = doubled ? "DD Win" : "Win";
+                    gs_.handResult = doubled ? Message::HandDoubledWin : Message::HandWin;
                     gs_.resultFactor = doubled ? 2 : 1;
                     gs_.resultSound = doubled ? Sound::DoubleWin : Sound::Win;
                     gs_.resultSoundDelay = doubled ? 20 : 5;
@@ -90,7 +103,7 @@ void BasicEngine<kScripted>::PayHand()
     seat.bankroll += factor * static_cast<double>(bet);
 
     if (ui()) {
-        const std::string text = std::to_string(current.handTotal) + " " + std::string(gs_.resultText);
+        const Text text = ResultText(gs_.handResult, current.handTotal);
         const Point at = ResultLabelPosition(gs_.curSeat, gs_.curHand, visibleCards);
         presenter_.Emit(SetLabel{LabelId::PlayerHand, text, at.x, at.y, true});
         Delay(gs_.settings.collectDelay);

@@ -111,7 +111,7 @@ void BasicEngine<kScripted>::ShuffleShoe(int decks)
     }
     PlaySound(Sound::Shuffle, 1);
     for (int blink = 0; blink < 3; ++blink) {
-        presenter_.Emit(SetLabel{LabelId::Banner, "Shuffling", kBannerPosition.x, kBannerPosition.y, true});
+        presenter_.Emit(SetLabel{LabelId::Banner, Message::Shuffling, kBannerPosition.x, kBannerPosition.y, true});
         Delay(gs_.settings.shuffleDelay);
         presenter_.Emit(SetLabel{LabelId::Banner, " ", kBannerPosition.x, kBannerPosition.y, true});
         Delay(gs_.settings.shuffleDelay);

@@ -24,19 +24,17 @@ bool EstimationRight(double answeredDecksLeft, double decksLeft)
     return std::abs(answeredDecksLeft - roundedToHalf) < 0.25 + 1e-9;
 }
 
-std::string SituationText(Situation situation)
+Text SituationText(Situation situation)
 {
-    std::string hand;
     const int row = situation.row;
+    const Text up = situation.dealerUp == 11 ? Text(Message::DealerAce) : Text(std::to_string(situation.dealerUp));
     if (row >= 22 && row <= 29) {
-        hand = "soft " + std::to_string(row - 20 + 11) + " (" + PlayRowLabel(row) + ")";
-    } else if (row >= 30 && row <= 39) {
-        hand = "pair " + PlayRowLabel(row);
-    } else {
-        hand = "hard " + PlayRowLabel(row);
+        return Text(Message::SituationSoft, {std::to_string(row - 20 + 11), PlayRowLabel(row), up});
     }
-    const std::string up = situation.dealerUp == 11 ? "Ace" : std::to_string(situation.dealerUp);
-    return hand + " against " + up;
+    if (row >= 30 && row <= 39) {
+        return Text(Message::SituationPair, {PlayRowLabel(row), up});
+    }
+    return Text(Message::SituationHard, {PlayRowLabel(row), up});
 }
 
 std::optional<double> PeriodSummary::playingAccuracy() const

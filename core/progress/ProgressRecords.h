@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "text/Messages.h"
+
 namespace kelvane {
 
 // What the progress history keeps. Times are milliseconds since the Unix
@@ -138,7 +140,7 @@ struct Situation {
 };
 
 // "hard 12 against 3", "soft 18 (A7) against 10", "pair 8-8 against Ace".
-std::string SituationText(Situation situation);
+Text SituationText(Situation situation);
 
 // The figures of one period (a session or a UTC day).
 struct PeriodSummary {

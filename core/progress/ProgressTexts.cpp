@@ -23,9 +23,10 @@ template <class T> std::vector<T> Latest(std::vector<T> items)
     return items;
 }
 
-std::string PeriodLabel(const PeriodSummary& period, ProgressPeriod by)
+Text PeriodLabel(const PeriodSummary& period, ProgressPeriod by)
 {
-    return by == ProgressPeriod::Session ? "#" + std::to_string(period.sessionId) : DayLabel(period.start);
+    return by == ProgressPeriod::Session ? Text(Message::SessionLabel, {std::to_string(period.sessionId)})
+                                         : DayLabel(period.start);
 }
 
 std::optional<double> PerHundredHands(int count, int hands)
@@ -50,9 +51,9 @@ template <class... Lists> std::vector<int64_t> DaysOf(const Lists&... lists)
     return Latest(std::vector<int64_t>(days.begin(), days.end()));
 }
 
-std::vector<std::string> DayLabels(const std::vector<int64_t>& days)
+std::vector<Text> DayLabels(const std::vector<int64_t>& days)
 {
-    std::vector<std::string> labels;
+    std::vector<Text> labels;
     labels.reserve(days.size());
     for (const int64_t day : days) {
         labels.push_back(DayLabel(day));
@@ -60,7 +61,7 @@ std::vector<std::string> DayLabels(const std::vector<int64_t>& days)
     return labels;
 }
 
-PlotLine AnswerLine(std::string name, const std::vector<int64_t>& days, const std::vector<AnswerSummary>& answers)
+PlotLine AnswerLine(Text name, const std::vector<int64_t>& days, const std::vector<AnswerSummary>& answers)
 {
     PlotLine line{std::move(name), std::vector<std::optional<double>>(days.size())};
     for (const AnswerSummary& summary : answers) {
@@ -74,24 +75,23 @@ PlotLine AnswerLine(std::string name, const std::vector<int64_t>& days, const st
 
 } // namespace
 
-std::string MistakeText(const MistakeSummary& mistake)
+Text MistakeText(const MistakeSummary& mistake)
 {
-    return SituationText(mistake.situation) + ": " + std::to_string(mistake.wrong) + " of " +
-           std::to_string(mistake.total) + " wrong";
+    return Text(Message::MistakeLine,
+                {SituationText(mistake.situation), std::to_string(mistake.wrong), std::to_string(mistake.total)});
 }
 
-std::string DayLabel(int64_t msSinceEpoch)
+Text DayLabel(int64_t msSinceEpoch)
 {
     using namespace std::chrono;
-    static constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const auto day = floor<days>(sys_time<milliseconds>(milliseconds(msSinceEpoch)));
     const year_month_day date(day);
-    return std::string(kMonths[static_cast<unsigned>(date.month()) - 1]) + " " +
-           std::to_string(static_cast<unsigned>(date.day()));
+    const auto month = static_cast<Message>(static_cast<unsigned>(Message::MonthJan) +
+                                            static_cast<unsigned>(date.month()) - 1);
+    return Text(month, {std::to_string(static_cast<unsigned>(date.day()))});
 }
 
-std::string ProgressHeadline(const std::vector<PeriodSummary>& sessions)
+Text ProgressHeadline(const std::vector<PeriodSummary>& sessions)
 {
     PeriodSummary all;
     int played = 0;
@@ -104,15 +104,15 @@ std::string ProgressHeadline(const std::vector<PeriodSummary>& sessions)
         played += session.hands > 0 ? 1 : 0;
     }
     if (all.hands == 0) {
-        return "No hands recorded yet";
+        return Message::NoHandsRecorded;
     }
     char rate[32];
     std::snprintf(rate, sizeof rate, "%.1f", all.playingErrors * 100.0 / all.hands);
-    return std::to_string(all.hands) + (all.hands == 1 ? " hand" : " hands") + " in " + std::to_string(played) +
-           (played == 1 ? " session" : " sessions") + ": playing " +
-           PercentText(int64_t{all.decisions - all.playingErrors}, int64_t{all.decisions}) + " right, betting " +
-           PercentText(int64_t{all.bets - all.bettingErrors}, int64_t{all.bets}) + " right, " + rate +
-           " playing errors per 100 hands";
+    return Text(Message::Headline,
+                {Text(Message::HeadlineHands, {}, static_cast<int>(all.hands)),
+                 Text(Message::HeadlineSessions, {}, played),
+                 PercentText(int64_t{all.decisions - all.playingErrors}, int64_t{all.decisions}),
+                 PercentText(int64_t{all.bets - all.bettingErrors}, int64_t{all.bets}), std::string(rate)});
 }
 
 bool ProgressPlot::empty() const
@@ -124,7 +124,7 @@ bool ProgressPlot::empty() const
 
 ProgressPlot AccuracyPlot(const std::vector<PeriodSummary>& periods, ProgressPeriod by)
 {
-    ProgressPlot plot{{}, {{"Playing", {}}, {"Betting", {}}}};
+    ProgressPlot plot{{}, {{Message::LinePlaying, {}}, {Message::LineBetting, {}}}};
     for (const PeriodSummary& period : Latest(periods)) {
         plot.labels.push_back(PeriodLabel(period, by));
         plot.lines[0].values.push_back(period.playingAccuracy());
@@ -135,7 +135,7 @@ ProgressPlot AccuracyPlot(const std::vector<PeriodSummary>& periods, ProgressPer
 
 ProgressPlot ErrorRatePlot(const std::vector<PeriodSummary>& periods, ProgressPeriod by)
 {
-    ProgressPlot plot{{}, {{"Playing", {}}, {"Betting", {}}}};
+    ProgressPlot plot{{}, {{Message::LinePlaying, {}}, {Message::LineBetting, {}}}};
     for (const PeriodSummary& period : Latest(periods)) {
         plot.labels.push_back(PeriodLabel(period, by));
         plot.lines[0].values.push_back(period.errorsPer100Hands());
@@ -158,7 +158,7 @@ ProgressPlot CountingTimePlot(const std::vector<DrillSummary>& runs)
         }
         PlotLine& line = byDecks[summary.decks];
         if (line.values.empty()) {
-            line.name = std::to_string(summary.decks) + (summary.decks == 1 ? " deck" : " decks");
+            line.name = Text(Message::LineDecks, {}, summary.decks);
             line.values.resize(days.size());
         }
         line.values[static_cast<std::size_t>(at - days.begin())] = summary.averageMs / 1000.0 / summary.decks;
@@ -187,8 +187,9 @@ ProgressPlot DrillScorePlot(const std::vector<DrillSummary>& counting, const std
         counts.back().right += summary.right;
     }
     return {DayLabels(days),
-            {AnswerLine("Counts", days, counts), AnswerLine("Playing drill", days, playing),
-             AnswerLine("Deck estimation", days, estimation), AnswerLine("True count", days, trueCount)}};
+            {AnswerLine(Message::LineCounts, days, counts), AnswerLine(Message::LinePlayingDrill, days, playing),
+             AnswerLine(Message::LineDeckEstimation, days, estimation),
+             AnswerLine(Message::LineTrueCount, days, trueCount)}};
 }
 
 } // namespace kelvane

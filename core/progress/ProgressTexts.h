@@ -12,15 +12,15 @@ namespace kelvane {
 // The texts and chart figures of the Progress window.
 
 // "hard 12 against 3: 7 of 11 wrong".
-std::string MistakeText(const MistakeSummary& mistake);
+Text MistakeText(const MistakeSummary& mistake);
 
 // A UTC day as the charts label it: "Dec 13".
-std::string DayLabel(int64_t msSinceEpoch);
+Text DayLabel(int64_t msSinceEpoch);
 
 // The line over the Progress window: hands, sessions and the accuracies over
 // the whole history ("412 hands in 6 sessions: playing 93% right, betting
 // 81% right, 5.1 errors per 100 hands"), or "No hands recorded yet".
-std::string ProgressHeadline(const std::vector<PeriodSummary>& sessions);
+Text ProgressHeadline(const std::vector<PeriodSummary>& sessions);
 
 enum class ProgressPeriod : uint8_t { Session, Day };
 
@@ -30,14 +30,14 @@ inline constexpr int kPlotPeriods = 30;
 // One line (or set of bars) of a chart: a value per label, none where the
 // period had nothing to judge.
 struct PlotLine {
-    std::string name;
+    Text name;
     std::vector<std::optional<double>> values;
     bool operator==(const PlotLine&) const = default;
 };
 
 // A chart's figures: the labels along the bottom, oldest first, and its lines.
 struct ProgressPlot {
-    std::vector<std::string> labels;
+    std::vector<Text> labels;
     std::vector<PlotLine> lines;
     bool operator==(const ProgressPlot&) const = default;
     // Whether any line has a value.

@@ -170,9 +170,6 @@ std::optional<int16_t> ParseTableNumber(std::string_view text, int min, int max)
     return static_cast<int16_t>(value);
 }
 
-std::string RefusalText(std::string_view box, std::string_view accepted)
-{
-    return std::string(box) + ": please enter " + std::string(accepted) + ".";
-}
+Text RefusalText(const Text& box, Message accepted) { return Text(Message::Refusal, {box, accepted}); }
 
 } // namespace kelvane

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/Messages.h"
+
 namespace kelvane {
 
 // The boxes of the settings dialogs and of the strategy editor take typed
@@ -20,11 +22,17 @@ inline constexpr double kMaxDelayTenths = 100;
 inline constexpr int64_t kMaxBankroll = 1'000'000'000;
 inline constexpr int kMaxBetUnit = 32767;
 
-inline constexpr std::string_view kDecksAccepted = "a whole number of decks from 1 to 8";
-inline constexpr std::string_view kPenetrationAccepted = "a whole number from 50 to 95 followed by \"%\", such as 75%";
-inline constexpr std::string_view kDelayAccepted = "a number of tenths of a second from 0 to 100, such as 2.5";
-inline constexpr std::string_view kBankrollAccepted = "a whole number of dollars from $1 to $1000000000";
-inline constexpr std::string_view kBetUnitAccepted = "a whole number of dollars from $1 to $32767";
+// What each box accepts, in words.
+inline constexpr Message kDecksAccepted = Message::AcceptedDecks;
+inline constexpr Message kPenetrationAccepted = Message::AcceptedPenetration;
+inline constexpr Message kDelayAccepted = Message::AcceptedDelay;
+inline constexpr Message kBankrollAccepted = Message::AcceptedBankroll;
+inline constexpr Message kBetUnitAccepted = Message::AcceptedBetUnit;
+// A strategy table's number: bet units (at least 1) or any other number.
+constexpr Message TableNumberAccepted(int min)
+{
+    return min > 0 ? Message::AcceptedUnits : Message::AcceptedTableNumber;
+}
 
 // Decks in the shoe, 1..8.
 std::optional<int16_t> ParseDecks(std::string_view text);
@@ -46,6 +54,6 @@ std::optional<int16_t> ParseBetUnit(std::string_view text);
 std::optional<int16_t> ParseTableNumber(std::string_view text, int min = INT16_MIN, int max = INT16_MAX);
 
 // "Decks: please enter a whole number of decks from 1 to 8."
-std::string RefusalText(std::string_view box, std::string_view accepted);
+Text RefusalText(const Text& box, Message accepted);
 
 } // namespace kelvane

@@ -13,6 +13,7 @@
 #include "state/TrainerOptions.h"
 #include "state/Statistics.h"
 #include "state/StrategyTables.h"
+#include "text/Messages.h"
 
 namespace kelvane {
 
@@ -89,7 +90,8 @@ struct GameState {
     int16_t dealerUpCard = 0;
     int16_t dealerTotal = 0;
     int16_t dealerSoftAces = 0;
-    std::string_view dealerHandText;
+    // The dealer's result beside the total ("%1 Busted"); Verbatim: none.
+    Message dealerResult = Message::Verbatim;
 
     // Turn cursor.
     int16_t curSeat = 0;
@@ -98,7 +100,8 @@ struct GameState {
 
     // Result of the hand being settled.
     double resultFactor = 0;
-    std::string_view resultText;
+    // The hand's result beside its total ("%1 Push"); Verbatim: none.
+    Message handResult = Message::Verbatim;
     Sound resultSound = Sound::Stop;
     double resultSoundDelay = 0;
     int64_t handWager = 0;
@@ -118,7 +121,8 @@ struct GameState {
     StrategyTables strategy;
     Statistics statistics;
 
-    std::string errorLog;
+    // The tutors' log of errors, oldest first.
+    std::vector<Text> errorLog;
     int64_t bettingErrors = 0;
     int64_t playingErrors = 0;
 

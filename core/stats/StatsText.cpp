@@ -68,12 +68,13 @@ std::string DollarText(int64_t amount)
     return "$" + std::to_string(amount);
 }
 
-const char* OutcomeLabel(int outcome)
+Text OutcomeLabel(int outcome)
 {
-    static constexpr std::array<const char*, kOutcomes> kLabels{"Hands Won",  "Single", "BlackJack",   "Double Down",
-                                                                "Hands Lost", "Single", "Double Down", "Hands Pushed"};
+    static constexpr std::array<Message, kOutcomes> kLabels{
+        Message::StatsHandsWon,  Message::StatsSingle, Message::StatsBlackJack,  Message::StatsDoubleDown,
+        Message::StatsHandsLost, Message::StatsSingle, Message::StatsDoubleDown, Message::StatsHandsPushed};
     if (outcome < 0 || outcome >= kOutcomes) {
-        return "";
+        return Text();
     }
     return kLabels[outcome];
 }
@@ -87,7 +88,7 @@ bool IsOutcomeSubRow(int outcome)
 HandStatsTexts HandStatsFor(const GameState& gs, int player)
 {
     HandStatsTexts texts;
-    texts.title = "Hand Statistics    Player:" + std::to_string(player);
+    texts.title = Text(Message::StatsTitle, {std::to_string(player)});
     if (!ValidSeat(player)) {
         texts.numbers.fill("0");
         texts.percents.fill("0%");

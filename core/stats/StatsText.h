@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/Statistics.h"
+#include "text/Messages.h"
 
 namespace kelvane {
 
@@ -23,13 +24,13 @@ double Percent(double part, double whole);
 std::string DollarText(int64_t amount);
 
 // Row labels of the hand statistics ("Hands Won", "Single", ...).
-const char* OutcomeLabel(int outcome);
+Text OutcomeLabel(int outcome);
 // Whether an outcome row is indented under "Hands Won" or "Hands Lost".
 bool IsOutcomeSubRow(int outcome);
 
 // The Hand Statistics window for one player.
 struct HandStatsTexts {
-    std::string title; // "Hand Statistics    Player:2"
+    Text title; // "Hand Statistics    Player:2"
     std::array<std::string, kOutcomes> numbers;
     std::array<std::string, kOutcomes> percents;
     std::string totalHands;

@@ -5,13 +5,18 @@
 
 namespace kelvane {
 
-std::string TrueCountCaptionPart(const TrainerOptions& options, bool showCount, int runningCount, int cardsLeft)
+std::optional<int> CaptionTrueCount(const TrainerOptions& options, bool showCount, int runningCount, int cardsLeft)
 {
     if (!options.showTrueCount || !showCount) {
-        return {};
+        return std::nullopt;
     }
-    return TrueCountCaptionText(
-        TrueCount(runningCount, cardsLeft, options.trueCountResolution, options.trueCountRounding));
+    return TrueCount(runningCount, cardsLeft, options.trueCountResolution, options.trueCountRounding);
+}
+
+std::string TrueCountCaptionPart(const TrainerOptions& options, bool showCount, int runningCount, int cardsLeft)
+{
+    const auto trueCount = CaptionTrueCount(options, showCount, runningCount, cardsLeft);
+    return trueCount ? TrueCountCaptionText(*trueCount) : std::string();
 }
 
 } // namespace kelvane

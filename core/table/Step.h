@@ -6,6 +6,7 @@
 
 #include "state/GameState.h"
 #include "state/Sound.h"
+#include "text/Messages.h"
 
 namespace kelvane {
 
@@ -39,7 +40,7 @@ struct SetDealerCard {
 
 struct SetLabel {
     LabelId id = LabelId::Banner;
-    std::string text;
+    Text text;
     int x = 0;
     int y = 0;
     bool visible = false;
@@ -93,7 +94,7 @@ struct MovePointer {
 // The tutor balloon. dissolveSeconds > 0: it appears block by block over that time.
 struct SetBalloon {
     int x = 0;
-    std::string text;
+    Text text;
     bool visible = false;
     double dissolveSeconds = 0;
     bool operator==(const SetBalloon&) const = default;

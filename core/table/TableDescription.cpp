@@ -117,7 +117,7 @@ std::vector<TableRegion> DescribeTable(const TableScreen& screen, bool showCount
     std::string dealerText;
     AddSentence(dealerText, HandWords(dealer));
     if (screen.dealerHand.visible) {
-        AddSentence(dealerText, screen.dealerHand.text);
+        AddSentence(dealerText, English(screen.dealerHand.text));
     }
     regions.push_back({"Dealer", dealerText, {192, 0, 260, 110}});
 
@@ -157,13 +157,13 @@ std::vector<TableRegion> DescribeTable(const TableScreen& screen, bool showCount
             text = "No cards.";
         }
         if (screen.bankroll[seat].visible) {
-            AddSentence(text, "Bankroll " + screen.bankroll[seat].text);
+            AddSentence(text, "Bankroll " + English(screen.bankroll[seat].text));
         }
         regions.push_back({"Seat " + std::to_string(seat), text, SeatRect(seat)});
     }
 
     const LabelView& result = screen.playerHand;
-    regions.push_back({"Result", result.visible ? result.text : std::string(),
+    regions.push_back({"Result", result.visible ? English(result.text) : std::string(),
                        {result.x, result.y, 90, 16}});
 
     std::string notes;
@@ -171,10 +171,10 @@ std::vector<TableRegion> DescribeTable(const TableScreen& screen, bool showCount
         AddSentence(notes, "Running count " + std::to_string(screen.captionCount));
     }
     if (screen.banner.visible) {
-        AddSentence(notes, screen.banner.text);
+        AddSentence(notes, English(screen.banner.text));
     }
     if (screen.balloonVisible) {
-        AddSentence(notes, screen.balloonText);
+        AddSentence(notes, English(screen.balloonText));
     }
     regions.push_back({"Count and messages", notes, {0, 0, 640, 480}});
     return regions;

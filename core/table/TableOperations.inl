@@ -69,8 +69,8 @@ void BasicEngine<kScripted>::ClearTable()
     }
     gs_.dealerSoftAces = 0;
     gs_.bustCount = 0;
-    gs_.dealerHandText = "";
-    gs_.resultText = "";
+    gs_.dealerResult = Message::Verbatim;
+    gs_.handResult = Message::Verbatim;
     gs_.roundStartCount = gs_.runningCount;
 }
 

@@ -35,10 +35,10 @@ std::vector<FeltPrint> FeltPrints(const Settings& rules)
 {
     std::vector<FeltPrint> prints;
     if (rules.insuranceOffered != 0) {
-        prints.push_back({"INSURANCE PAYS 2 TO 1", kFeltInsuranceBox, false});
+        prints.push_back({Message::FeltInsurancePays, kFeltInsuranceBox, false});
     }
-    prints.push_back({"BLACKJACK PAYS 3 TO 2", kFeltPayoutBox, true});
-    prints.push_back({rules.dealerHitsSoft17 != 0 ? "DEALER MUST HIT SOFT 17" : "DEALER MUST DRAW TO 16",
+    prints.push_back({Message::FeltBlackjackPays, kFeltPayoutBox, true});
+    prints.push_back({rules.dealerHitsSoft17 != 0 ? Message::FeltDealerHitsSoft17 : Message::FeltDealerDrawsTo16,
                       kFeltDealerBox, false});
     return prints;
 }

@@ -7,19 +7,17 @@
 #include "state/Settings.h"
 #include "table/TableLayout.h"
 #include "table/TableScreen.h"
+#include "text/Messages.h"
 
 namespace kelvane {
 
 // A rule printed on the felt, fitted into its box. The boxes lie where the
 // layout never puts a card, label, chip, pointer or button.
 struct FeltPrint {
-    const char* text;
+    Message text;
     Rect box;
     bool large; // the main line, in the larger serif type
-    bool operator==(const FeltPrint& other) const
-    {
-        return std::string_view(text) == other.text && box == other.box && large == other.large;
-    }
+    bool operator==(const FeltPrint&) const = default;
 };
 // The boxes along the table's near edge, left to right: insurance, the
 // blackjack payout (the main line), the dealer's rule.

@@ -1,5 +1,7 @@
 #include "table/TableScreen.h"
 
+#include "rules/TrueCount.h"
+
 #include <type_traits>
 
 namespace kelvane {
@@ -102,13 +104,21 @@ void ApplyStepInPlace(TableScreen& screen, const Step& step)
         step);
 }
 
+Text CaptionMessage(int decks, int count, bool showCount, std::optional<int> trueCount)
+{
+    if (!showCount) {
+        return Text(Message::WindowCaption, {std::to_string(decks)});
+    }
+    if (trueCount) {
+        return Text(Message::WindowCaptionWithTrueCount,
+                    {std::to_string(decks), std::to_string(count), SignedCountText(*trueCount)});
+    }
+    return Text(Message::WindowCaptionWithCount, {std::to_string(decks), std::to_string(count)});
+}
+
 std::string CaptionText(int decks, int count, bool showCount)
 {
-    std::string text = "Kelvane BlackJack   Decks: " + std::to_string(decks);
-    if (showCount) {
-        text += " Count: " + std::to_string(count);
-    }
-    return text;
+    return English(CaptionMessage(decks, count, showCount));
 }
 
 TableScreen ApplyStep(TableScreen screen, const Step& step)

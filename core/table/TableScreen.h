@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "table/Step.h"
@@ -14,7 +15,7 @@ struct CardView {
 };
 
 struct LabelView {
-    std::string text;
+    Text text;
     int x = 0;
     int y = 0;
     bool visible = false;
@@ -52,7 +53,7 @@ struct TableScreen {
     int pointerY = 0;
     bool pointerVisible = false;
     int balloonX = 28;
-    std::string balloonText;
+    Text balloonText;
     bool balloonVisible = false;
     SetActionBar actionBar;
 
@@ -61,7 +62,11 @@ struct TableScreen {
 
 TableScreen ApplyStep(TableScreen screen, const Step& step);
 
-// "Kelvane BlackJack   Decks: 6 Count: -3", or without the count.
+// The window's caption: "Kelvane BlackJack   Decks: 6 Count: -3", or
+// without the count, or with the true count after it ("  True: +2") when one
+// is given with the count.
+Text CaptionMessage(int decks, int count, bool showCount, std::optional<int> trueCount = std::nullopt);
+// The caption in English, without the true count.
 std::string CaptionText(int decks, int count, bool showCount);
 inline std::string CaptionText(const TableScreen& screen, bool showCount)
 {

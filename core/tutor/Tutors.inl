@@ -11,53 +11,51 @@ namespace kelvane {
 
 namespace {
 
-std::string AdviceText(char advice)
+Message AdviceText(char advice)
 {
     switch (advice) {
     case 'H':
-        return "Should have HIT";
+        return Message::ShouldHaveHit;
     case 'S':
-        return "Should have STOOD";
+        return Message::ShouldHaveStood;
     case 'D':
-        return "Should have DOUBLED";
+        return Message::ShouldHaveDoubled;
     case 'P':
-        return "Should have SPLIT";
+        return Message::ShouldHaveSplit;
     default:
-        return "Should have played otherwise";
+        return Message::ShouldHavePlayedOtherwise;
     }
 }
 
-std::string RecommendationText(char advice)
+Message RecommendationText(char advice)
 {
     switch (advice) {
     case 'H':
-        return "You should HIT";
+        return Message::YouShouldHit;
     case 'S':
-        return "You should STAND";
+        return Message::YouShouldStand;
     case 'D':
-        return "You should DOUBLE";
+        return Message::YouShouldDouble;
     case 'P':
-        return "You should SPLIT";
+        return Message::YouShouldSplit;
     default:
-        return "The table has no advice here";
+        return Message::TableHasNoAdvice;
     }
 }
 
-std::string ActionEnding(char letter)
+Message ActionWord(char letter)
 {
     switch (letter) {
     case 'H':
-        return " , not HIT";
+        return Message::NotHit;
     case 'S':
-        return " , not STAND";
+        return Message::NotStand;
     case 'D':
-        return " , not DOUBLE";
+        return Message::NotDouble;
     default:
-        return " , not SPLIT";
+        return Message::NotSplit;
     }
 }
-
-std::string UnitsText(int units) { return units == 1 ? " 1 Unit" : std::to_string(units) + " Units"; }
 
 } // namespace
 
@@ -76,17 +74,16 @@ void BasicEngine<kScripted>::RecordPlayingError(char advice, char letter, int ro
 {
     ++gs_.playingErrors;
     const int up = gs_.dealerUpCard;
-    const std::string line = "Hand " + std::to_string(seat().handsPlayed) + ": " + AdviceText(advice) + " on " +
-                             PlayRowLabel(row) + ", with dealer showing " + (up == 11 ? "Ace" : std::to_string(up)) +
-                             ActionEnding(letter);
-    LogError(line);
+    LogError(Text(Message::PlayErrorLine, {std::to_string(seat().handsPlayed), AdviceText(advice), PlayRowLabel(row),
+                                          up == 11 ? Text(Message::DealerAce) : Text(std::to_string(up)),
+                                          ActionWord(letter)}));
     if (gs_.settings.playingTutor != 0) {
         ShowTutorMessage(AdviceText(advice), Sound::TutorError, 4);
     }
 }
 
 template <bool kScripted>
-void BasicEngine<kScripted>::LogError(const std::string& line) { gs_.errorLog += "\r\n" + line; }
+void BasicEngine<kScripted>::LogError(Text line) { gs_.errorLog.push_back(std::move(line)); }
 
 template <bool kScripted>
 void BasicEngine<kScripted>::CheckBet()
@@ -105,18 +102,17 @@ void BasicEngine<kScripted>::RecordBettingError(int advisedUnits)
     ++gs_.bettingErrors;
     const Seat& s = seat();
     const int unit = gs_.settings.betUnit[gs_.curSeat];
-    const std::string message =
-        "Should have bet " + std::to_string(advisedUnits) + (advisedUnits > 1 ? " units" : " unit");
+    const Text message(Message::ShouldHaveBetUnits, {}, advisedUnits);
     const double units = UnitsOfWager(s.bet, unit);
-    LogError("Hand " + std::to_string(s.handsPlayed + 1) + ": " + message + " not " + FormatReal(units) +
-             ", on count of " + std::to_string(gs_.runningCount));
+    LogError(Text(Message::BetErrorLine, {std::to_string(s.handsPlayed + 1), message, FormatReal(units),
+                                          std::to_string(gs_.runningCount)}));
     if (gs_.settings.bettingTutor != 0) {
         ShowTutorMessage(message, Sound::TutorError, 3);
     }
 }
 
 template <bool kScripted>
-void BasicEngine<kScripted>::ShowTutorMessage(const std::string& text, Sound sound, double tenths)
+void BasicEngine<kScripted>::ShowTutorMessage(const Text& text, Sound sound, double tenths)
 {
     if (!ui()) {
         return;
@@ -129,7 +125,7 @@ void BasicEngine<kScripted>::ShowTutorMessage(const std::string& text, Sound sou
     const int x = aboutHand ? BalloonLeftBeside(gs_.curSeat, gs_.curHand,
                                                 gs_.seats[gs_.curSeat].hands[gs_.curHand].cardCount)
                             : BalloonLeft(gs_.curSeat);
-    presenter_.Emit(SetBalloon{x, "", true, 0.75});
+    presenter_.Emit(SetBalloon{x, Text(), true, 0.75});
     presenter_.Emit(SetBalloon{x, text, true, 0});
     Delay(10);
     presenter_.Emit(SetBalloon{x, text, false, 0});
@@ -138,14 +134,14 @@ void BasicEngine<kScripted>::ShowTutorMessage(const std::string& text, Sound sou
 template <bool kScripted>
 void BasicEngine<kScripted>::ShowRecommendation(bool betDialogShown)
 {
-    std::string message;
+    Text message;
     if (betDialogShown) {
         const auto units = TutorBetUnits(gs_.strategy, gs_.runningCount);
-        message = units ? "You should bet " + UnitsText(*units) : "The ladder has no bet for this count";
+        message = units ? Text(Message::YouShouldBetUnits, {}, *units) : Text(Message::LadderHasNoBet);
     } else if (phase_ == Phase::AwaitAction) {
         message = RecommendationText(PlayAdvice());
     } else {
-        message = "No hand to advise on yet";
+        message = Message::NoHandToAdviseOn;
     }
     ShowTutorMessage(message, Sound::TutorRecommendation, 2);
 }

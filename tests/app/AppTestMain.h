@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -8,8 +9,11 @@
 
 #include <cstdlib>
 
+#include "App.h"
+
 // A test main for the window tests: Qt wants a private runtime folder, so it
-// is made (mode 0700) before the application starts.
+// is made (mode 0700) before the application starts. The program speaks
+// English, with its translators installed as at start.
 #define KELVANE_APP_TEST_MAIN(TestClass)                                                                            \
     int main(int argc, char* argv[])                                                                               \
     {                                                                                                              \
@@ -20,6 +24,7 @@
         /* Settings such as the window's place go to a test folder, never the user's. */                          \
         QStandardPaths::setTestModeEnabled(true);                                                                  \
         QApplication application(argc, argv);                                                                      \
+        kelvane::InstallTranslators(QLocale(QLocale::English, QLocale::UnitedStates));                             \
         TestClass test;                                                                                            \
         return QTest::qExec(&test, argc, argv);                                                                    \
     }

@@ -30,6 +30,7 @@
 #include "table/SplashWindow.h"
 #include "table/TableView.h"
 #include "tutor/BetDialog.h"
+#include "text/CoreText.h"
 
 using namespace kelvane;
 
@@ -289,7 +290,7 @@ void DrillsTest::countQuestionJudgesRightAndWrong()
         QTest::mouseClick(drill->findChild<QPushButton*>("cmdRestart"), Qt::LeftButton);
     }
     const DrillRecords& after = drill->records();
-    QVERIFY(drill->recordsText().contains(QString::fromStdString(CountsRightText(after))));
+    QVERIFY(drill->recordsText().contains(Translated(CountsRightText(after))));
     // Kept in the data folder for the next run.
     QFile file(QDir(DataFolder()).filePath("drills.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -425,7 +426,7 @@ void DrillsTest::playingDrillJudgesAnswers()
     const int record = drill->drill().record();
     QVERIFY(record >= 1 && record <= kDrillHands);
     QCOMPARE(hand, DefaultDrillDeck()[static_cast<std::size_t>(record - 1)]);
-    QCOMPARE(drill->message(), QString::fromStdString(hand.message));
+    QCOMPARE(drill->message(), Translated(hand.message));
     QCOMPARE(SlotOn(screen(), kDrillSlot1), (CardView{static_cast<int16_t>(100 + hand.playerCard1), true}));
     QCOMPARE(SlotOn(screen(), kDrillSlot2), (CardView{static_cast<int16_t>(100 + hand.playerCard2), true}));
     QCOMPARE(screen().dealerCards[1], (CardView{static_cast<int16_t>(100 + hand.dealerCard), true}));
@@ -433,7 +434,7 @@ void DrillsTest::playingDrillJudgesAnswers()
 
     // Right, by the lower-case key.
     QTest::keyClick(drill, static_cast<char>(std::tolower(hand.answer[0])));
-    QCOMPARE(drill->message(), QString::fromStdString(hand.message) + "  You're Right!");
+    QCOMPARE(drill->message(), Translated(hand.message) + "  You're Right!");
     QVERIFY(drill->blinking());
     QCOMPARE(drill->lampRgb(), 0x00FF00U);
     QVERIFY(!drill->findChild<QWidget*>("fmPlay")->isVisible());
@@ -454,7 +455,7 @@ void DrillsTest::playingDrillJudgesAnswers()
     }
     QTest::mouseClick(drill->findChild<QPushButton*>(button), Qt::LeftButton);
     const QString word = QString::fromUtf8(ShouldHaveWord(hand.answer).data());
-    QCOMPARE(drill->message(), QString::fromStdString(hand.message) + "  Should've " + word);
+    QCOMPARE(drill->message(), Translated(hand.message) + "  Should've " + word);
     QCOMPARE(drill->lampRgb(), 0xFF0000U);
     QTRY_COMPARE(drill->houseText(), QString("1"));
     QCOMPARE(drill->playerText(), QString("1"));

@@ -30,6 +30,7 @@
 #include "table/SplashWindow.h"
 #include "table/TableView.h"
 #include "tutor/BetDialog.h"
+#include "text/CoreText.h"
 
 using namespace kelvane;
 
@@ -520,7 +521,7 @@ void SettingsDialogsTest::playersMidRoundEndsTheRoundAndPlaysOn()
     QStringList bankrollsShown;
     const TableScreen& screen = window()->tableView()->screen();
     connect(window()->scriptPlayer(), &ScriptPlayer::tableChanged, this, [&] {
-        const QString text = QString::fromStdString(screen.bankroll[1].text);
+        const QString text = Translated(screen.bankroll[1].text);
         if (bankrollsShown.isEmpty() || bankrollsShown.back() != text) {
             bankrollsShown << text;
         }
@@ -545,7 +546,7 @@ void SettingsDialogsTest::playersMidRoundEndsTheRoundAndPlaysOn()
     QCOMPARE(app_->engine().phase(), Phase::AwaitBet);
     QCOMPARE(gs().seats[1].bankroll, bankroll);
     QCOMPARE(gs().seats[1].handsPlayed, 0);
-    QCOMPARE(screen.bankroll[1].text, FormatMoney(bankroll));
+    QCOMPARE(English(screen.bankroll[1].text), FormatMoney(bankroll));
     QCOMPARE(bankrollsShown, QStringList{QString::fromStdString(FormatMoney(bankroll))});
     QVERIFY(screen.bankroll[2].visible);
     QCOMPARE(VisibleCards(screen), 0);
@@ -578,14 +579,14 @@ void SettingsDialogsTest::playersOnAComputerTablePlaysOnWithTheBankrolls()
     // shown, and the table plays on from these bankrolls, not the starting ones.
     for (int s = 1; s <= 3; ++s) {
         QCOMPARE(gs().seats[s].handsPlayed, 0);
-        QCOMPARE(window()->tableView()->screen().bankroll[s].text, FormatMoney(gs().seats[s].bankroll));
+        QCOMPARE(English(window()->tableView()->screen().bankroll[s].text), FormatMoney(gs().seats[s].bankroll));
     }
     const std::array<double, 3> atOk{gs().seats[1].bankroll, gs().seats[2].bankroll, gs().seats[3].bankroll};
     QVERIFY(atOk != (std::array<double, 3>{1000, 1000, 1000}));
     const TableScreen& screen = window()->tableView()->screen();
-    QStringList shown{QString::fromStdString(screen.bankroll[1].text)};
+    QStringList shown{Translated(screen.bankroll[1].text)};
     connect(window()->scriptPlayer(), &ScriptPlayer::tableChanged, this, [&] {
-        const QString text = QString::fromStdString(screen.bankroll[1].text);
+        const QString text = Translated(screen.bankroll[1].text);
         if (shown.back() != text) {
             shown << text;
         }

@@ -37,6 +37,7 @@
 #include "tutor/ErrorRateChart.h"
 #include "table/TableLayout.h"
 #include "tutor/ErrorsWindow.h"
+#include "text/CoreText.h"
 
 using namespace kelvane;
 
@@ -178,7 +179,7 @@ void StatsWindowsTest::tutorsOnTheTableAndTheErrorsWindow()
     QTest::keyClick(window()->betDialog(), Qt::Key_Return);
     QTRY_VERIFY(window()->ActionReady(Action::Stand));
     QCOMPARE(gs().bettingErrors, 1);
-    QCOMPARE(QString::fromStdString(gs().errorLog), QString("\r\n") + kBettingLine);
+    QCOMPARE(QString::fromStdString(EnglishLines(gs().errorLog)), QString("\r\n") + kBettingLine);
     QVERIFY(!window()->tableView()->screen().balloonVisible);
 
     // Standing on 16: the warning sounds, the balloon dissolves in beside
@@ -193,7 +194,7 @@ void StatsWindowsTest::tutorsOnTheTableAndTheErrorsWindow()
     clock.start();
     const TableScreen& screen = window()->tableView()->screen();
     connect(player, &ScriptPlayer::tableChanged, this, [&] {
-        const QString state = screen.balloonVisible ? QString::fromStdString(screen.balloonText) : "-";
+        const QString state = screen.balloonVisible ? Translated(screen.balloonText) : "-";
         if (balloon.isEmpty() || balloon.back().state != state) {
             balloon.append({state, clock.elapsed()});
         }
@@ -223,7 +224,7 @@ void StatsWindowsTest::tutorsOnTheTableAndTheErrorsWindow()
     QCOMPARE(gs().seats[1].hands[1].cardCount, 2);
     QCOMPARE(gs().seats[1].bankroll, 980.0);
     const std::string log = "\r\n" + std::string(kBettingLine) + "\r\n" + kPlayingLine;
-    QCOMPARE(QString::fromStdString(gs().errorLog), QString::fromStdString(log));
+    QCOMPARE(QString::fromStdString(EnglishLines(gs().errorLog)), QString::fromStdString(log));
 
     // The errors window: both counts, their share of seat 1's one hand, the
     // log with its empty first line and the newest entry last, in red.
@@ -246,7 +247,7 @@ void StatsWindowsTest::tutorsOnTheTableAndTheErrorsWindow()
         QTest::keyClicks(errors.log(), "typed");
         QVERIFY(errors.log()->toPlainText().contains("typed"));
     });
-    QCOMPARE(QString::fromStdString(gs().errorLog), QString::fromStdString(log));
+    QCOMPARE(QString::fromStdString(EnglishLines(gs().errorLog)), QString::fromStdString(log));
     WithErrorsWindow([](ErrorsWindow& errors) { QVERIFY(!errors.log()->toPlainText().contains("typed")); });
 }
 

@@ -25,6 +25,7 @@
 #include "table/TableView.h"
 #include "tutor/BetDialog.h"
 #include "tutor/ErrorsWindow.h"
+#include "text/CoreText.h"
 
 using namespace kelvane;
 
@@ -151,7 +152,7 @@ void TableFlowTest::feltPrintsTheHouseRules()
     const auto dealerRule = [view] {
         for (const FeltPrint& print : view->feltPrints()) {
             if (print.box == kFeltDealerBox) {
-                return QString::fromLatin1(print.text);
+                return Translated(print.text);
             }
         }
         return QString();

@@ -30,6 +30,7 @@
 #include "table/TableView.h"
 #include "tutor/BetDialog.h"
 #include "tutor/ErrorsWindow.h"
+#include "text/CoreText.h"
 
 using namespace kelvane;
 
@@ -111,8 +112,8 @@ void TablePartsTest::feltPrintingStaysInItsBoxes()
     for (const FeltPrint& print : prints) {
         const QRectF box(print.box.x, print.box.y, print.box.w, print.box.h);
         const QRectF ink = FeltPrintPath(print).boundingRect();
-        QVERIFY2(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink), print.text);
-        QVERIFY2(ink.width() > box.width() * 0.9 || ink.height() > box.height() * 0.9, print.text);
+        QVERIFY2(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink), qPrintable(Translated(print.text)));
+        QVERIFY2(ink.width() > box.width() * 0.9 || ink.height() > box.height() * 0.9, qPrintable(Translated(print.text)));
     }
 }
 
@@ -132,7 +133,7 @@ void TablePartsTest::pauseLastsItsTimeAndModalDialogHolds()
     QTRY_COMPARE_WITH_TIMEOUT(drained.count(), 1, 2000);
     const qint64 took = clock.elapsed();
     QVERIFY2(took >= 300 && took < 600, qPrintable(QString::number(took)));
-    QCOMPARE(view.screen().banner.text, std::string("after"));
+    QCOMPARE(English(view.screen().banner.text), std::string("after"));
 
     // While a modal dialog is up the script waits; it goes on when the dialog closes.
     engine.presenter().Emit(Pause{1});
@@ -142,10 +143,10 @@ void TablePartsTest::pauseLastsItsTimeAndModalDialogHolds()
     modal.setModal(true);
     modal.show();
     QTest::qWait(400);
-    QCOMPARE(view.screen().banner.text, std::string("after"));
+    QCOMPARE(English(view.screen().banner.text), std::string("after"));
     QVERIFY(!player.idle());
     modal.hide();
-    QTRY_COMPARE(view.screen().banner.text, std::string("held"));
+    QTRY_COMPARE(English(view.screen().banner.text), std::string("held"));
     QTRY_VERIFY(player.idle());
 }
 

@@ -42,6 +42,7 @@
 #include "table/TablePlaces.h"
 #include "table/TableView.h"
 #include "tutor/BetDialog.h"
+#include "text/CoreText.h"
 
 using namespace kelvane;
 
@@ -287,7 +288,7 @@ void TableWindowTest::humanHandPlayedWithKeys()
     QStringList balloon;
     auto seen = connect(window()->scriptPlayer(), &ScriptPlayer::tableChanged, this, [&] {
         const TableScreen& screen = window()->tableView()->screen();
-        const QString state = screen.balloonVisible ? QString::fromStdString(screen.balloonText) : "-";
+        const QString state = screen.balloonVisible ? Translated(screen.balloonText) : "-";
         if (balloon.isEmpty() || balloon.back() != state) {
             balloon << state;
         }
@@ -340,7 +341,7 @@ void TableWindowTest::humanHandPlayedWithKeys()
     QTRY_VERIFY(window()->betDialog()->isVisible());
     const double bankroll = gs().seats[1].bankroll;
     QVERIFY2(bankroll == 980 || bankroll == 1000 || bankroll == 1020, qPrintable(QString::number(bankroll)));
-    QCOMPARE(screen.bankroll[1].text, FormatMoney(bankroll));
+    QCOMPARE(English(screen.bankroll[1].text), FormatMoney(bankroll));
     QVERIFY(screen.bankroll[1].visible);
     QTRY_COMPARE(window()->windowTitle(),
                  QString("Kelvane BlackJack   Decks: 6 Count: %1").arg(gs().runningCount));
@@ -399,12 +400,12 @@ void TableWindowTest::startGameAbandonsTheRound()
     QVERIFY(!window()->scriptPlayer()->idle());
     QTest::qWait(100);
     const TableScreen& screen = window()->tableView()->screen();
-    QCOMPARE(screen.bankroll[1].text, std::string("$1000"));
+    QCOMPARE(English(screen.bankroll[1].text), std::string("$1000"));
 
     // Every bankroll the table shows from now on is the new game's.
     QStringList shown;
     connect(window()->scriptPlayer(), &ScriptPlayer::tableChanged, this, [&] {
-        const QString text = QString::fromStdString(screen.bankroll[1].text);
+        const QString text = Translated(screen.bankroll[1].text);
         if (shown.isEmpty() || shown.back() != text) {
             shown << text;
         }
@@ -414,7 +415,7 @@ void TableWindowTest::startGameAbandonsTheRound()
     QTRY_VERIFY_WITH_TIMEOUT(window()->betDialog()->isVisible(), 10000);
     QTest::qWait(1500);
     // Nothing of the old round came back: no payout, no stake, no cards.
-    QCOMPARE(screen.bankroll[1].text, std::string("$1000"));
+    QCOMPARE(English(screen.bankroll[1].text), std::string("$1000"));
     QCOMPARE(shown, QStringList{"$1000"});
     QVERIFY(!screen.payoutSpots[1].visible);
     QVERIFY(!screen.betSpots[1].visible);

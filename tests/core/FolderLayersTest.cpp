@@ -20,6 +20,7 @@ namespace {
 // Bottom first. Folders on one rank may not include each other.
 const std::map<std::string, int> kLayers{
     {"rules", 0},                                   // pure functions of the game
+    {"text", 0},                                    // the catalogue of the texts shown
     {"files", 1},                                   // safe names, safe saving, line records
     {"state", 2},                                   // what a game holds
     {"strategy", 3},                                // the strategy files

@@ -74,7 +74,7 @@ TEST(HistoryTexts, TablePlotsBySessionAndByDay)
               (ProgressPlot{{"#4", "#5", "#7"},
                             {{"Playing", {80.0, std::nullopt, 100.0}}, {"Betting", {90.0, std::nullopt, 0.0}}}}));
     EXPECT_EQ(AccuracyPlot(periods, ProgressPeriod::Day).labels,
-              (std::vector<std::string>{"Dec 13", "Dec 14", "Dec 15"}));
+              (std::vector<Text>{"Dec 13", "Dec 14", "Dec 15"}));
     EXPECT_EQ(
         ErrorRatePlot(periods, ProgressPeriod::Session).lines,
         (std::vector<PlotLine>{{"Playing", {25.0, std::nullopt, 0.0}}, {"Betting", {10.0, std::nullopt, 100.0}}}));

@@ -343,7 +343,7 @@ TEST(Round, BetsAreCheckedAgainstTheLadder)
     t.Start({kTen, 9, 7, 8});
     t.engine.ConfirmBet(10); // the ladder says 4 units at a count of 3
     EXPECT_EQ(t.gs.bettingErrors, 1);
-    EXPECT_EQ(t.gs.errorLog, "\r\nHand 1: Should have bet 4 units not 1, on count of 3");
+    EXPECT_EQ(EnglishLines(t.gs.errorLog), "\r\nHand 1: Should have bet 4 units not 1, on count of 3");
     EXPECT_TRUE(InOrder(t.script(), {PlaySoundStep{Sound::TutorError}, Pause{3}, SetBalloon{474, "", true, 0.75},
                                      SetBalloon{474, "Should have bet 4 units", true, 0}, Pause{10},
                                      SetBalloon{474, "Should have bet 4 units", false, 0}}));
@@ -358,7 +358,7 @@ TEST(Round, PlaysAreCheckedAgainstThePlayTable)
     t.engine.ConfirmBet(10);
     t.engine.Act(Action::Stand); // the table says hit 16
     EXPECT_EQ(t.gs.playingErrors, 1);
-    EXPECT_EQ(t.gs.errorLog, "\r\nHand 1: Should have HIT on 16, with dealer showing 10 , not STAND");
+    EXPECT_EQ(EnglishLines(t.gs.errorLog), "\r\nHand 1: Should have HIT on 16, with dealer showing 10 , not STAND");
     EXPECT_EQ(CountSteps(t.script(), Step{PlaySoundStep{Sound::TutorError}}), 0) << "the tutor is off: logged silently";
 
     // With the tutor on the balloon stands beside the hand it judges, not on it.

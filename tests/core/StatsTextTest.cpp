@@ -72,10 +72,10 @@ TEST(StatsText, DollarsAndRowLabels)
                               "Hands Lost", "Single", "Double Down", "Hands Pushed"};
     const bool indented[] = {false, true, true, true, false, true, true, false};
     for (int k = 0; k < kOutcomes; ++k) {
-        EXPECT_STREQ(OutcomeLabel(k), outcomes[k]) << k;
+        EXPECT_EQ(OutcomeLabel(k), outcomes[k]) << k;
         EXPECT_EQ(IsOutcomeSubRow(k), indented[k]) << k;
     }
-    EXPECT_STREQ(OutcomeLabel(8), "");
+    EXPECT_EQ(OutcomeLabel(8), "");
 
     const char* ranges[] = {"<=-10", "<=- 8", "<=- 6", "<=- 4", "<=- 2", "<=  0", "<=+1",
                             "<=+2",  "<=+3",  "<=+4",  "<=+6",  "<=+8",  "<=+10", ">  +10"};

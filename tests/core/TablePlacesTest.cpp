@@ -44,10 +44,10 @@ TEST(TablePlaces, FeltPrintsTheHouseRules)
         int16_t insurance;
         std::vector<FeltPrint> prints;
     };
-    const FeltPrint insurance{"INSURANCE PAYS 2 TO 1", kFeltInsuranceBox, false};
-    const FeltPrint payout{"BLACKJACK PAYS 3 TO 2", kFeltPayoutBox, true};
-    const FeltPrint drawTo16{"DEALER MUST DRAW TO 16", kFeltDealerBox, false};
-    const FeltPrint hitSoft17{"DEALER MUST HIT SOFT 17", kFeltDealerBox, false};
+    const FeltPrint insurance{Message::FeltInsurancePays, kFeltInsuranceBox, false};
+    const FeltPrint payout{Message::FeltBlackjackPays, kFeltPayoutBox, true};
+    const FeltPrint drawTo16{Message::FeltDealerDrawsTo16, kFeltDealerBox, false};
+    const FeltPrint hitSoft17{Message::FeltDealerHitsSoft17, kFeltDealerBox, false};
     const Case cases[] = {
         {0, 1, {insurance, payout, drawTo16}},
         {1, 1, {insurance, payout, hitSoft17}},

@@ -1,0 +1,2308 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Core</name>
+    <message>
+        <source>Shuffling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSURANCE PAYS 2 TO 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLACKJACK PAYS 3 TO 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEALER MUST HIT SOFT 17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEALER MUST DRAW TO 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelvane BlackJack   Decks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelvane BlackJack   Decks: %1 Count: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelvane BlackJack   Decks: %1 Count: %2  True: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Busted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 BlackJack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Bust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 DD Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Push</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 DD Win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should have HIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should have STOOD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should have DOUBLED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should have SPLIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should have played otherwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should HIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should STAND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should DOUBLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should SPLIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table has no advice here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Should have bet %n units</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You should bet %n Units</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The ladder has no bet for this count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hand to advise on yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STAND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPLIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 on %3, with dealer showing %4 , not %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand %1: %2 not %3, on count of %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hard %1 against %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soft %1 (%2) against %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair %1 against %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hands recorded yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hands</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sessions</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2: playing %3 right, betting %4 right, %5 playing errors per 100 hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jan %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feb %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apr %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jun %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jul %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aug %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sep %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oct %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nov %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n decks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck estimation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair of Aces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair of %1s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against an Ace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against an 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against a %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  You&apos;re Right!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Stood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Doubled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  Should&apos;ve Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (your play table)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (your play table; the deck says %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score: none yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2 right (%3%), %4 an answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counts right: %1 of %2 (%3%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 decks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BlackJack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands Pushed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand Statistics    Player:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: please enter %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number of decks from 1 to 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 50 to 95 followed by &quot;%&quot;, such as 75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number of tenths of a second from 0 to 100, such as 2.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number of dollars from $1 to $1000000000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number of dollars from $1 to $32767</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number of units from 1 to 32767</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number from -32768 to 32767 (a fraction is rounded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>soft %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1, hand %2: %3 (%4) against %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1: %2 (%3) against %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By &amp;Hit Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;%n Card(s) a Second</source>
+        <translation>
+            <numerusform>&amp;%n Card a Second</numerusform>
+            <numerusform>&amp;%n Cards a Second</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>rounded down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>truncated towards zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rounded to the nearest, halves away from zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::AboutDialog</name>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;%1 %2&lt;/h2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A blackjack table and card-counting trainer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program is free software under the GNU General Public License, version 3 or (at your option) any later version. It comes with no warranty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your rules, strategies and history are kept in:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ActionBar</name>
+    <message>
+        <source>&amp;Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;plit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::AdvisorPane</name>
+    <message>
+        <source>Advisor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value in bets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for a human player&apos;s turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cards left that you have not seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play table: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working it out...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best for this shoe: %1 (differs from the play table)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best for this shoe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last error: %1 where %2 was best, cost %3 bets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last error: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cost of errors: %1 bets in %n error(s)</source>
+        <translation>
+            <numerusform>Cost of errors: %1 bets in %n error</numerusform>
+            <numerusform>Cost of errors: %1 bets in %n errors</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::App</name>
+    <message>
+        <source>No data folder could be found or made: the program goes on with its built-in settings and strategy, and cannot save them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::BankrollChart</name>
+    <message>
+        <source>Bankroll, hand by hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bankroll of Player %1, hand by hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a player button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hand of this player has been settled yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands settled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::BankrollFanChart</name>
+    <message>
+        <source>Bankroll paths over the hours played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After %1 hours of %2 paths from $%3: median $%4, 5% of the paths below $%5, 95% below $%6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bankroll over the hours played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bankroll over %1 hours, %2 paths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run a simulation of more rounds than one trip to see the bankroll&apos;s paths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours; line: median, band: 5% to 95% of the paths, a ruined path stays at $0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::BetDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player X Bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;1X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;2x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;3X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;4X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;5X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;6X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;7X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;8X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;9X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1&amp;0X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1 Bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No advice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wager must be a whole number of dollars from 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::CountResultChart</name>
+    <message>
+        <source>Result by count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result by count, Player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a player button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hand of this player has been settled yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>count to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dollars won per 100 dollars wagered, by the count at the start of the round</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::CountStatsWindow</name>
+    <message>
+        <source>Count Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$ Wagered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$  Won</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::CountingDrillWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ount Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;One at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Two at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Decks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;wo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Eight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ask the Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask It &amp;Three Times a Shoe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is the running count?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right! The running count is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong: the running count is %1, not %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The drill starts without records. The file is left as it is; before a finished run replaces it, a copy is kept as %2.broken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::DeckEstimationDrillWindow</name>
+    <message>
+        <source>Shoe of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deck(s)</source>
+        <translation>
+            <numerusform>%n deck</numerusform>
+            <numerusform>%n decks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Decks left in the shoe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> decks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck &amp;marks beside the tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: how many decks are left in the shoe?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right: %1 left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong: %1 left, not %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time: %1 (%2 cards in the tray)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session over: %1 of %2 right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ErrorRateChart</name>
+    <message>
+        <source>Errors per 100 hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hand of a human player yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>over %n hand(s) of the human players</source>
+        <translation>
+            <numerusform>over %n hand of the human players</numerusform>
+            <numerusform>over %n hands of the human players</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ErrorsWindow</name>
+    <message>
+        <source>Betting/Playing Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% of Hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betting Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost in Bets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the actions that differed from the best action cost, in initial bets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description of Betting and Playing Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::HandStatsWindow</name>
+    <message>
+        <source>Hand Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::HelpWindow</name>
+    <message>
+        <source>Kelvane BlackJack Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::InsuranceDialog</name>
+    <message>
+        <source>Insurance?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing &amp;Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Counting Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deck &amp;Estimation Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;True Count Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;trategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit Strategy...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St&amp;atistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hand Stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Count Stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Error Stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Simulation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recommendation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Advisor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>He&amp;lp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::MistakesModel</name>
+    <message>
+        <source>Situation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the playing drill cannot deal this hand as two cards)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::OptionsDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Casino Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Peek Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Betting Tutor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Playing Tutor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands Down Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Hand Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show True Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer players keep the house rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer players double and split only where the house rules allow; otherwise they double and split wherever their play table says</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Truncate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down: -3.5 becomes -4, 3.5 becomes 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Towards zero: -3.5 becomes -3, 3.5 becomes 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To the nearest, halves away from zero: -3.5 becomes -4, 3.5 becomes 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decks left to the nearest whole deck, at least one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decks left to the nearest half deck, at least a half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay Times (10ths of sec)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Collect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 delay, in tenths of a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::PlayersDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bankroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet Strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::PlayingDrillWindow</name>
+    <message numerus="yes">
+        <source>%n situation(s) due</source>
+        <translation>
+            <numerusform>%n situation due</numerusform>
+            <numerusform>%n situations due</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Borderline Hands (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands from &amp;My Strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&amp;y Mistakes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;plit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drill deck cannot be used:
+%1
+
+The drill deals no hands from it; Hands from My Strategy still work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n situation(s) due: Start Drill deals them.</source>
+        <translation>
+            <numerusform>%n situation due: Start Drill deals them.</numerusform>
+            <numerusform>%n situations due: Start Drill deals them.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No situations due. They come back in a later table session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No history is kept, so no situations are due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard hands: %1 of %2 right (%3%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft hands: %1 of %2 right (%3%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair hands: %1 of %2 right (%3%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands from your strategy:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::ProgressWindow</name>
+    <message>
+        <source>By &amp;Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By &amp;Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;rill This</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Situations you play wrong most often</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deal this situation in the playing drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No history is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No drill answered yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting drill: seconds per deck, by day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No counting drill run yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drills: share of right answers, by day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(double-click one, or Drill This, to practise it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None yet: every decision so far was right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hands recorded yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy, by session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy, by day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors per 100 hands, by session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors per 100 hands, by day</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::RulesDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Penetration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doubling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any 2 Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9,10,11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10,11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double After Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer Hit S17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::SimulationWindow</name>
+    <message>
+        <source>bets by the count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bets flat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per 100 rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best ramp beside your ladder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best ramp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your ladder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures of the ramps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win per 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD per 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risk of ruin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Use This Ramp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earlier runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best ramp: win per 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game simulated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table minimum and maximum bet in units, as MIN-MAX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;ounds:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bankroll:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bankroll in dollars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Spread (units):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread, minimum to maximum bet in units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kelly fraction:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kelly fraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds &amp;per hour:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds per hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trip (hours):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip length in hours, for the bankroll paths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the simulation, keeping the rounds played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounds played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulation status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this ramp as the strategy&apos;s bet ladder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The latest runs kept in the progress history, newest first: compare strategies and rules side by side. Figures in betting units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bet R&amp;amp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;harts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Earlier Runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the simulation window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the inputs and press Run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Rules:&lt;/b&gt; %1&lt;br&gt;&lt;b&gt;Strategy:&lt;/b&gt; %2&lt;br&gt;&lt;b&gt;Seats:&lt;/b&gt; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 up to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;b&gt;Bet ladder&lt;/b&gt; (units by the running count): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Your own seats are played by the play table and bet flat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spread is not right: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing %1 rounds on %2 threads...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling: the rounds played so far are kept...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled before a round was played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 rounds (%3 s); the figures are those of the rounds played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Played %1 rounds in %2 s. A unit is $%3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected win (units)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation (units)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected win ($)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N0 (rounds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: the game loses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risk of ruin, for ever, with $%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risk of ruin in a trip of %1 hours (%2 trips simulated)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risk of ruin in a trip, by the formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The seats as they bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your ladder, by true count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ladder goes by the running count. Use This Ramp writes each true count as the running count true count x %1 (the decks of the whole shoe), with bets rounded to whole units. As fewer decks are left the true count of a running count rises, so the ladder never bets more than the ramp at a round&apos;s true count; early in the shoe it bets less. The ramps&apos; figures are worked out from the true count rows; &quot;Your ladder&quot; reads the ladder the same way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The ramp has %1 steps and the ladder ten lines: the closest steps are joined at the lower bet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of $%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the best ramp into the bet ladder of %1 (running count = true count x %2) and save it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ramp was not written: the bet ladder is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best ramp is now the bet ladder of %1, saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::StatsWindow</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::StrategyEditor</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting Strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing Strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betting Strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Running Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEALER UP CARD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P
+L
+A
+Y
+E
+R
+
+H
+A
+N
+D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys: arrows move,
+Shift+arrows select,
+H S D P write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best Chart for
+These Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill the play table with the basic strategy for the current house rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strategy File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count Value of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count on line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units on line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The counts of the bet ladder should rise from line to line, but line %1 is not above line %2. The ladder is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strategy File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strategy (*.stg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no data folder to keep the strategy file in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The strategy file could not be loaded; the tables are as they were.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder already holds a different strategy file named %1.
+Replace it with the chosen one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The strategy file could not be copied into the data folder; the tables are as they were.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no data folder to write to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings and strategy could not be saved.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as the name of a strategy file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is saved in the data folder, %2, where the settings can find it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::TableView</name>
+    <message>
+        <source>Blackjack table</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::TrueCountChart</name>
+    <message>
+        <source>Expected value and frequency by true count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true count %1: %2% plus or minus %3%, %4% of the rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected value by true count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run a simulation to see its figures by true count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>share of the rounds, up to %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>won per unit bet, bars one standard error; grey: share of the rounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::TrueCountDrillWindow</name>
+    <message>
+        <source>Running count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decks left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A shoe of %1, decks left to the %2, the true count %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whole deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>half deck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: the true count?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong: %1, not %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session over: %1 of %2 right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

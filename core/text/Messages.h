@@ -1,0 +1,183 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvane {
+
+// Every sentence the game library shows a person has an id here. Its English
+// source text (MessageSource) holds numbered places %1, %2, ... for the
+// values that vary, or %n for a count that decides a plural. The simulator
+// and the files read the English (English); the trainer translates the
+// source text and fills the places itself, so a translation can reorder them.
+enum class Message : uint16_t {
+    Verbatim, // a value shown as it is (a number, an amount of money)
+
+    // The table.
+    Shuffling,
+    FeltInsurancePays,
+    FeltBlackjackPays,
+    FeltDealerHitsSoft17,
+    FeltDealerDrawsTo16,
+    WindowCaption,
+    WindowCaptionWithCount,
+    WindowCaptionWithTrueCount,
+    DealerBusted,
+    DealerBlackJack,
+    HandBust,
+    HandLose,
+    HandDoubledLoss,
+    HandPush,
+    HandWin,
+    HandDoubledWin,
+    HandBlackJack,
+
+    // The tutors' balloons and the errors window's log.
+    ShouldHaveHit,
+    ShouldHaveStood,
+    ShouldHaveDoubled,
+    ShouldHaveSplit,
+    ShouldHavePlayedOtherwise,
+    YouShouldHit,
+    YouShouldStand,
+    YouShouldDouble,
+    YouShouldSplit,
+    TableHasNoAdvice,
+    ShouldHaveBetUnits,
+    YouShouldBetUnits,
+    LadderHasNoBet,
+    NoHandToAdviseOn,
+    NotHit,
+    NotStand,
+    NotDouble,
+    NotSplit,
+    PlayErrorLine,
+    BetErrorLine,
+    DealerAce,
+
+    // The Progress window.
+    SituationHard,
+    SituationSoft,
+    SituationPair,
+    MistakeLine,
+    NoHandsRecorded,
+    HeadlineHands,
+    HeadlineSessions,
+    Headline,
+    MonthJan,
+    MonthFeb,
+    MonthMar,
+    MonthApr,
+    MonthMay,
+    MonthJun,
+    MonthJul,
+    MonthAug,
+    MonthSep,
+    MonthOct,
+    MonthNov,
+    MonthDec,
+    SessionLabel,
+    LinePlaying,
+    LineBetting,
+    LineDecks,
+    LineCounts,
+    LinePlayingDrill,
+    LineDeckEstimation,
+    LineTrueCount,
+
+    // The drills.
+    DrillPairOfAces,
+    DrillPairOf,
+    DrillSoft,
+    DrillHard,
+    DrillAgainstAce,
+    DrillAgainstEight,
+    DrillAgainst,
+    VerdictRight,
+    VerdictShouldHaveHit,
+    VerdictShouldHaveStood,
+    VerdictShouldHaveDoubled,
+    VerdictShouldHaveSplit,
+    VerdictYourTable,
+    VerdictYourTableDeckSays,
+    WordHit,
+    WordStand,
+    WordDouble,
+    WordSplit,
+    ScoreNone,
+    Score,
+    BestNone,
+    Best,
+    CountsRight,
+    DeckCountOne,
+    DeckCount,
+
+    // The statistics windows.
+    StatsHandsWon,
+    StatsSingle,
+    StatsBlackJack,
+    StatsDoubleDown,
+    StatsHandsLost,
+    StatsHandsPushed,
+    StatsTitle,
+
+    // The settings' checks.
+    Refusal,
+    AcceptedDecks,
+    AcceptedPenetration,
+    AcceptedDelay,
+    AcceptedBankroll,
+    AcceptedBetUnit,
+    AcceptedUnits,
+    AcceptedTableNumber,
+
+    kCount
+};
+
+// A message with the values for its places; a value is itself a message
+// (Verbatim for a plain value), so a translated word can fill a place.
+// count fills %n and chooses the plural form.
+struct Text {
+    Message id = Message::Verbatim;
+    std::vector<Text> args;
+    int count = 0;
+
+    Text() = default;
+    Text(Message message, std::vector<Text> values = {}, int n = 0) : id(message), args(std::move(values)), count(n) {}
+    // A plain value, shown as it is.
+    Text(std::string value) : args{}, value_(std::move(value)) {}
+    Text(const char* value) : Text(std::string(value)) {}
+
+    const std::string& value() const { return value_; }
+    bool empty() const { return id == Message::Verbatim && value_.empty(); }
+    // Texts are equal when they read the same in English.
+    bool operator==(const Text& other) const;
+
+private:
+    std::string value_;
+};
+
+// Writes the text in English (for test messages).
+std::ostream& operator<<(std::ostream& out, const Text& text);
+
+// A message with a count: its English source text holds %n.
+bool IsCounted(Message message);
+// The English source text of a message, with its places.
+const char* MessageSource(Message message);
+// The English text for a message with this count where English says it
+// otherwise than the source text ("1 unit", not "1 units"); nullptr when
+// the source text serves.
+const char* EnglishSingular(Message message, int count);
+// The text in English, places filled.
+std::string English(const Text& text);
+
+// Lines in English, each after a line break (CR LF), as the errors log reads.
+std::string EnglishLines(const std::vector<Text>& lines);
+
+// Fills %1..%9 in source with args and %n with count.
+std::string FillPlaces(std::string_view source, const std::vector<std::string>& args, int count);
+
+} // namespace kelvane
