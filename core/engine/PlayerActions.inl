@@ -267,8 +267,22 @@ void BasicEngine<kScripted>::PlayComputerHands(const PlayRules& rules)
     const Seat& s = seat();
     const auto cellAt = [this](int row) { return PlayTableCell(row); };
     while (s.seatDone == 0) {
-        // Always one of the four letters, each an action's own.
-        Perform(static_cast<Action>(ComputerSeatAction<kPlay>(TurnHandNow(), rules, cellAt)));
+        // Written out rather than through Perform: the simulator's inner loop
+        // is measurably faster so.
+        switch (static_cast<Action>(ComputerSeatAction<kPlay>(TurnHandNow(), rules, cellAt))) {
+        case Action::Stand:
+            Stand();
+            break;
+        case Action::Double:
+            DoubleDown();
+            break;
+        case Action::Split:
+            Split();
+            break;
+        default:
+            Hit();
+            break;
+        }
     }
 }
 
