@@ -364,15 +364,13 @@ void StatsWindowsTest::statsWindowsBesideARunningComputerTable()
                  hand->number(kHandsPushed)->text().toLongLong(),
              settled);
 
-    // The table still answers its keys at once.
+    // The table still answers its keys at once: in the first turn of the
+    // event loop, with nothing of the running table to wait for. (Counted in
+    // turns, not milliseconds, so a loaded machine cannot fail it.)
     const int16_t shown = gs().showCount;
-    QElapsedTimer clock;
-    clock.start();
     QCoreApplication::postEvent(window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c"));
-    while (gs().showCount == shown && clock.elapsed() < 1000) {
-        QCoreApplication::processEvents();
-    }
-    QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+    QCoreApplication::processEvents();
+    QVERIFY(gs().showCount != shown);
 
     // The game goes on; the windows keep what they showed.
     const int32_t before = onTable().seats[2].handsPlayed;
