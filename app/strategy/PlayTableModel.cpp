@@ -7,7 +7,6 @@
 #include "assets/PaletteColours.h"
 #include "strategy/PlayTableEdit.h"
 #include "state/StrategyTables.h"
-#include "table/TableFonts.h"
 
 namespace kelvane {
 
@@ -50,7 +49,9 @@ QVariant PlayTableModel::data(const QModelIndex& index, int role) const
         return Marked(index) ? QColor(192, 0, 0) : QColor(Qt::black);
     case Qt::FontRole:
         if (Marked(index)) {
-            QFont font = TableFont(9.75, true);
+            // The grid's own font (the desktop's, bold), underlined.
+            QFont font = QGuiApplication::font();
+            font.setBold(true);
             font.setUnderline(true);
             return font;
         }
@@ -81,8 +82,6 @@ QVariant PlayTableModel::headerData(int section, Qt::Orientation orientation, in
         }
         return QString::fromStdString(PlayRowLabel(section + 1 + kGridRowOffset));
     }
-    case Qt::FontRole:
-        return TableFont(10, true);
     case Qt::ForegroundRole:
         // The up cards in the blue of the headings; the rows in the header's own text colour.
         return orientation == Qt::Horizontal ? QVariant(HeadingColour(QGuiApplication::palette())) : QVariant();

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -13,9 +15,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "assets/PaletteColours.h"
 #include "analysis/Analyzer.h"
@@ -36,27 +42,33 @@ namespace kelvane {
 
 namespace {
 
-// The design places the controls of a tab from the top of the tab container,
-// tab strip included; the pages here start below the strip.
-constexpr int kStripHeight = 22;
-constexpr int kCellWidth = 30;
-constexpr int kRowHeight = 20;
 constexpr char kMoveLetters[4] = {'S', 'H', 'D', 'P'};
 const int kDeckChoices[] = {1, 2, 4, 6, 8};
+// The play table's rows in view at once; the others scroll.
+constexpr int kRowsInView = 13;
 
-QLineEdit* NumberBox(const QRect& geometry, QWidget* parent, double points = 8.25)
+QFont Bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+// A box as wide as a number of `digits` digits and a sign, in the dialog's
+// font; a longer number scrolls in it.
+QLineEdit* NumberBox(QWidget* parent, int digits)
 {
     auto* box = new QLineEdit(parent);
-    box->setFont(TableFont(points, false));
     box->setAlignment(Qt::AlignCenter);
-    box->setGeometry(geometry);
+    const QFontMetrics metrics(box->font());
+    box->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("-") + QString(digits, QLatin1Char('0'))) +
+                       metrics.averageCharWidth() * 2);
     return box;
 }
 
-QLabel* BlueLabel(const QString& text, const QRect& geometry, QWidget* parent, bool bold = false, double points = 8.25)
+// A heading in the palette's heading colour.
+QLabel* BlueLabel(const QString& text, QWidget* parent, bool bold = false)
 {
-    QLabel* label = DialogLabel(text, geometry, parent, bold);
-    label->setFont(TableFont(points, bold));
+    QLabel* label = DialogText(text, parent, bold);
     QPalette blue = label->palette();
     blue.setColor(QPalette::WindowText, HeadingColour(blue));
     label->setPalette(blue);
@@ -79,10 +91,13 @@ StrategyEditor::StrategyEditor(GameState& state, std::filesystem::path dataFolde
 {
     NeverMinimised::Keep(this);
     setObjectName(QStringLiteral("frmStrategy"));
-    setFont(TableFont(8.25, false));
-    setFixedSize(Px(7695) - 6, Px(5520) + Px(495) + 6);
 
-    tabs_->setGeometry(0, 0, width(), Px(5400));
+    // The tabs above a row of Save, Exit and Load with the decks at its
+    // right. The dialog takes the size its contents ask for in the desktop's
+    // font, and keeps it.
+    auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->addWidget(tabs_);
     auto* counting = new QWidget;
     auto* playing = new QWidget;
     auto* betting = new QWidget;
@@ -93,14 +108,25 @@ StrategyEditor::StrategyEditor(GameState& state, std::filesystem::path dataFolde
     BuildPlayingTab(playing);
     BuildBettingTab(betting);
 
-    save_->setGeometry(PxRect(1080, 5520, 1215, 495));
-    exit_->setGeometry(PxRect(2640, 5520, 1215, 495));
-    load_->setGeometry(PxRect(4200, 5520, 1215, 495));
-    DialogLabel(tr("Decks"), PxRect(6240, 5400, 900, 240), this, true);
-    decks_->setGeometry(Px(6120), Px(5640), Px(975), 24);
+    auto* buttons = new QHBoxLayout;
+    column->addLayout(buttons);
+    const int gap = fontMetrics().averageCharWidth() * 4;
+    buttons->addSpacing(gap);
+    for (QPushButton* button : {save_, exit_, load_}) {
+        button->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
+        buttons->addWidget(button, 0, Qt::AlignBottom);
+        buttons->addSpacing(gap);
+    }
+    buttons->addStretch();
+    auto* decksColumn = new QVBoxLayout;
+    buttons->addLayout(decksColumn);
+    QLabel* decksLabel = DialogText(tr("Decks"), this, true);
+    decksColumn->addWidget(decksLabel, 0, Qt::AlignHCenter);
+    decksColumn->addWidget(decks_);
     for (int decks : kDeckChoices) {
         decks_->addItem(QString::number(decks), decks);
     }
+    NameBox(decks_, tr("Decks"));
 
     connect(save_, &QPushButton::clicked, this, &StrategyEditor::Save);
     connect(load_, &QPushButton::clicked, this, &StrategyEditor::Load);
@@ -131,35 +157,55 @@ StrategyEditor::~StrategyEditor() = default;
 
 void StrategyEditor::BuildCountingTab(QWidget* page)
 {
+    auto* pageColumn = new QVBoxLayout(page);
     auto* frame = new QWidget(page);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(Px(240), Px(1440) - kStripHeight, Px(7260), Px(2775));
-    BlueLabel(tr("Card"), QRect(Px(240), Px(900) - 4, 60, 18), frame);
-    DialogLabel(tr("Count Value"), QRect(Px(240), Px(1200), 80, 18), frame);
+    pageColumn->addWidget(frame);
+    pageColumn->addStretch();
+    // A row of card headings over a row of boxes, the initial running count
+    // at the right.
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(fontMetrics().averageCharWidth());
+    grid->addWidget(BlueLabel(tr("Card"), frame), 0, 0);
+    grid->addWidget(DialogText(tr("Count Value"), frame), 1, 0);
     for (int i = 0; i < 10; ++i) {
-        const int left = Px(1440 + 480 * i);
-        auto* heading = BlueLabel(CardName(i + 2), QRect(left - 4, Px(900) - 4, Px(375) + 8, 18), frame, true, 9.75);
+        auto* heading = BlueLabel(CardName(i + 2), frame, true);
         heading->setAlignment(Qt::AlignCenter);
-        countValues_[i] = NumberBox(QRect(left, Px(1140), Px(375), Px(375)), frame, 9.75);
+        grid->addWidget(heading, 0, i + 1);
+        countValues_[i] = NumberBox(frame, 2);
         countValues_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         NameBox(countValues_[i], tr("Count value of %1").arg(CardName(i + 2)));
+        grid->addWidget(countValues_[i], 1, i + 1);
     }
-    auto* irc = DialogLabel(tr("Initial Running Count"), PxRect(6240, 360, 855, 735), frame);
-    irc->setWordWrap(true);
+    grid->setColumnMinimumWidth(11, fontMetrics().averageCharWidth() * 2);
+    // Over its box, wrapped to the width of its longest word.
+    auto* irc = DialogText(tr("Initial Running Count"), frame);
     irc->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    initialCount_ = NumberBox(PxRect(6240, 1155, 495, 375), frame, 9.75);
+    irc->setWordWrap(true);
+    int longestWord = 0;
+    for (const QString& word : irc->text().split(QLatin1Char(' '))) {
+        longestWord = std::max(longestWord, irc->fontMetrics().horizontalAdvance(word));
+    }
+    irc->setFixedWidth(longestWord + irc->fontMetrics().averageCharWidth());
+    grid->addWidget(irc, 0, 12);
+    initialCount_ = NumberBox(frame, 3);
     initialCount_->setObjectName(QStringLiteral("txtIRC"));
     irc->setBuddy(initialCount_);
     NameBox(initialCount_, tr("Initial Running Count"));
+    grid->addWidget(initialCount_, 1, 12, Qt::AlignLeft);
 }
 
 void StrategyEditor::BuildPlayingTab(QWidget* page)
 {
-    BlueLabel(tr("DEALER UP CARD"), QRect(Px(2280) - 60, Px(480) - kStripHeight, 200, 18), page, true);
+    // The grid under its up-card heading with the side heading at its left;
+    // the moves, the keys and Best Chart at the right.
+    auto* layout = new QGridLayout(page);
+    auto* dealer = BlueLabel(tr("DEALER UP CARD"), page, true);
+    layout->addWidget(dealer, 0, 1, Qt::AlignHCenter);
     // The side heading, one letter per line.
-    auto* side = DialogLabel(tr("P\nL\nA\nY\nE\nR\n\nH\nA\nN\nD"),
-                             QRect(Px(240) - 4, Px(1440) - kStripHeight - 40, 14, Px(3015)), page, true);
+    auto* side = DialogText(tr("P\nL\nA\nY\nE\nR\n\nH\nA\nN\nD"), page, true);
     side->setAlignment(Qt::AlignCenter);
+    layout->addWidget(side, 1, 0);
 
     model_ = new PlayTableModel(gs_.strategy, this);
     grid_ = new QTableView(page);
@@ -170,53 +216,77 @@ void StrategyEditor::BuildPlayingTab(QWidget* page)
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setTabKeyNavigation(false);
     grid_->setCornerButtonEnabled(false);
+    grid_->setFont(Bold(grid_->font()));
+    // Cells wide enough for two digits and high enough for one line, in
+    // the grid's font; the headings as wide as their longest text.
+    const QFontMetrics metrics(grid_->font());
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->horizontalHeader()->setDefaultSectionSize(kCellWidth);
+    grid_->horizontalHeader()->setDefaultSectionSize(metrics.horizontalAdvance(QStringLiteral("10")) +
+                                                     metrics.averageCharWidth() * 2);
     grid_->horizontalHeader()->setHighlightSections(true);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    grid_->verticalHeader()->setFixedWidth(46);
+    grid_->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
+    int longestRow = 0;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        longestRow = std::max(longestRow, metrics.horizontalAdvance(model_->headerData(row, Qt::Vertical).toString()));
+    }
+    grid_->verticalHeader()->setFixedWidth(longestRow + metrics.averageCharWidth() * 2);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setFont(TableFont(9.75, true));
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The whole width of the table fits; the rows scroll.
-    const int gridWidth = 46 + kCellWidth * kGridColumns + 2 * grid_->frameWidth() + 16;
-    grid_->setGeometry(Px(480), Px(720) - kStripHeight, gridWidth, Px(3930) + 20);
+    const int frameWidth = 2 * grid_->frameWidth();
+    grid_->setFixedSize(grid_->verticalHeader()->width() +
+                            grid_->horizontalHeader()->defaultSectionSize() * kGridColumns + frameWidth +
+                            grid_->verticalScrollBar()->sizeHint().width(),
+                        grid_->horizontalHeader()->sizeHint().height() +
+                            grid_->verticalHeader()->defaultSectionSize() * kRowsInView + frameWidth);
     grid_->installEventFilter(this);
     // Selected cells turn dark grey, a colour that no action has.
     grid_->setStyleSheet(QStringLiteral("QTableView { gridline-color: #808080; }"
                                         "QTableView::item:selected { background-color: #404040; color: white; }"));
     grid_->setCurrentIndex(model_->index(0, 0));
+    layout->addWidget(grid_, 1, 1);
 
+    auto* right = new QVBoxLayout;
+    layout->setColumnMinimumWidth(2, fontMetrics().averageCharWidth() * 2);
+    layout->addLayout(right, 0, 3, 2, 1);
+    right->addStretch(1);
     auto* frame = new QWidget(page);
     frame->setObjectName(QStringLiteral("Frame2"));
-    frame->setGeometry(Px(6000), Px(1680) - kStripHeight, Px(1275), Px(1875));
-    auto* heading = DialogLabel(tr("Playing Move"), QRect(0, 0, Px(1275), 18), frame, true);
+    right->addWidget(frame);
+    auto* moves = new QVBoxLayout(frame);
+    moves->setContentsMargins(0, 0, 0, 0);
+    auto* heading = DialogText(tr("Playing Move"), frame, true);
     heading->setAlignment(Qt::AlignCenter);
+    moves->addWidget(heading);
     const QString captions[4] = {tr("Stand"), tr("Hit"), tr("Double"), tr("Split")};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton(captions[i], frame);
-        button->setFont(TableFont(8.25, false));
-        button->setGeometry((Px(1275) - Px(1000)) / 2, Px(360 + 360 * i), Px(1000), Px(325));
         const QColor colour = PlayTableModel::ActionColour(QString(QChar::fromLatin1(kMoveLetters[i])));
-        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #606060; "
-                                             "border-radius: 2px; } QPushButton:pressed { background-color: %2; }")
-                                  .arg(colour.name(), colour.darker(130).name()));
+        // Black on the action's light colour, whatever the palette.
+        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; "
+                                             "border: 1px solid #606060; border-radius: 2px; "
+                                             "padding: %3px %4px; } "
+                                             "QPushButton:pressed { background-color: %2; }")
+                                  .arg(colour.name(), colour.darker(130).name())
+                                  .arg(fontMetrics().height() / 5)
+                                  .arg(fontMetrics().averageCharWidth() * 2));
         button->setFocusPolicy(Qt::NoFocus);
         const char letter = kMoveLetters[i];
         connect(button, &QPushButton::clicked, this, [this, letter] { WriteSelection(letter); });
+        moves->addWidget(button);
         moves_[i] = button;
     }
-    auto* keys = DialogLabel(tr("Keys: arrows move,\nShift+arrows select,\nH S D P write."),
-                             QRect(0, Px(1875) + 8, Px(1275) + 20, 48), frame);
-    keys->setWordWrap(true);
-    frame->resize(frame->width() + 20, frame->height() + 60);
+    moves->addSpacing(fontMetrics().height() / 2);
+    moves->addWidget(DialogText(tr("Keys: arrows move,\nShift+arrows select,\nH S D P write."), frame));
 
     bestChart_ = new QPushButton(tr("Best Chart for\nThese Rules"), page);
     bestChart_->setObjectName(QStringLiteral("cmdBestChart"));
-    bestChart_->setFont(TableFont(8.25, false));
-    bestChart_->setGeometry(frame->x(), frame->y() + frame->height() + 12, frame->width(), 44);
     bestChart_->setToolTip(tr("Fill the play table with the basic strategy for the current house rules"));
     connect(bestChart_, &QPushButton::clicked, this, &StrategyEditor::FillBestChart);
+    right->addSpacing(fontMetrics().height());
+    right->addWidget(bestChart_);
+    right->addStretch(1);
 }
 
 void StrategyEditor::FillBestChart()
@@ -245,21 +315,38 @@ void StrategyEditor::FillBestChart()
 
 void StrategyEditor::BuildBettingTab(QWidget* page)
 {
+    // The ladder in a box in the middle of the tab: ten lines of a count and
+    // the units bet up to it (the last from it on).
+    auto* pageColumn = new QVBoxLayout(page);
+    auto* pageRow = new QHBoxLayout;
+    pageColumn->addLayout(pageRow);
+    pageColumn->addStretch();
     auto* frame = new QFrame(page);
     frame->setObjectName(QStringLiteral("Frame3"));
     frame->setFrameShape(QFrame::Box);
-    // Tall enough for the tenth line in this font.
-    frame->setGeometry(Px(2250), Px(570) - kStripHeight + 16, Px(3135), Px(480 + 360 * kLadderRows) + 12);
-    DialogLabel(tr("Count"), QRect(Px(600), Px(240) - 8, Px(615), 18), frame, true)->setAlignment(Qt::AlignCenter);
-    DialogLabel(tr("Units"), QRect(Px(1800), Px(240) - 8, Px(615), 18), frame, true)->setAlignment(Qt::AlignCenter);
+    frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    pageRow->addStretch();
+    pageRow->addWidget(frame);
+    pageRow->addStretch();
+    auto* ladder = new QGridLayout(frame);
+    const int margin = fontMetrics().averageCharWidth() * 3;
+    ladder->setContentsMargins(margin, margin / 2, margin, margin / 2);
+    ladder->setHorizontalSpacing(margin);
+    auto* count = DialogText(tr("Count"), frame, true);
+    count->setAlignment(Qt::AlignCenter);
+    ladder->addWidget(count, 0, 1);
+    auto* unitsHeading = DialogText(tr("Units"), frame, true);
+    unitsHeading->setAlignment(Qt::AlignCenter);
+    ladder->addWidget(unitsHeading, 0, 2);
     for (int i = 0; i < kLadderRows; ++i) {
-        const int top = Px(480 + 360 * i) - 4;
-        DialogLabel(i < kLadderRows - 1 ? QStringLiteral("<=") : QStringLiteral(">="), QRect(Px(240), top + 1, 24, 18),
-                    frame, true);
-        thresholds_[i] = NumberBox(QRect(Px(600), top, Px(615), 21), frame);
+        ladder->addWidget(DialogText(i < kLadderRows - 1 ? QStringLiteral("<=") : QStringLiteral(">="), frame, true), i + 1,
+                          0);
+        thresholds_[i] = NumberBox(frame, 4);
         thresholds_[i]->setObjectName(QStringLiteral("txtCount%1").arg(i));
-        units_[i] = NumberBox(QRect(Px(1800), top, Px(615), 21), frame);
+        ladder->addWidget(thresholds_[i], i + 1, 1);
+        units_[i] = NumberBox(frame, 4);
         units_[i]->setObjectName(QStringLiteral("txtUnit%1").arg(i));
+        ladder->addWidget(units_[i], i + 1, 2);
     }
 }
 

@@ -5,9 +5,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -95,6 +98,7 @@ class StrategyEditorTest : public QObject {
     void loadFromAnotherFolderCopiesTheFile();
     void decksListRewritesTheCaptionAtOnce();
     void bestChartForTheRules();
+    void gridReadableInALargeFont();
 
   private:
     // An editor on gs_ and the data folder, whose file dialogs answer `next_`.
@@ -609,6 +613,48 @@ void StrategyEditorTest::bestChartForTheRules()
     QTRY_COMPARE(gs_->strategy.playStrategy[11][11], std::string("H"));
     QVERIFY(!editor->model()->Marked(elevenAce));
     QCOMPARE(markedCells(*editor), 2);
+}
+
+void StrategyEditorTest::gridReadableInALargeFont()
+{
+    // At a 16 pt desktop font the grid's letters, headings and marked cells
+    // are in that font, every cell and heading holds its text, and all ten
+    // columns are in view.
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(16);
+    QApplication::setFont(large);
+    auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    auto editor = MakeEditor();
+    editor->tabs()->setCurrentIndex(StrategyEditor::PlayingTab);
+    QTableView* grid = editor->grid();
+    PlayTableModel* model = editor->model();
+    const int pixels = QFontInfo(large).pixelSize();
+    QVERIFY2(QFontInfo(grid->font()).pixelSize() >= pixels, qPrintable(QString::number(pixels)));
+    PlayTableModel::Marks marks{};
+    marks[1 + kGridRowOffset][1 + kGridColumnOffset] = true; // the first cell
+    model->SetMarks(marks);
+    const QVariant markedFont = model->data(model->index(0, 0), Qt::FontRole);
+    QVERIFY(markedFont.isValid());
+    QVERIFY(QFontInfo(markedFont.value<QFont>()).pixelSize() >= pixels);
+    QVERIFY(!model->headerData(0, Qt::Horizontal, Qt::FontRole).isValid()); // the grid's own
+
+    const QFontMetrics metrics(grid->font());
+    QHeaderView* top = grid->horizontalHeader();
+    QHeaderView* side = grid->verticalHeader();
+    QVERIFY2(side->defaultSectionSize() >= metrics.height() + 2, qPrintable(QString::number(side->defaultSectionSize())));
+    QVERIFY(top->height() >= metrics.height());
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString heading = model->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(grid->columnWidth(column) >= metrics.horizontalAdvance(heading) + 4, qPrintable(heading));
+    }
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString heading = model->headerData(row, Qt::Vertical).toString();
+        QVERIFY2(side->width() >= metrics.horizontalAdvance(heading) + 4, qPrintable(heading));
+    }
+    QVERIFY2(grid->viewport()->width() >= top->length(),
+             qPrintable(QStringLiteral("%1 < %2").arg(grid->viewport()->width()).arg(top->length())));
+    QVERIFY(grid->rect().contains(grid->viewport()->geometry()));
 }
 
 KELVANE_APP_TEST_MAIN(StrategyEditorTest)

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTabWidget>
 #include <QTableView>
 #include <QPlainTextEdit>
 #include <QSet>
@@ -818,8 +819,8 @@ void TableWindowTest::windowsFollowALargeDesktopFont()
 {
     // The windows laid out with the desktop's font; each opened at the usual
     // font and again at 16 points.
-    const QStringList windows = {"mnuRules", "mnuOptions",    "mnuPlayers",   "mnuError",   "mnuHand",
-                                 "mnuCount", "mnuEstimation", "mnuTrueCount", "mnuProgress"};
+    const QStringList windows = {"mnuRules", "mnuOptions",    "mnuPlayers",   "mnuError",    "mnuHand",
+                                 "mnuCount", "mnuEstimation", "mnuTrueCount", "mnuProgress", "mnuStrategy"};
     const auto otherWindows = [this](const std::function<void(const QString&, QWidget*)>& look) {
         BetDialog bet(gs(), window());
         bet.Open(1);
@@ -847,7 +848,18 @@ void TableWindowTest::windowsFollowALargeDesktopFont()
     QStringList faults;
     const auto look = [&](const QString& name, QWidget* w) {
         QTRY_VERIFY(!w->testAttribute(Qt::WA_PendingResizeEvent));
-        for (const QString& fault : CrampedParts(w, pixels)) {
+        // A window with tabs is looked at with each of its pages in view.
+        QStringList found = CrampedParts(w, pixels);
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            const int shown = tabs->currentIndex();
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                found << CrampedParts(w, pixels);
+            }
+            tabs->setCurrentIndex(shown);
+        }
+        found.removeDuplicates();
+        for (const QString& fault : found) {
             faults << name + ": " + fault;
         }
         // A window of fixed size grows with its text; one the user sizes
