@@ -3,33 +3,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRect>
 #include <QString>
 
 #include <charconv>
 
-#include "table/TableFonts.h"
+#include "assets/PaletteColours.h"
 
 namespace kelvane {
-
-// The dialogs are designed in twips, 15 to the logical pixel; Qt scales
-// logical pixels to the screen.
-constexpr int Px(int twips)
-{
-    return (twips + 7) / 15;
-}
-inline QRect PxRect(int left, int top, int width, int height)
-{
-    return {Px(left), Px(top), Px(width), Px(height)};
-}
-
-inline QLabel* DialogLabel(const QString& text, const QRect& geometry, QWidget* parent, bool bold = false)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(TableFont(8.25, bold));
-    label->setGeometry(geometry);
-    return label;
-}
 
 // A label in the dialog's own font (the desktop's), bold for a heading; a
 // layout places it.
@@ -41,6 +21,16 @@ inline QLabel* DialogText(const QString& text, QWidget* parent, bool bold = fals
         font.setBold(true);
         label->setFont(font);
     }
+    return label;
+}
+
+// A heading in the palette's heading colour.
+inline QLabel* DialogHeading(const QString& text, QWidget* parent, bool bold = true)
+{
+    QLabel* label = DialogText(text, parent, bold);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, HeadingColour(palette));
+    label->setPalette(palette);
     return label;
 }
 

@@ -52,10 +52,7 @@ PlayersDialog::PlayersDialog(GameState& state, QWidget* parent)
     const int indent = fontMetrics().averageCharWidth();
     for (int seat = 1; seat <= 3; ++seat) {
         const int top = 4 * (seat - 1);
-        auto* heading = DialogText(tr(kHeadings[seat]), this, true);
-        QPalette blue = heading->palette();
-        blue.setColor(QPalette::WindowText, HeadingColour(blue));
-        heading->setPalette(blue);
+        QLabel* heading = DialogHeading(tr(kHeadings[seat]), this);
         grid->addWidget(heading, top, 0, 1, 4);
         const QString captions[4] = {tr("Player"), tr("Bankroll"), tr("Bet Unit"), tr("Bet Strategy")};
         for (int c = 0; c < 4; ++c) {

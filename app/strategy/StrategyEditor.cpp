@@ -65,16 +65,6 @@ QLineEdit* NumberBox(QWidget* parent, int digits)
     return box;
 }
 
-// A heading in the palette's heading colour.
-QLabel* BlueLabel(const QString& text, QWidget* parent, bool bold = false)
-{
-    QLabel* label = DialogText(text, parent, bold);
-    QPalette blue = label->palette();
-    blue.setColor(QPalette::WindowText, HeadingColour(blue));
-    label->setPalette(blue);
-    return label;
-}
-
 QString CardName(int cardValue)
 {
     return cardValue == 11 ? QStringLiteral("Ace") : QString::number(cardValue);
@@ -166,10 +156,10 @@ void StrategyEditor::BuildCountingTab(QWidget* page)
     // at the right.
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(fontMetrics().averageCharWidth());
-    grid->addWidget(BlueLabel(tr("Card"), frame), 0, 0);
+    grid->addWidget(DialogHeading(tr("Card"), frame, false), 0, 0);
     grid->addWidget(DialogText(tr("Count Value"), frame), 1, 0);
     for (int i = 0; i < 10; ++i) {
-        auto* heading = BlueLabel(CardName(i + 2), frame, true);
+        auto* heading = DialogHeading(CardName(i + 2), frame, true);
         heading->setAlignment(Qt::AlignCenter);
         grid->addWidget(heading, 0, i + 1);
         countValues_[i] = NumberBox(frame, 2);
@@ -200,7 +190,7 @@ void StrategyEditor::BuildPlayingTab(QWidget* page)
     // The grid under its up-card heading with the side heading at its left;
     // the moves, the keys and Best Chart at the right.
     auto* layout = new QGridLayout(page);
-    auto* dealer = BlueLabel(tr("DEALER UP CARD"), page, true);
+    auto* dealer = DialogHeading(tr("DEALER UP CARD"), page, true);
     layout->addWidget(dealer, 0, 1, Qt::AlignHCenter);
     // The side heading, one letter per line.
     auto* side = DialogText(tr("P\nL\nA\nY\nE\nR\n\nH\nA\nN\nD"), page, true);

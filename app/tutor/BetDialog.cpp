@@ -19,6 +19,7 @@
 
 #include "state/GameState.h"
 #include "state/StrategyTables.h"
+#include "settings/DialogPlaces.h"
 #include "table/FirstPaintReveal.h"
 #include "table/NeverMinimised.h"
 
@@ -29,15 +30,6 @@ namespace {
 constexpr int kOptions = 10;
 constexpr int kUnits[] = {5, 10, 25, 100};
 constexpr int kMaxWager = 32767;
-
-QLabel* MakeLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
 
 } // namespace
 
@@ -64,11 +56,11 @@ BetDialog::BetDialog(GameState& state, QWidget* parent)
     boxes->setVerticalSpacing(2);
     row->addLayout(boxes);
 
-    QLabel* unitLabel = MakeLabel(tr("Bet Unit"), this);
+    QLabel* unitLabel = DialogText(tr("Bet Unit"), this, true);
     unitLabel->setBuddy(unitList_);
     unitLabel->setAlignment(Qt::AlignCenter);
     boxes->addWidget(unitLabel, 0, 1);
-    boxes->addWidget(MakeLabel(QStringLiteral("$"), this), 1, 0);
+    boxes->addWidget(DialogText(QStringLiteral("$"), this, true), 1, 0);
     QFont bold = unitList_->font();
     bold.setBold(true);
     unitList_->setFont(bold);
@@ -76,11 +68,11 @@ BetDialog::BetDialog(GameState& state, QWidget* parent)
     for (int unit : kUnits) {
         unitList_->addItem(QString::number(unit), unit);
     }
-    QLabel* wagerLabel = MakeLabel(tr("Wager"), this);
+    QLabel* wagerLabel = DialogText(tr("Wager"), this, true);
     wagerLabel->setBuddy(wagerBox_);
     wagerLabel->setAlignment(Qt::AlignCenter);
     boxes->addWidget(wagerLabel, 2, 1);
-    boxes->addWidget(MakeLabel(QStringLiteral("$"), this), 3, 0);
+    boxes->addWidget(DialogText(QStringLiteral("$"), this, true), 3, 0);
     wagerBox_->setFont(bold);
     wagerBox_->setAlignment(Qt::AlignCenter);
     // Wide enough for the largest wager, 32767.

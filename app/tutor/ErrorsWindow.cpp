@@ -12,6 +12,7 @@
 
 #include "analysis/TableDecision.h"
 #include "assets/PaletteColours.h"
+#include "settings/DialogPlaces.h"
 #include "state/GameState.h"
 #include "stats/StatsText.h"
 #include "table/NeverMinimised.h"
@@ -52,13 +53,7 @@ ErrorsWindow::ErrorsWindow(const GameState& state, const ErrorCosts* costs, QWid
     form->setContentsMargins(gap, 0, gap, gap / 2);
     row->addLayout(form);
 
-    QFont bold = font();
-    bold.setBold(true);
-    auto heading = [bold](const QString& text, QWidget* parent) {
-        auto* label = new QLabel(text, parent);
-        label->setFont(bold);
-        return label;
-    };
+    const auto heading = [](const QString& text, QWidget* parent) { return DialogText(text, parent, true); };
     // A figure in a box, wide enough for a few digits.
     const int figureWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000"));
     auto figure = [figureWidth](QWidget* parent) {
