@@ -56,7 +56,7 @@ std::string FormatDrillRecords(const DrillRecords& records)
     w.String(kTitle).EndLine();
     w.Integer(static_cast<long>(records.countsAsked)).Integer(static_cast<long>(records.countsRight)).EndLine();
     for (int decks = 1; decks <= 8; ++decks) {
-        w.Real(static_cast<double>(records.bestMs[static_cast<std::size_t>(decks)]) / 1000.0);
+        w.Decimal(records.bestMs[static_cast<std::size_t>(decks)], 3);
     }
     w.EndLine();
     return w.Text();

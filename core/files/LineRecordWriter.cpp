@@ -38,6 +38,31 @@ LineRecordWriter& LineRecordWriter::Integer(long value)
     return *this;
 }
 
+LineRecordWriter& LineRecordWriter::Decimal(long long scaled, int places)
+{
+    Separate();
+    // The magnitude taken as unsigned so the smallest value has one.
+    const unsigned long long magnitude = scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled)
+                                                    : static_cast<unsigned long long>(scaled);
+    unsigned long long unit = 1;
+    for (int place = 0; place < places; ++place) {
+        unit *= 10;
+    }
+    if (scaled < 0) {
+        text_ += '-';
+    }
+    text_ += std::to_string(magnitude / unit);
+    unsigned long long fraction = magnitude % unit;
+    if (fraction != 0) {
+        text_ += '.';
+        for (unit /= 10; fraction != 0; unit /= 10) {
+            text_ += static_cast<char>('0' + fraction / unit);
+            fraction %= unit;
+        }
+    }
+    return *this;
+}
+
 LineRecordWriter& LineRecordWriter::Real(double value)
 {
     Separate();

@@ -18,6 +18,11 @@ public:
     // point when whole (1000, 2.5, 0.5). A value that is exactly a
     // single-precision number is written as that number (0.1f as "0.1").
     LineRecordWriter& Real(double value);
+    // scaled / 10^places written exactly, without trailing zeros or a point
+    // when whole: Decimal(1919931250, 3) is "1919931.25". For counts kept in
+    // smaller units (milliseconds as seconds) that Real would round through
+    // single precision.
+    LineRecordWriter& Decimal(long long scaled, int places);
     // Ends the current line with CR LF.
     LineRecordWriter& EndLine();
 

@@ -45,9 +45,18 @@ void ReadChoice(LineRecordReader& reader, std::initializer_list<int16_t*> switch
     }
 }
 
+// Bankrolls and delays are single-precision numbers: what is read is taken to
+// the nearest one, so that the shortest text the writer gives it reads back
+// as the same number ("1919931.25" is written "1919931.2").
+void ToSingle(double& value)
+{
+    value = static_cast<double>(static_cast<float>(value));
+}
+
 void ReadDelay(LineRecordReader& reader, double& value)
 {
     reader.ReadReal(value, 0, kMaxDelayTenths);
+    ToSingle(value);
 }
 
 } // namespace
@@ -88,6 +97,7 @@ std::optional<FileError> ParseSettings(std::string_view text, std::string_view f
     }
     for (int seat = 1; seat <= kSeats; ++seat) {
         reader.ReadReal(read.startBankroll[seat], 1, static_cast<double>(kMaxBankroll));
+        ToSingle(read.startBankroll[seat]);
     }
     for (int seat = 1; seat <= kSeats; ++seat) {
         reader.ReadInt16(read.betUnit[seat], 1, kMaxBetUnit);

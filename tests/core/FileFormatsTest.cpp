@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 #include <set>
 #include <string>
@@ -235,6 +236,24 @@ TEST(LineRecordWriter, RealsInShortestFormWithoutPointWhenWhole)
         double back = -1;
         ASSERT_TRUE(reader.ReadReal(back));
         EXPECT_EQ(LineRecordWriter().Real(back).Text(), text);
+    }
+}
+
+TEST(LineRecordWriter, DecimalsAreExactAndReadBackAsTheSameScaledValue)
+{
+    // 1919931250 ms is exactly a single-precision number of seconds whose
+    // shortest single-precision text ("1919931.2") reads back 50 ms short.
+    const std::vector<std::tuple<long long, int, std::string>> cases{
+        {1919931250, 3, "1919931.25"}, {12500, 3, "12.5"}, {83456, 3, "83.456"}, {7, 3, "0.007"},
+        {1000, 3, "1"},                {0, 3, "0"},        {-250, 3, "-0.25"},   {42, 0, "42"},
+        {1000000000000000, 3, "1000000000000"},
+    };
+    for (const auto& [scaled, places, text] : cases) {
+        EXPECT_EQ(LineRecordWriter().Decimal(scaled, places).Text(), text) << scaled;
+        LineRecordReader reader(text, "r");
+        double back = 0;
+        ASSERT_TRUE(reader.ReadReal(back));
+        EXPECT_EQ(std::llround(back * std::pow(10.0, places)), scaled) << text;
     }
 }
 
