@@ -32,7 +32,8 @@ int16_t Switch(bool on)
 
 RulesDialog::RulesDialog(GameState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      gs_(state), decks_(new QComboBox(this)), penetration_(new QComboBox(this)), ok_(new QPushButton(tr("OK"), this))
+      gs_(state), decks_(new QComboBox(this)), penetration_(new QComboBox(this)), surrender_(new QComboBox(this)),
+      payout_(new QComboBox(this)), ok_(new QPushButton(tr("OK"), this))
 {
     NeverMinimised::Keep(this);
     setObjectName(QStringLiteral("frmRules"));
@@ -109,6 +110,20 @@ RulesDialog::RulesDialog(GameState& state, QWidget* parent)
         checks_[i] = new QCheckBox(checkCaptions[i], this);
         other->addWidget(checks_[i], 0, Qt::AlignLeft);
     }
+    // Two lists, each under a label that takes the keyboard to it.
+    other->addSpacing(fontMetrics().height() / 2);
+    QLabel* surrenderLabel = DialogText(tr("&Surrender"), this);
+    surrenderLabel->setBuddy(surrender_);
+    other->addWidget(surrenderLabel);
+    surrender_->addItems({tr("None"), tr("Late"), tr("Early")});
+    other->addLayout(indented(surrender_));
+    NameBox(surrender_, tr("Surrender"));
+    QLabel* payoutLabel = DialogText(tr("&Blackjack Pays"), this);
+    payoutLabel->setBuddy(payout_);
+    other->addWidget(payoutLabel);
+    payout_->addItems({tr("3 to 2"), tr("6 to 5")});
+    other->addLayout(indented(payout_));
+    NameBox(payout_, tr("Blackjack Pays"));
     other->addStretch();
     other->addWidget(ok_, 0, Qt::AlignLeft);
     ok_->setDefault(true);
@@ -135,6 +150,8 @@ void RulesDialog::Load()
     checks_[0]->setChecked(s.doubleAfterSplit != 0);
     checks_[1]->setChecked(s.dealerHitsSoft17 != 0);
     checks_[2]->setChecked(s.insuranceOffered != 0);
+    surrender_->setCurrentIndex(static_cast<int>(gs_.trainerOptions.surrender));
+    payout_->setCurrentIndex(static_cast<int>(gs_.trainerOptions.blackjackPays));
 }
 
 void RulesDialog::reject()
@@ -190,6 +207,8 @@ void RulesDialog::OnOk()
     s.dealerHitsSoft17 = Switch(checks_[1]->isChecked());
     s.insuranceOffered = Switch(checks_[2]->isChecked());
     gs_.settings = s;
+    gs_.trainerOptions.surrender = static_cast<SurrenderRule>(surrender_->currentIndex());
+    gs_.trainerOptions.blackjackPays = static_cast<BlackjackPayout>(payout_->currentIndex());
     accept();
 }
 

@@ -11,7 +11,8 @@ namespace kelvane {
 struct GameState;
 
 // House Rules: decks, penetration, the doubling and splitting rules,
-// double after split, the dealer's soft 17 and insurance. Filled from the
+// double after split, the dealer's soft 17, insurance, surrender and the
+// blackjack payout (the last two kept in the trainer's options). Filled from the
 // game state when made; OK checks the typed boxes and writes every rule back
 // at once, or, when a box holds something it does not accept, says so and
 // changes nothing. There is no Cancel.
@@ -27,6 +28,10 @@ class RulesDialog : public QDialog {
     QRadioButton* option(int index) const { return options_[index]; }
     // 0 "Double After Split", 1 "Dealer Hit S17", 2 "Insurance".
     QCheckBox* check(int index) const { return checks_[index]; }
+    // "None", "Late", "Early" in the order of SurrenderRule.
+    QComboBox* surrenderBox() const { return surrender_; }
+    // "3 to 2", "6 to 5" in the order of BlackjackPayout.
+    QComboBox* payoutBox() const { return payout_; }
     QPushButton* okButton() const { return ok_; }
 
   public slots:
@@ -45,6 +50,8 @@ class RulesDialog : public QDialog {
     QComboBox* penetration_;
     QRadioButton* options_[5];
     QCheckBox* checks_[3];
+    QComboBox* surrender_;
+    QComboBox* payout_;
     QPushButton* ok_;
     QString loadedDecks_;
     QString loadedPenetration_;

@@ -1643,6 +1643,42 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
         <source>Insurance</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Surrender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Blackjack Pays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 to 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 to 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blackjack Pays</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvane::SimulationWindow</name>

@@ -1660,6 +1660,42 @@ Das Training teilt daraus keine Hände aus; „Hände aus meiner Strategie“ fu
         <source>Insurance</source>
         <translation>Versicherung</translation>
     </message>
+    <message>
+        <source>&amp;Surrender</source>
+        <translation>&amp;Aufgeben</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>Spät</translation>
+    </message>
+    <message>
+        <source>Early</source>
+        <translation>Früh</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>&amp;Blackjack Pays</source>
+        <translation>&amp;Blackjack zahlt</translation>
+    </message>
+    <message>
+        <source>3 to 2</source>
+        <translation>3 zu 2</translation>
+    </message>
+    <message>
+        <source>6 to 5</source>
+        <translation>6 zu 5</translation>
+    </message>
+    <message>
+        <source>Blackjack Pays</source>
+        <translation>Blackjack zahlt</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::SimulationWindow</name>

@@ -47,7 +47,10 @@ constexpr std::array<TrueCountResolution, 2> kResolutions{TrueCountResolution::F
 constexpr std::array<TrueCountRounding, 3> kRoundings{TrueCountRounding::Floor, TrueCountRounding::Truncate,
                                                       TrueCountRounding::Nearest};
 
-const std::array<ChoiceKey, 2> kChoices{{
+constexpr std::array<SurrenderRule, 3> kSurrenders{SurrenderRule::None, SurrenderRule::Late, SurrenderRule::Early};
+constexpr std::array<BlackjackPayout, 2> kPayouts{BlackjackPayout::ThreeToTwo, BlackjackPayout::SixToFive};
+
+const std::array<ChoiceKey, 4> kChoices{{
     {"trueCountResolution", "full or half",
      [](std::string_view word, TrainerOptions& options) {
          return ReadWord(word, kResolutions, &ResolutionKey, options.trueCountResolution);
@@ -58,6 +61,16 @@ const std::array<ChoiceKey, 2> kChoices{{
          return ReadWord(word, kRoundings, &RoundingKey, options.trueCountRounding);
      },
      [](const TrainerOptions& options) { return RoundingKey(options.trueCountRounding); }},
+    {"surrender", "none, late or early",
+     [](std::string_view word, TrainerOptions& options) {
+         return ReadWord(word, kSurrenders, &SurrenderKey, options.surrender);
+     },
+     [](const TrainerOptions& options) { return SurrenderKey(options.surrender); }},
+    {"blackjackPays", "3:2 or 6:5",
+     [](std::string_view word, TrainerOptions& options) {
+         return ReadWord(word, kPayouts, &PayoutKey, options.blackjackPays);
+     },
+     [](const TrainerOptions& options) { return PayoutKey(options.blackjackPays); }},
 }};
 
 std::string_view Trimmed(std::string_view text)

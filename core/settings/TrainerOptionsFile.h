@@ -17,7 +17,8 @@ inline constexpr std::string_view kTrainerOptionsFileName = "trainer.ini";
 // starting with '#', ';' or '[' skipped. Keys this version does not know are
 // ignored, so that a file written by a newer version still reads. A switch
 // takes 0 or 1; the true count's resolution takes "full" or "half", its
-// rounding "floor", "truncate" or "nearest". On failure options is left untouched and the error names the
+// rounding "floor", "truncate" or "nearest"; surrender "none", "late" or
+// "early"; blackjackPays "3:2" or "6:5". On failure options is left untouched and the error names the
 // file and the line.
 std::optional<FileError> ParseTrainerOptions(std::string_view text, std::string_view fileName,
                                              TrainerOptions& options);

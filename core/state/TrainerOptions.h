@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/TableRules.h"
 #include "rules/TrueCount.h"
 
 namespace kelvane {
@@ -20,6 +21,11 @@ struct TrainerOptions {
     // The table's computer seats play their play table within the house rules
     // (SeatPlay::KeepHouseRules) instead of as the table says.
     bool computerSeatsKeepHouseRules = false;
+    // Two house rules beside those of the settings file (whose lines stay as
+    // they are): surrender and the blackjack payout. A file without them
+    // plays as before: no surrender, 3 to 2.
+    SurrenderRule surrender = SurrenderRule::None;
+    BlackjackPayout blackjackPays = BlackjackPayout::ThreeToTwo;
 
     bool operator==(const TrainerOptions&) const = default;
 };

@@ -209,6 +209,16 @@ void SettingsDialogsTest::rulesWrittenBack()
         rules.decksBox()->setCurrentText("2");
         rules.penetrationBox()->setCurrentIndex(rules.penetrationBox()->findText("60%"));
         rules.check(1)->setChecked(!rules.check(1)->isChecked());
+        // Surrender and the payout by their access keys and the arrow keys.
+        QVERIFY(QTest::qWaitForWindowActive(&rules));
+        QTest::keyClick(&rules, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(rules.focusWidget(), rules.surrenderBox(), 10000);
+        QTest::keyClick(rules.surrenderBox(), Qt::Key_Down);
+        QTest::keyClick(&rules, Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(rules.focusWidget(), rules.payoutBox(), 10000);
+        QTest::keyClick(rules.payoutBox(), Qt::Key_Down);
+        QCOMPARE(rules.surrenderBox()->accessibleName(), QString("Surrender"));
+        QCOMPARE(rules.payoutBox()->accessibleName(), QString("Blackjack Pays"));
         QTest::keyClick(&rules, Qt::Key_Return); // OK is the default button
         QCOMPARE(rules.result(), int(QDialog::Accepted));
     }
@@ -221,6 +231,8 @@ void SettingsDialogsTest::rulesWrittenBack()
     QCOMPARE(s.decks, int16_t{2});
     QCOMPARE(s.penetration, std::string("60%"));
     QCOMPARE(s.dealerHitsSoft17, int16_t(DefaultSettings().dealerHitsSoft17 == 0 ? 1 : 0));
+    QCOMPARE(gs.trainerOptions.surrender, SurrenderRule::Late);
+    QCOMPARE(gs.trainerOptions.blackjackPays, BlackjackPayout::SixToFive);
     // Opened again it shows what was chosen.
     RulesDialog again(gs);
     QVERIFY(again.option(4)->isChecked());
@@ -228,6 +240,8 @@ void SettingsDialogsTest::rulesWrittenBack()
     QVERIFY(again.option(2)->isChecked());
     QCOMPARE(again.decksBox()->currentText(), QString("2"));
     QCOMPARE(again.penetrationBox()->currentText(), QString("60%"));
+    QCOMPARE(again.surrenderBox()->currentText(), QString("Late"));
+    QCOMPARE(again.payoutBox()->currentText(), QString("6 to 5"));
 }
 
 void SettingsDialogsTest::rulesBadEntriesRefused_data()
@@ -266,6 +280,7 @@ void SettingsDialogsTest::rulesBadEntriesRefused()
     // Other changes wait for every box to be right.
     rules.option(4)->click();
     rules.check(2)->setChecked(!rules.check(2)->isChecked());
+    rules.surrenderBox()->setCurrentIndex(2);
     QComboBox* bad = decksBox ? rules.decksBox() : rules.penetrationBox();
     bad->setCurrentText(text);
     MessageCatcher message;
@@ -274,6 +289,7 @@ void SettingsDialogsTest::rulesBadEntriesRefused()
     QVERIFY(rules.isVisible());
     QCOMPARE(rules.result(), int(QDialog::Rejected));
     QVERIFY(gs.settings == before);
+    QCOMPARE(gs.trainerOptions.surrender, SurrenderRule::None);
     QCOMPARE(rules.focusWidget(), bad);
 
     // Put right, the same OK takes everything.
@@ -281,6 +297,7 @@ void SettingsDialogsTest::rulesBadEntriesRefused()
     QTest::mouseClick(rules.okButton(), Qt::LeftButton);
     QCOMPARE(rules.result(), int(QDialog::Accepted));
     QCOMPARE(gs.settings.splitMultiple, int16_t{1});
+    QCOMPARE(gs.trainerOptions.surrender, SurrenderRule::Early);
     QCOMPARE(gs.settings.decks, int16_t(decksBox ? 4 : before.decks));
     QCOMPARE(gs.settings.penetration, decksBox ? before.penetration : std::string("70%"));
 }

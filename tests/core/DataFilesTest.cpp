@@ -301,7 +301,7 @@ TEST(TrainerOptionsFile, KeyValueLinesWithUnknownKeysIgnored)
     options.showHandTotals = false;
     EXPECT_EQ(FormatTrainerOptions(options),
               "showHandTotals=0\r\nshowTrueCount=0\r\nshowAdvisor=0\r\ncomputerSeatsKeepHouseRules=0\r\n"
-              "trueCountResolution=half\r\ntrueCountRounding=floor\r\n");
+              "trueCountResolution=half\r\ntrueCountRounding=floor\r\nsurrender=none\r\nblackjackPays=3:2\r\n");
     TrainerOptions back;
     ASSERT_FALSE(ParseTrainerOptions(FormatTrainerOptions(options), "trainer.ini", back));
     EXPECT_EQ(back, options);
@@ -315,9 +315,42 @@ TEST(TrainerOptionsFile, KeyValueLinesWithUnknownKeysIgnored)
     EXPECT_TRUE(back.computerSeatsKeepHouseRules);
 }
 
+// Surrender and the blackjack payout: a file written before them reads as
+// no surrender and 3 to 2; each word reads back as written.
+TEST(TrainerOptionsFile, HouseRulesBesideTheSettingsFile)
+{
+    TrainerOptions old;
+    ASSERT_FALSE(ParseTrainerOptions("showHandTotals=1\r\ntrueCountRounding=floor\r\n", "trainer.ini", old));
+    EXPECT_EQ(old.surrender, SurrenderRule::None);
+    EXPECT_EQ(old.blackjackPays, BlackjackPayout::ThreeToTwo);
+
+    struct Case {
+        const char* text;
+        SurrenderRule surrender;
+        BlackjackPayout pays;
+    };
+    const Case cases[] = {
+        {"surrender=late\nblackjackPays=6:5\n", SurrenderRule::Late, BlackjackPayout::SixToFive},
+        {"surrender = early\r\nblackjackPays = 3:2\r\n", SurrenderRule::Early, BlackjackPayout::ThreeToTwo},
+        {"surrender=none\n", SurrenderRule::None, BlackjackPayout::ThreeToTwo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TrainerOptions options;
+        ASSERT_FALSE(ParseTrainerOptions(c.text, "trainer.ini", options));
+        EXPECT_EQ(options.surrender, c.surrender);
+        EXPECT_EQ(options.blackjackPays, c.pays);
+        TrainerOptions back;
+        ASSERT_FALSE(ParseTrainerOptions(FormatTrainerOptions(options), "trainer.ini", back));
+        EXPECT_EQ(back, options);
+    }
+}
+
 TEST(TrainerOptionsFile, BadLinesNameTheFileAndLine)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
+        {"surrender=late\nblackjackPays=6-5\n", "trainer.ini, line 2: blackjackPays takes 3:2 or 6:5, found \"6-5\""},
+        {"surrender=always\n", "trainer.ini, line 1: surrender takes none, late or early, found \"always\""},
         {"\nshowHandTotals=yes\n", "trainer.ini, line 2: showHandTotals takes 0 or 1, found \"yes\""},
         {"showHandTotals=\r\n", "trainer.ini, line 1: showHandTotals takes 0 or 1, found nothing"},
         {"# fine\r\nshowHandTotals\r\n", "trainer.ini, line 2: expected a line \"key=value\", found \"showHandTotals\""},
@@ -377,7 +410,7 @@ TEST(DataFiles, BrokenStrategyKeepsGoodSettingsAndIsCopiedBeforeTheFirstSave)
     EXPECT_EQ(ReadBytes(folder.Path() / "bj.rul"), settingsText) << "bj.rul keeps its 20 lines byte for byte";
     EXPECT_EQ(ReadBytes(folder.Path() / "trainer.ini"),
               "showHandTotals=0\r\nshowTrueCount=0\r\nshowAdvisor=0\r\ncomputerSeatsKeepHouseRules=0\r\n"
-              "trueCountResolution=half\r\ntrueCountRounding=floor\r\n");
+              "trueCountResolution=half\r\ntrueCountRounding=floor\r\nsurrender=none\r\nblackjackPays=3:2\r\n");
 
     // Later saves replace the now good file without further copies.
     saved = files.Save(loaded.settings, loaded.tables, loaded.options);
@@ -425,7 +458,7 @@ TEST(DataFiles, AMissingOptionsFileIsNoProblemAndIsWrittenOnSave)
     ASSERT_FALSE(files.Save(loaded.settings, loaded.tables, loaded.options).error);
     EXPECT_EQ(ReadBytes(folder.Path() / "trainer.ini"),
               "showHandTotals=1\r\nshowTrueCount=0\r\nshowAdvisor=0\r\ncomputerSeatsKeepHouseRules=0\r\n"
-              "trueCountResolution=half\r\ntrueCountRounding=floor\r\n");
+              "trueCountResolution=half\r\ntrueCountRounding=floor\r\nsurrender=none\r\nblackjackPays=3:2\r\n");
     EXPECT_EQ(ReadBytes(folder.Path() / "bj.rul"), kShippedSettings);
 }
 
