@@ -9,6 +9,7 @@
 
 #include "drills/DrillDeck.h"
 #include "engine/Engine.h"
+#include "rules/HandKind.h"
 
 namespace kelvane {
 
@@ -22,8 +23,7 @@ enum class PlayingDrillPhase : uint8_t { Idle, Dealing, Dealt, Verdict };
 // due again (their hands judged by the current play table too).
 enum class DrillHandSource : uint8_t { Deck, Strategy, Mistakes };
 
-enum class HandKind : uint8_t { Hard, Soft, Pair };
-inline constexpr int kHandKinds = 3;
+inline constexpr int kHandKinds = 3; // HandKind's three kinds
 
 struct KindScore {
     int right = 0;

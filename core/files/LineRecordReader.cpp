@@ -93,6 +93,35 @@ void LineRecordReader::SkipBlanks()
     }
 }
 
+bool LineRecordReader::EndRecord()
+{
+    if (error_) {
+        return false;
+    }
+    if (!atLineStart_ && pos_ < text_.size()) {
+        Fail(line_, "expected the line to end, found more values");
+        return false;
+    }
+    return true;
+}
+
+bool LineRecordReader::AtEnd()
+{
+    if (error_) {
+        return false;
+    }
+    while (pos_ < text_.size()) {
+        if (IsBlank(text_[pos_])) {
+            ++pos_;
+        } else if (AtLineEnd()) {
+            SkipLineEnd();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 void LineRecordReader::Refuse(int line, std::string message)
 {
     Fail(line, std::move(message));

@@ -58,6 +58,13 @@ public:
     // Succeeds when only blanks and line ends remain.
     bool ExpectEnd();
 
+    // For files of one record a line. EndRecord succeeds when the value last
+    // read ended its line (or the file), and refuses further values on it.
+    // AtEnd skips blanks and empty lines and tells whether the text is done;
+    // false after a failure.
+    bool EndRecord();
+    bool AtEnd();
+
     // 1-based line of the read position.
     [[nodiscard]] int Line() const { return line_; }
     [[nodiscard]] bool Failed() const { return error_.has_value(); }

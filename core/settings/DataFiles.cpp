@@ -8,6 +8,7 @@
 #include "files/LineRecordReader.h"
 #include "settings/SettingsFile.h"
 #include "settings/TrainerOptionsFile.h"
+#include "strategy/DeviationsFile.h"
 
 namespace kelvane {
 
@@ -53,6 +54,16 @@ std::vector<std::string> DataFiles::Load(Settings& settings, StrategyTables& tab
         }
     }
     return messages;
+}
+
+std::vector<std::string> DataFiles::LoadDeviations(const std::string& strategyFileName, Deviations& deviations) const
+{
+    const DeviationsLoad load = LoadDeviationsFile(folder_, strategyFileName, deviations);
+    if (!load.error) {
+        return {};
+    }
+    return {load.error->Text() + ". The play table of " + strategyFileName + " is used alone, without deviations." +
+            KeptNote(DeviationsFileName(strategyFileName))};
 }
 
 DataFilesSave SaveDataFiles(const std::filesystem::path& folder, const Settings& settings,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "state/Deviations.h"
 #include "state/Settings.h"
 #include "state/TrainerOptions.h"
 #include "state/StrategyTables.h"
@@ -37,6 +38,12 @@ public:
     // naming the file, the line and what is used instead; empty when all
     // was read.
     std::vector<std::string> Load(Settings& settings, StrategyTables& tables, TrainerOptions& options);
+
+    // The deviations file of the strategy file named (beside it, ".dev"):
+    // read whole or not at all. A strategy without one plays its play table
+    // alone and is no problem; a file that does not read leaves deviations
+    // as they were and gives one message naming the file and the line.
+    std::vector<std::string> LoadDeviations(const std::string& strategyFileName, Deviations& deviations) const;
 
     using SaveResult = DataFilesSave;
 

@@ -11,6 +11,7 @@
 #include "drills/DrillDeck.h"
 #include "files/AtomicFile.h"
 #include "settings/SettingsFile.h"
+#include "strategy/DeviationsFile.h"
 #include "strategy/StrategyFile.h"
 
 namespace kelvane {
@@ -25,9 +26,10 @@ struct ShippedFile {
     ReadsBack reads;
 };
 
-constexpr std::array<ShippedFile, 3> kShippedFiles{{
+constexpr std::array<ShippedFile, 4> kShippedFiles{{
     {"bj.rul", embedded::kEmbedded_bj_rul, &ReadsAsSettings},
     {"basic.stg", embedded::kEmbedded_basic_stg, &ReadsAsStrategy},
+    {"basic.dev", embedded::kEmbedded_basic_dev, &ReadsAsDeviations},
     {"borderline.dck", embedded::kEmbedded_borderline_dck, &ReadsAsDrillDeck},
 }};
 

@@ -12,7 +12,8 @@
 
 namespace kelvane {
 
-// The folder from which the program reads "bj.rul", the strategy files and
+// The folder from which the program reads "bj.rul", the strategy files (with
+// their deviations files) and
 // "borderline.dck", and to which it writes them.
 struct DataFolder {
     std::filesystem::path path; // empty when no folder could be found or made
@@ -61,7 +62,7 @@ DataFolder LocateDataFolder(const std::filesystem::path& executableFolder,
 // The same, with XDG_DATA_HOME and HOME taken from the environment.
 DataFolder LocateDataFolder(const std::filesystem::path& executableFolder);
 
-// Writes the built-in "bj.rul", "basic.stg" and "borderline.dck" into folder
+// Writes the built-in "bj.rul", "basic.stg", "basic.dev" and "borderline.dck" into folder
 // where they are missing. Returns the problems met.
 std::vector<FileError> SeedDefaultFiles(const std::filesystem::path& folder);
 

@@ -14,6 +14,7 @@
 #include "files/LineRecordReader.h"
 #include "settings/SettingsFile.h"
 #include "settings/TrainerOptionsFile.h"
+#include "strategy/DeviationsFile.h"
 #include "strategy/StrategyFile.h"
 
 namespace kelvane {
@@ -56,6 +57,19 @@ TEST(ReaderCorpus, WhatReadsIsWrittenAndReadsBackTheSame)
         ++read;
         StrategyTables second;
         EXPECT_FALSE(ParseStrategy(FormatStrategy(first), "basic.stg", second)) << file;
+        EXPECT_EQ(second, first) << file;
+    }
+    for (const auto& file : CorpusFiles("deviations")) {
+        const std::string text = test_support::ReadBytes(file);
+        Deviations first;
+        if (ParseDeviations(text, "basic.dev", first)) {
+            ++refused;
+            continue;
+        }
+        ++read;
+        Deviations second;
+        second.insuranceIndex = first.insuranceIndex ? std::nullopt : std::optional<int>(0);
+        EXPECT_FALSE(ParseDeviations(FormatDeviations(first), "basic.dev", second)) << file;
         EXPECT_EQ(second, first) << file;
     }
     for (const auto& file : CorpusFiles("drill_deck")) {
@@ -101,8 +115,8 @@ TEST(ReaderCorpus, WhatReadsIsWrittenAndReadsBackTheSame)
         EXPECT_EQ(second, first) << file;
     }
     // The shipped and golden files read; the broken ones do not.
-    EXPECT_GE(read, 12);
-    EXPECT_GE(refused, 16);
+    EXPECT_GE(read, 16);
+    EXPECT_GE(refused, 20);
 }
 
 // Found by the drill deck's fuzzer: a value that lost its opening quote kept
