@@ -10,6 +10,7 @@
 
 #include "analysis/Analyzer.h"
 #include "analysis/BestChart.h"
+#include "settings/SettingsValidation.h"
 
 namespace kelvane {
 
@@ -81,10 +82,21 @@ void AddRuleFlags(CLI::App& app, RuleFlags& flags)
                    "doubling: any (two cards), 9-11, 10-11 or none (default: the settings')");
     app.add_option("--das", flags.das, "double after a split: yes or no (default: the settings')");
     app.add_option("--split", flags.split,
-                   "splitting: once (two hands) or twice (up to three hands) (default: the settings')");
+                   "splitting: once (two hands) or multiple (up to three hands; twice is the same) (default: the "
+                   "settings')");
+    app.add_option("--penetration", flags.penetration,
+                   "how deep the shoe is dealt before the shuffle, 50 to 95 percent, e.g. 75 or 75% (default: the "
+                   "settings')");
+    app.add_option("--surrender", flags.surrender,
+                   "surrender: none, late (after the dealer's look for blackjack) or early (before it, against a ten "
+                   "or an Ace) (default: trainer.ini beside the settings, else none). Priced by --exact; simulated "
+                   "rounds do not play surrender yet");
+    app.add_option("--blackjack-pays", flags.blackjackPays,
+                   "what a blackjack pays: 3:2 or 6:5 (default: trainer.ini beside the settings, else 3:2). Priced "
+                   "by --exact; simulated rounds pay 3:2 until the round engine plays this rule");
 }
 
-std::optional<std::string> ApplyRuleFlags(const RuleFlags& flags, Settings& settings)
+std::optional<std::string> ApplyRuleFlags(const RuleFlags& flags, Settings& settings, PayoutRules& payout)
 {
     if (!flags.decks.empty()) {
         const std::optional<int> decks = ParseWhole(flags.decks);
@@ -115,11 +127,36 @@ std::optional<std::string> ApplyRuleFlags(const RuleFlags& flags, Settings& sett
         settings.doubleAfterSplit = flags.das == "yes" ? 1 : 0;
     }
     if (!flags.split.empty()) {
-        if (flags.split != "once" && flags.split != "twice") {
-            return "--split takes once or twice, not \"" + flags.split + "\"";
+        if (flags.split != "once" && flags.split != "multiple" && flags.split != "twice") {
+            return "--split takes once or multiple, not \"" + flags.split + "\"";
         }
         settings.splitOnce = flags.split == "once" ? 1 : 0;
-        settings.splitMultiple = flags.split == "twice" ? 1 : 0;
+        settings.splitMultiple = flags.split == "once" ? 0 : 1;
+    }
+    if (!flags.penetration.empty()) {
+        std::string text = flags.penetration;
+        if (text.back() != '%') {
+            text += '%';
+        }
+        const std::optional<std::string> penetration = ParsePenetration(text);
+        if (!penetration) {
+            return "--penetration takes a whole percent from " + std::to_string(kMinPenetration) + " to " +
+                   std::to_string(kMaxPenetration) + ", e.g. 75, not \"" + flags.penetration + "\"";
+        }
+        settings.penetration = *penetration;
+    }
+    if (!flags.surrender.empty()) {
+        const std::string& r = flags.surrender;
+        if (r != "none" && r != "late" && r != "early") {
+            return "--surrender takes none, late or early, not \"" + r + "\"";
+        }
+        payout.surrender = r == "late" ? SurrenderRule::Late : r == "early" ? SurrenderRule::Early : SurrenderRule::None;
+    }
+    if (!flags.blackjackPays.empty()) {
+        if (flags.blackjackPays != "3:2" && flags.blackjackPays != "6:5") {
+            return "--blackjack-pays takes 3:2 or 6:5, not \"" + flags.blackjackPays + "\"";
+        }
+        payout.blackjackPays = flags.blackjackPays == "6:5" ? BlackjackPayout::SixToFive : BlackjackPayout::ThreeToTwo;
     }
     return std::nullopt;
 }
@@ -193,7 +230,7 @@ int PrintBestChart(const Settings& settings, bool json)
     return 0;
 }
 
-int PrintDecision(const DecisionRequest& request, const Settings& settings, bool json)
+int PrintDecision(const DecisionRequest& request, const Settings& settings, const PayoutRules& payout, bool json)
 {
     if (request.up.empty()) {
         return Refuse("--hand needs the dealer's up card: --up 2..10 or A");
@@ -226,7 +263,7 @@ int PrintDecision(const DecisionRequest& request, const Settings& settings, bool
     if (!up) {
         return Refuse("--up takes one card, 2..10 or A, not \"" + request.up + "\"");
     }
-    const AnalysisRules rules = AnalysisRules::FromSettings(settings);
+    const AnalysisRules rules = AnalysisRules::FromSettings(settings, payout.surrender, payout.blackjackPays);
     ShoeComposition known;
     if (!request.shoe.empty()) {
         const std::vector<std::string> parts = SplitCommas(request.shoe);
@@ -267,22 +304,27 @@ int PrintDecision(const DecisionRequest& request, const Settings& settings, bool
         if (values.split) {
             out["split_pct"] = 100 * *values.split;
         }
+        if (values.surrender) {
+            out["surrender_pct"] = 100 * *values.surrender;
+            out["before_peek"] = values.beforePeek;
+        }
         out["best"] = std::string(1, values.best);
         std::cout << out.dump() << '\n';
         return 0;
     }
-    std::printf("%s against %s, %d deck%s, dealer %s soft 17, after the peek:\n", request.hand.c_str(),
+    std::printf("%s against %s, %d deck%s, dealer %s soft 17, %s the peek:\n", request.hand.c_str(),
                 request.up.c_str(), rules.decks, rules.decks == 1 ? "" : "s",
-                rules.dealerHitsSoft17 ? "hits" : "stands on");
+                rules.dealerHitsSoft17 ? "hits" : "stands on", values.beforePeek ? "before" : "after");
     const auto line = [&](const char* name, char letter, std::optional<double> value) {
         if (value) {
-            std::printf("  %-7s %+9.4f%%%s\n", name, 100 * *value, values.best == letter ? "  best" : "");
+            std::printf("  %-9s %+9.4f%%%s\n", name, 100 * *value, values.best == letter ? "  best" : "");
         }
     };
     line("stand", 'S', values.stand);
     line("hit", 'H', values.hit);
     line("double", 'D', values.doubleDown);
     line("split", 'P', values.split);
+    line("surrender", 'R', values.surrender);
     return 0;
 }
 

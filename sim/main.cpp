@@ -27,6 +27,8 @@
 #include "settings/DataFolder.h"
 #include "files/FileError.h"
 #include "settings/SettingsFile.h"
+#include "settings/TrainerOptionsFile.h"
+#include "strategy/DeviationsFile.h"
 #include "strategy/StrategyFile.h"
 
 namespace {
@@ -109,6 +111,49 @@ std::optional<FileError> ReadStrategy(const std::filesystem::path& path, kelvane
         return error;
     }
     return kelvane::ParseStrategy(text, path.string(), tables);
+}
+
+// The deviations file beside a strategy file (the same name, ".dev"): its
+// surrender entries are the play table's surrenders. None when there is no
+// such file.
+std::optional<FileError> ReadDeviationsBeside(const std::filesystem::path& strategyPath,
+                                              kelvane::Deviations& deviations)
+{
+    std::filesystem::path path = strategyPath;
+    path.replace_extension(".dev");
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        return std::nullopt;
+    }
+    std::string text;
+    if (auto error = kelvane::ReadFileText(path, text)) {
+        error->file = path.string();
+        return error;
+    }
+    return kelvane::ParseDeviations(text, path.string(), deviations);
+}
+
+// Surrender and the payout from the trainer's options file beside the
+// settings file, when there is one.
+std::optional<FileError> ReadPayoutRules(const std::string& settingsPath, kelvane::PayoutRules& payout)
+{
+    const auto path = std::filesystem::path(settingsPath).parent_path() / std::string(kelvane::kTrainerOptionsFileName);
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        return std::nullopt;
+    }
+    std::string text;
+    if (auto error = kelvane::ReadFileText(path, text)) {
+        error->file = path.string();
+        return error;
+    }
+    kelvane::TrainerOptions options;
+    if (auto error = kelvane::ParseTrainerOptions(text, path.string(), options)) {
+        return error;
+    }
+    payout.surrender = options.surrender;
+    payout.blackjackPays = options.blackjackPays;
+    return std::nullopt;
 }
 
 // One letter per position 1..3: F flat, C count, - empty.
@@ -218,16 +263,18 @@ void PrintJson(const kelvane::SimulationResult& r, uint64_t seed, int threads, c
 // The analyzer's figures for the rules and the play table: the result per
 // initial bet off the top of a full shoe, of the play table as the seats play
 // it and of the best play, and the dealer's odds for each up card.
-int PrintExact(const kelvane::SimulationConfig& config, bool json)
+int PrintExact(const kelvane::SimulationConfig& config, const kelvane::PayoutRules& payout,
+               const kelvane::Deviations& deviations, bool json)
 {
     const auto started = std::chrono::steady_clock::now();
-    const kelvane::AnalysisRules rules = kelvane::AnalysisRules::FromSettings(config.settings);
+    const kelvane::AnalysisRules rules =
+        kelvane::AnalysisRules::FromSettings(config.settings, payout.surrender, payout.blackjackPays);
     const kelvane::ShoeComposition shoe = kelvane::ShoeComposition::FullShoe(rules.decks);
     double chart = 0;
     double best = 0;
     std::array<kelvane::DealerOdds, 12> dealer{};
     try {
-        chart = kelvane::ChartRoundValue(rules, config.strategy, config.seatPlay, shoe);
+        chart = kelvane::ChartRoundValue(rules, config.strategy, config.seatPlay, shoe, deviations.surrenders);
         best = kelvane::BestRoundValue(rules, shoe);
         dealer = kelvane::DealerOddsByUpCard(shoe, rules.dealerHitsSoft17);
     } catch (const kelvane::AnalysisError& e) {
@@ -251,14 +298,17 @@ int PrintExact(const kelvane::SimulationConfig& config, bool json)
             {"table_seats", config.seatPlay == kelvane::SeatPlay::FollowTable},
             {"decks", rules.decks},
             {"dealer_hits_soft_17", rules.dealerHitsSoft17},
+            {"surrender", kelvane::SurrenderKey(rules.surrender)},
+            {"blackjack_pays", kelvane::PayoutKey(rules.blackjackPays)},
             {"dealer", odds},
             {"seconds", seconds},
         };
         std::cout << out.dump() << '\n';
         return 0;
     }
-    std::printf("Exact result per bet off the top, %d deck%s, dealer %s soft 17:\n", rules.decks,
-                rules.decks == 1 ? "" : "s", rules.dealerHitsSoft17 ? "hits" : "stands on");
+    std::printf("Exact result per bet off the top, %d deck%s, dealer %s soft 17, surrender %s, blackjack pays %s:\n",
+                rules.decks, rules.decks == 1 ? "" : "s", rules.dealerHitsSoft17 ? "hits" : "stands on",
+                kelvane::SurrenderKey(rules.surrender), kelvane::PayoutKey(rules.blackjackPays));
     std::printf("  play table:  %+.4f%% (house edge %.4f%%), %s\n", 100 * chart, -100 * chart,
                 config.seatPlay == kelvane::SeatPlay::KeepHouseRules ? "within the house rules"
                                                                      : "as the table's computer seats play it");
@@ -313,6 +363,9 @@ nlohmann::json RunInputsJson(const kelvane::SimulationConfig& config, const std:
         {"split_multiple", s.splitMultiple != 0},
         {"double_after_split", s.doubleAfterSplit != 0},
         {"insurance_offered", s.insuranceOffered != 0},
+        // As the rounds are played (the engine plays neither rule yet).
+        {"surrender", "none"},
+        {"blackjack_pays", "3:2"},
     };
     inputs["seats"] = SeatLetters(s);
     inputs["bet_units"] = {s.betUnit[1], s.betUnit[2], s.betUnit[3]};
@@ -388,27 +441,43 @@ int main(int argc, char** argv)
     config.seatPlay = tableSeats ? kelvane::SeatPlay::FollowTable : kelvane::SeatPlay::KeepHouseRules;
     config.settings = kelvane::DefaultSettings();
     config.strategy = kelvane::DefaultStrategy();
+    kelvane::PayoutRules payout;
+    // The play table's surrenders: those of the deviations file beside the
+    // strategy file, or the built-in ones with the built-in strategy.
+    kelvane::Deviations deviations;
+    bool builtInStrategy = true;
     if (!settingsPath.empty()) {
         if (auto error = ReadSettings(settingsPath, config.settings)) {
             return Fail(error->Text());
         }
-    }
-    if (!strategyPath.empty()) {
-        if (auto error = ReadStrategy(strategyPath, config.strategy)) {
+        if (auto error = ReadPayoutRules(settingsPath, payout)) {
             return Fail(error->Text());
         }
+    }
+    std::optional<std::filesystem::path> strategyFile;
+    if (!strategyPath.empty()) {
+        strategyFile = strategyPath;
     } else if (!settingsPath.empty()) {
         const auto folder = std::filesystem::path(settingsPath).parent_path();
-        const auto path = kelvane::PathInFolder(folder.empty() ? "." : folder, config.settings.strategyFileName);
-        if (!path) {
+        strategyFile = kelvane::PathInFolder(folder.empty() ? "." : folder, config.settings.strategyFileName);
+        if (!strategyFile) {
             return Fail("the settings name an unsafe strategy file: \"" + config.settings.strategyFileName + "\"");
         }
-        if (auto error = ReadStrategy(*path, config.strategy)) {
+    }
+    if (strategyFile) {
+        builtInStrategy = false;
+        if (auto error = ReadStrategy(*strategyFile, config.strategy)) {
+            return Fail(error->Text());
+        }
+        if (auto error = ReadDeviationsBeside(*strategyFile, deviations)) {
             return Fail(error->Text());
         }
     }
-    if (auto error = kelvane::ApplyRuleFlags(ruleFlags, config.settings)) {
+    if (auto error = kelvane::ApplyRuleFlags(ruleFlags, config.settings, payout)) {
         return Fail(*error);
+    }
+    if (builtInStrategy) {
+        deviations = kelvane::DefaultDeviations(config.settings.dealerHitsSoft17 != 0);
     }
     if (decision.bestChart) {
         return kelvane::PrintBestChart(config.settings, json);
@@ -417,7 +486,7 @@ int main(int argc, char** argv)
         if (!exact || decision.hand.empty()) {
             return Fail("--hand, --up and --shoe value one decision: give them with --exact and --hand");
         }
-        return kelvane::PrintDecision(decision, config.settings, json);
+        return kelvane::PrintDecision(decision, config.settings, payout, json);
     }
     if (!seats.empty() && !ApplySeats(seats, config.settings)) {
         return Fail("--seats takes three letters from F, C and -, for example F--");
@@ -431,7 +500,19 @@ int main(int argc, char** argv)
     }
 
     if (exact) {
-        return FinishOutput(PrintExact(config, json));
+        return FinishOutput(PrintExact(config, payout, deviations, json));
+    }
+    // The round engine plays neither surrender nor 6 to 5 yet: asked for on
+    // the command line they are refused for a simulation; kept in the
+    // settings folder they are named and the rounds played without them.
+    if ((!ruleFlags.surrender.empty() || !ruleFlags.blackjackPays.empty()) && !payout.Plain()) {
+        return Fail("simulated rounds do not play surrender or a 6:5 payout yet; --exact prices them");
+    }
+    if (!payout.Plain()) {
+        std::fprintf(stderr,
+                     "kelvane-sim: the rounds are played without surrender and with blackjack paying 3:2; the "
+                     "settings folder's surrender %s and blackjack pays %s are priced by --exact only\n",
+                     kelvane::SurrenderKey(payout.surrender), kelvane::PayoutKey(payout.blackjackPays));
     }
     const kelvane::RiskRequest risk = kelvane::ReadRiskFlags(riskFlags);
     if (!risk.error.empty()) {

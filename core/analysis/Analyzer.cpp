@@ -25,9 +25,22 @@ PlayerNode NodeOf(const DecisionHand& hand)
     return node;
 }
 
-double RoundValue(const AnalysisRules& rules, const StrategyTables* chart, SeatPlay seatPlay,
-                  const ShoeComposition& shoe)
+bool ChartSurrenders(std::span<const SurrenderEntry> surrenders, const PlayerNode& node, int up)
 {
+    const int row = PlayTableRow(node.Turn());
+    for (const SurrenderEntry& entry : surrenders) {
+        if (entry.upCard == up && DeviationRow(entry.kind, entry.hand) == row) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double RoundValue(const AnalysisRules& rules, const StrategyTables* chart, SeatPlay seatPlay,
+                  const ShoeComposition& shoe, std::span<const SurrenderEntry> surrenders)
+{
+    const double blackjackWin = BlackjackWin(rules.blackjackPays);
+    const bool mayGiveUp = rules.surrender != SurrenderRule::None;
     const int total = shoe.Total();
     if (total == 0) {
         throw AnalysisError("the shoe holds no cards");
@@ -60,15 +73,23 @@ double RoundValue(const AnalysisRules& rules, const StrategyTables* chart, SeatP
                 evaluator.Remove(second);
                 const double blackjack = evaluator.BlackjackChance();
                 if (first + second == 21) {
-                    // Paid 3 to 2 unless the dealer has one too (a push).
-                    value += chance * 1.5 * (1 - blackjack);
+                    // Paid as the rules say unless the dealer has one too (a push).
+                    value += chance * blackjackWin * (1 - blackjack);
                 } else {
                     PlayerNode node;
                     node.hard = first == 11 ? 1 : first;
                     node.ace = first == 11;
                     node.cards = 1;
                     node = node.With(second);
-                    value += chance * (evaluator.Value(node) - blackjack);
+                    // Played out: the dealer's blackjack takes the bet first.
+                    const double played = evaluator.Value(node) - blackjack;
+                    // Given up: half the bet, and the whole bet to a dealer's
+                    // blackjack unless surrender comes before his look.
+                    const double givenUp =
+                        SurrenderBeforePeek(rules.surrender, up) ? -0.5 : -0.5 * (1 - blackjack) - blackjack;
+                    const bool givesUp =
+                        mayGiveUp && (chart == nullptr ? givenUp > played : ChartSurrenders(surrenders, node, up));
+                    value += chance * (givesUp ? givenUp : played);
                 }
                 evaluator.Restore(second);
             }
@@ -91,6 +112,8 @@ std::optional<double> ActionValues::Value(char letter) const
         return doubleDown;
     case 'P':
         return split;
+    case 'R':
+        return surrender;
     default:
         return std::nullopt;
     }
@@ -140,7 +163,30 @@ ActionValues AnalyzeDecision(const AnalysisRules& rules, const DecisionHand& han
             values.split.reset();
         }
         if (values.split && *values.split > bestValue) {
+            bestValue = *values.split;
             values.best = 'P';
+        }
+    }
+    if (SurrenderAllowed(node.Turn(), rules.surrender)) {
+        values.surrender = -0.5;
+        if (SurrenderBeforePeek(rules.surrender, upCard)) {
+            // Each action before the look: the dealer's blackjack takes the
+            // bet, and only the bet, before any of them is played.
+            const double bj = 1 - noBlackjack;
+            const auto before = [bj](double after) { return after * (1 - bj) - bj; };
+            values.beforePeek = true;
+            values.stand = before(values.stand);
+            values.hit = before(values.hit);
+            if (values.doubleDown) {
+                values.doubleDown = before(*values.doubleDown);
+            }
+            if (values.split) {
+                values.split = before(*values.split);
+            }
+            bestValue = before(bestValue);
+        }
+        if (*values.surrender > bestValue) {
+            values.best = 'R';
         }
     }
     return values;
@@ -156,14 +202,14 @@ std::optional<double> PriceOfAction(const ActionValues& values, char letter)
 }
 
 double ChartRoundValue(const AnalysisRules& rules, const StrategyTables& chart, SeatPlay seatPlay,
-                       const ShoeComposition& shoe)
+                       const ShoeComposition& shoe, std::span<const SurrenderEntry> surrenders)
 {
-    return RoundValue(rules, &chart, seatPlay, shoe);
+    return RoundValue(rules, &chart, seatPlay, shoe, surrenders);
 }
 
 double BestRoundValue(const AnalysisRules& rules, const ShoeComposition& shoe)
 {
-    return RoundValue(rules, nullptr, SeatPlay::KeepHouseRules, shoe);
+    return RoundValue(rules, nullptr, SeatPlay::KeepHouseRules, shoe, {});
 }
 
 std::array<DealerOdds, 12> DealerOddsByUpCard(const ShoeComposition& shoe, bool hitsSoft17)

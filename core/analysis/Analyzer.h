@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "analysis/DealerOdds.h"
 #include "analysis/ShoeComposition.h"
+#include "rules/Deviation.h"
 #include "rules/SeatAction.h"
 #include "state/StrategyTables.h"
 
@@ -21,16 +23,22 @@ struct DecisionHand {
 // shoe the player can know, given that the dealer has looked under a ten or
 // an Ace and found no blackjack. Values count the whole result of the
 // action: a double's doubled stake, a split's two or three hands.
+//
+// Early surrender against a ten or an Ace comes before that look: then
+// every value is before it (a dealer's blackjack takes the bet, and no more,
+// whatever the action; surrender is -0.5 whatever the hole card).
 struct ActionValues {
     double stand = 0;
     double hit = 0;
     std::optional<double> doubleDown; // when the rules allow a double
     std::optional<double> split;      // when the rules allow a split and the shoe
                                       // holds cards enough for the split hands
-    char best = 'S';                  // 'H', 'S', 'D' or 'P'
+    std::optional<double> surrender;  // when the rules allow surrender: -0.5
+    bool beforePeek = false;          // the values are before the dealer's look
+    char best = 'S';                  // 'H', 'S', 'D', 'P' or 'R'
 
-    // The value of an action ('H', 'S', 'D', 'P'); nothing for one the rules
-    // do not allow.
+    // The value of an action ('H', 'S', 'D', 'P', 'R'); nothing for one the
+    // rules do not allow.
     std::optional<double> Value(char letter) const;
     double BestValue() const { return *Value(best); }
 };
@@ -52,11 +60,14 @@ std::optional<double> PriceOfAction(const ActionValues& values, char letter);
 // for one seat. ChartRoundValue plays the play table as a computer seat of
 // the engine plays it with the seat play given (ComputerSeatAction): within
 // the house rules, or every "D" on two cards a double and every "P" on a pair
-// a split (up to three hands) whatever the rules. BestRoundValue plays the
+// a split (up to three hands) whatever the rules; when the rules allow
+// surrender it surrenders the hands of the surrender entries given (basic
+// strategy's) on their first two cards. BestRoundValue plays the
 // composition-dependent best action of every decision within the house
-// rules. The house edge is the negative of either.
+// rules, surrender included. Both pay a blackjack as the rules say. The
+// house edge is the negative of either.
 double ChartRoundValue(const AnalysisRules& rules, const StrategyTables& chart, SeatPlay seatPlay,
-                       const ShoeComposition& shoe);
+                       const ShoeComposition& shoe, std::span<const SurrenderEntry> surrenders = {});
 double BestRoundValue(const AnalysisRules& rules, const ShoeComposition& shoe);
 
 // The dealer's odds for every up card 2..11 (index 2..11) after the peek,

@@ -33,7 +33,8 @@ bool ShoeComposition::Remove(int value)
     return true;
 }
 
-AnalysisRules AnalysisRules::FromSettings(const Settings& settings)
+AnalysisRules AnalysisRules::FromSettings(const Settings& settings, SurrenderRule surrender,
+                                          BlackjackPayout blackjackPays)
 {
     AnalysisRules rules;
     rules.decks = std::clamp<int>(settings.decks, 1, 8);
@@ -42,6 +43,8 @@ AnalysisRules AnalysisRules::FromSettings(const Settings& settings)
     rules.doubleRule = play.doubling;
     rules.doubleAfterSplit = play.doubleAfterSplit;
     rules.maxHands = play.maxHands;
+    rules.surrender = surrender;
+    rules.blackjackPays = blackjackPays;
     return rules;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/HandRules.h"
+#include "rules/TableRules.h"
 #include "state/Settings.h"
 
 namespace kelvane {
@@ -40,8 +41,13 @@ struct AnalysisRules {
     DoubleRule doubleRule = DoubleRule::AnyTwo;
     bool doubleAfterSplit = true;
     int maxHands = 3; // 2: split once; 3: split up to three hands
+    SurrenderRule surrender = SurrenderRule::None;
+    BlackjackPayout blackjackPays = BlackjackPayout::ThreeToTwo;
 
-    static AnalysisRules FromSettings(const Settings& settings);
+    // The settings file's rules; surrender and the payout (kept beside it)
+    // as given.
+    static AnalysisRules FromSettings(const Settings& settings, SurrenderRule surrender = SurrenderRule::None,
+                                      BlackjackPayout blackjackPays = BlackjackPayout::ThreeToTwo);
     PlayRules Play() const { return PlayRules{doubleRule, doubleAfterSplit, maxHands}; }
 };
 
