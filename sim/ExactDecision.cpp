@@ -150,7 +150,9 @@ std::optional<std::string> ApplyRuleFlags(const RuleFlags& flags, Settings& sett
         if (r != "none" && r != "late" && r != "early") {
             return "--surrender takes none, late or early, not \"" + r + "\"";
         }
-        payout.surrender = r == "late" ? SurrenderRule::Late : r == "early" ? SurrenderRule::Early : SurrenderRule::None;
+        payout.surrender = r == "late"    ? SurrenderRule::Late
+                           : r == "early" ? SurrenderRule::Early
+                                          : SurrenderRule::None;
     }
     if (!flags.blackjackPays.empty()) {
         if (flags.blackjackPays != "3:2" && flags.blackjackPays != "6:5") {
@@ -312,9 +314,9 @@ int PrintDecision(const DecisionRequest& request, const Settings& settings, cons
         std::cout << out.dump() << '\n';
         return 0;
     }
-    std::printf("%s against %s, %d deck%s, dealer %s soft 17, %s the peek:\n", request.hand.c_str(),
-                request.up.c_str(), rules.decks, rules.decks == 1 ? "" : "s",
-                rules.dealerHitsSoft17 ? "hits" : "stands on", values.beforePeek ? "before" : "after");
+    std::printf("%s against %s, %d deck%s, dealer %s soft 17, %s the peek:\n", request.hand.c_str(), request.up.c_str(),
+                rules.decks, rules.decks == 1 ? "" : "s", rules.dealerHitsSoft17 ? "hits" : "stands on",
+                values.beforePeek ? "before" : "after");
     const auto line = [&](const char* name, char letter, std::optional<double> value) {
         if (value) {
             std::printf("  %-9s %+9.4f%%%s\n", name, 100 * *value, values.best == letter ? "  best" : "");

@@ -29,9 +29,9 @@ enum class PlaySource : uint8_t {
 };
 
 struct CountedPlay {
-    char action = 'H';  // 'H', 'S', 'D', 'P' or 'R'
+    char action = 'H'; // 'H', 'S', 'D', 'P' or 'R'
     PlaySource source = PlaySource::PlayTable;
-    int entry = -1;     // the deviation's or surrender entry's place in its list; -1 for the play table
+    int entry = -1; // the deviation's or surrender entry's place in its list; -1 for the play table
 
     bool operator==(const CountedPlay&) const = default;
 };

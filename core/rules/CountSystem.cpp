@@ -37,7 +37,10 @@ constexpr std::array<CountSystem, 7> kPresets{{
 
 } // namespace
 
-std::span<const CountSystem> CountSystemPresets() { return kPresets; }
+std::span<const CountSystem> CountSystemPresets()
+{
+    return kPresets;
+}
 
 int DeckSum(const std::array<int16_t, 12>& values)
 {

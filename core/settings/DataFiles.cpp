@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "files/AtomicFile.h"
-#include "settings/DataFolder.h"
 #include "files/LineRecordReader.h"
+#include "settings/DataFolder.h"
 #include "settings/SettingsFile.h"
 #include "settings/TrainerOptionsFile.h"
 #include "strategy/DeviationsFile.h"

@@ -7,8 +7,8 @@
 
 #include "state/Deviations.h"
 #include "state/Settings.h"
-#include "state/TrainerOptions.h"
 #include "state/StrategyTables.h"
+#include "state/TrainerOptions.h"
 
 namespace kelvane {
 

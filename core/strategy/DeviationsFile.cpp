@@ -213,8 +213,8 @@ Deviations DefaultDeviations(bool dealerHitsSoft17)
 {
     const std::string_view name = dealerHitsSoft17 ? "basic-h17.dev" : "basic.dev";
     Deviations deviations;
-    if (auto error = ParseDeviations(dealerHitsSoft17 ? embedded::kEmbedded_basic_h17_dev : embedded::kEmbedded_basic_dev,
-                                     name, deviations)) {
+    if (auto error = ParseDeviations(
+            dealerHitsSoft17 ? embedded::kEmbedded_basic_h17_dev : embedded::kEmbedded_basic_dev, name, deviations)) {
         // The shipped files are checked by the tests.
         throw std::logic_error("built-in " + error->Text());
     }

@@ -131,7 +131,8 @@ void DataFilesWindowTest::brokenStrategyKeepsTheSettingsAndIsCopiedOnSave()
     QCOMPARE(ReadAll(dir.filePath("data/bj.rul")), QByteArray::fromStdString(FormatSettings(settings)));
     QCOMPARE(ReadAll(dir.filePath("data/trainer.ini")),
              QByteArray("showHandTotals=0\r\nshowTrueCount=0\r\nshowAdvisor=0\r\ncomputerSeatsKeepHouseRules=0\r\n"
-                        "trueCountResolution=half\r\ntrueCountRounding=floor\r\n"));
+                        "trueCountResolution=half\r\ntrueCountRounding=floor\r\n"
+                        "surrender=none\r\nblackjackPays=3:2\r\n"));
     answerer_.reset();
 }
 
@@ -223,7 +224,8 @@ void DataFilesWindowTest::everySavePathKeepsAnUnreadableFile()
     if (path != "load") {
         QCOMPARE(ReadAll(data.filePath("trainer.ini")),
                  QByteArray("showHandTotals=1\r\nshowTrueCount=1\r\nshowAdvisor=0\r\ncomputerSeatsKeepHouseRules=0\r\n"
-                            "trueCountResolution=half\r\ntrueCountRounding=floor\r\n"));
+                            "trueCountResolution=half\r\ntrueCountRounding=floor\r\n"
+                            "surrender=none\r\nblackjackPays=3:2\r\n"));
     }
 
     if (path != "exit") {

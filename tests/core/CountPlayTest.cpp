@@ -53,9 +53,9 @@ TEST(CountPlay, EachDeviationAtItsIndexMinusOneAtItAndPlusOne)
         int up;
         char table;
         Deviation deviation;
-        char below;   // at index - 1
-        char at;      // at the index
-        char above;   // at index + 1
+        char below; // at index - 1
+        char at;    // at the index
+        char above; // at index + 1
     };
     const Case cases[] = {
         {"16 v 10 stands at 0", Hard(16), 10, 'H', At(HandKind::Hard, 16, 10, 0, 'S'), 'H', 'S', 'S'},
@@ -63,8 +63,8 @@ TEST(CountPlay, EachDeviationAtItsIndexMinusOneAtItAndPlusOne)
         {"13 v 2 hits below -1", Hard(13), 2, 'S', Below(HandKind::Hard, 13, 2, -1, 'H'), 'H', 'S', 'S'},
         {"10 v 10 doubles at +4", Hard(10), 10, 'H', At(HandKind::Hard, 10, 10, 4, 'D'), 'H', 'D', 'D'},
         {"10,10 v 5 splits at +5", Pair(10), 5, 'S', At(HandKind::Pair, 10, 5, 5, 'P'), 'S', 'P', 'P'},
-        {"A,7 v 2 stands below +1", TurnHand{18, true, 2, 0, 1}, 2, 'D', Below(HandKind::Soft, 18, 2, 1, 'S'), 'S',
-         'D', 'D'},
+        {"A,7 v 2 stands below +1", TurnHand{18, true, 2, 0, 1}, 2, 'D', Below(HandKind::Soft, 18, 2, 1, 'S'), 'S', 'D',
+         'D'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,20 +231,18 @@ TEST(ComparedCount, DecidesTheDeviationForBalancedAndUnbalancedCounts)
         char expected;
     };
     const Case cases[] = {
-        {-2, 104, true, TrueCountRounding::Floor, 'H'},    // -1
-        {-1, 104, true, TrueCountRounding::Floor, 'H'},    // -0.5 -> -1
-        {-1, 104, true, TrueCountRounding::Truncate, 'S'}, // -0.5 -> 0
-        {-1, 104, true, TrueCountRounding::Nearest, 'H'},  // -0.5 -> -1
-        {0, 104, true, TrueCountRounding::Floor, 'S'},
-        {2, 104, true, TrueCountRounding::Floor, 'S'}, // +1
-        {3, 52, false, TrueCountRounding::Floor, 'H'},
-        {4, 52, false, TrueCountRounding::Floor, 'S'},
+        {-2, 104, true, TrueCountRounding::Floor, 'H'},                                                   // -1
+        {-1, 104, true, TrueCountRounding::Floor, 'H'},                                                   // -0.5 -> -1
+        {-1, 104, true, TrueCountRounding::Truncate, 'S'},                                                // -0.5 -> 0
+        {-1, 104, true, TrueCountRounding::Nearest, 'H'},                                                 // -0.5 -> -1
+        {0, 104, true, TrueCountRounding::Floor, 'S'},     {2, 104, true, TrueCountRounding::Floor, 'S'}, // +1
+        {3, 52, false, TrueCountRounding::Floor, 'H'},     {4, 52, false, TrueCountRounding::Floor, 'S'},
         {5, 312, false, TrueCountRounding::Floor, 'S'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.running << " with " << c.cardsLeft << " cards left");
-        const int count = ComparedCount(c.running, c.cardsLeft, c.balanced, 1, TrueCountResolution::HalfDeck,
-                                        c.rounding);
+        const int count =
+            ComparedCount(c.running, c.cardsLeft, c.balanced, 1, TrueCountResolution::HalfDeck, c.rounding);
         EXPECT_EQ(Play(Hard(16), 10, count, 'H', c.balanced ? trueIndex : runningIndex).action, c.expected);
     }
 }
@@ -264,8 +262,8 @@ TEST(CountSystems, PresetsTheirBalanceAndTheInitialRunningCount)
             EXPECT_EQ(InitialRunningCount(system.values, 6), 0);
         }
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Hi-Lo", "KO", "Hi-Opt I", "Hi-Opt II", "Omega II", "Zen",
-                                               "Wong Halves"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Hi-Lo", "KO", "Hi-Opt I", "Hi-Opt II", "Omega II", "Zen", "Wong Halves"}));
     // KO starts at 4 - 4 x decks, so that the whole shoe ends at +4.
     const auto& ko = presets[1].values;
     EXPECT_EQ(DeckSum(ko), 4);

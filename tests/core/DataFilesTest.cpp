@@ -353,7 +353,8 @@ TEST(TrainerOptionsFile, BadLinesNameTheFileAndLine)
         {"surrender=always\n", "trainer.ini, line 1: surrender takes none, late or early, found \"always\""},
         {"\nshowHandTotals=yes\n", "trainer.ini, line 2: showHandTotals takes 0 or 1, found \"yes\""},
         {"showHandTotals=\r\n", "trainer.ini, line 1: showHandTotals takes 0 or 1, found nothing"},
-        {"# fine\r\nshowHandTotals\r\n", "trainer.ini, line 2: expected a line \"key=value\", found \"showHandTotals\""},
+        {"# fine\r\nshowHandTotals\r\n",
+         "trainer.ini, line 2: expected a line \"key=value\", found \"showHandTotals\""},
     };
     for (const auto& [text, message] : cases) {
         TrainerOptions options;

@@ -32,14 +32,13 @@ TEST(DeviationsFile, NamedAfterTheStrategyFile)
 
 TEST(DeviationsFile, RecordsReadInAnyOrderAndAreWrittenBackTheSame)
 {
-    const std::string text = kHeader +
-                             "\"play\",\"hard\",16,10,\"at or above\",0,\"S\"\n"
-                             "\n"
-                             "  \"surrender\" , \"pair\" , 8 , 11\r\n"
-                             "\"insurance\",3\r\n"
-                             "\"play\",\"pair\",10,5,\"at or above\",5,\"P\"\r\n"
-                             "\"play\",\"soft\",19,6,\"below\",1,\"S\"\r\n"
-                             "\"play\",\"hard\",14,10,\"at or above\",-3,\"R\"";
+    const std::string text = kHeader + "\"play\",\"hard\",16,10,\"at or above\",0,\"S\"\n"
+                                       "\n"
+                                       "  \"surrender\" , \"pair\" , 8 , 11\r\n"
+                                       "\"insurance\",3\r\n"
+                                       "\"play\",\"pair\",10,5,\"at or above\",5,\"P\"\r\n"
+                                       "\"play\",\"soft\",19,6,\"below\",1,\"S\"\r\n"
+                                       "\"play\",\"hard\",14,10,\"at or above\",-3,\"R\"";
     Deviations read;
     ASSERT_FALSE(ParseDeviations(text, "basic.dev", read));
     ASSERT_EQ(read.plays.size(), 4U);
@@ -52,13 +51,12 @@ TEST(DeviationsFile, RecordsReadInAnyOrderAndAreWrittenBackTheSame)
     EXPECT_EQ(read.surrenders[0], (SurrenderEntry{HandKind::Pair, 8, 11}));
 
     const std::string written = FormatDeviations(read);
-    EXPECT_EQ(written, kHeader +
-                           "\"insurance\",3\r\n"
-                           "\"surrender\",\"pair\",8,11\r\n"
-                           "\"play\",\"hard\",16,10,\"at or above\",0,\"S\"\r\n"
-                           "\"play\",\"pair\",10,5,\"at or above\",5,\"P\"\r\n"
-                           "\"play\",\"soft\",19,6,\"below\",1,\"S\"\r\n"
-                           "\"play\",\"hard\",14,10,\"at or above\",-3,\"R\"\r\n");
+    EXPECT_EQ(written, kHeader + "\"insurance\",3\r\n"
+                                 "\"surrender\",\"pair\",8,11\r\n"
+                                 "\"play\",\"hard\",16,10,\"at or above\",0,\"S\"\r\n"
+                                 "\"play\",\"pair\",10,5,\"at or above\",5,\"P\"\r\n"
+                                 "\"play\",\"soft\",19,6,\"below\",1,\"S\"\r\n"
+                                 "\"play\",\"hard\",14,10,\"at or above\",-3,\"R\"\r\n");
     Deviations back;
     ASSERT_FALSE(ParseDeviations(written, "basic.dev", back));
     EXPECT_EQ(back, read);
@@ -103,8 +101,10 @@ TEST(DeviationsFile, BadLinesAreRefusedWithFileAndLineAndNothingChanges)
          "basic.dev, line 2: only a pair can split (\"P\"); this hand is hard"},
         {kHeader + "\"insurance\",3\r\n\r\n\"play\",\"hard\",16,10,\"below\",0\r\n",
          "basic.dev, line 4: expected an action, found the end of the line"},
-        {kHeader + "\"play\",\"hard\",16,10,\"below\",0", "basic.dev, line 2: expected an action, found the end of the file"},
-        {kHeader + "\"surrender\",\"hard\",16\r\n10\r\n", "basic.dev, line 2: expected the up card, found the end of the line"},
+        {kHeader + "\"play\",\"hard\",16,10,\"below\",0",
+         "basic.dev, line 2: expected an action, found the end of the file"},
+        {kHeader + "\"surrender\",\"hard\",16\r\n10\r\n",
+         "basic.dev, line 2: expected the up card, found the end of the line"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -13,8 +13,7 @@ namespace {
 
 // The shipped rules: six decks, dealer stands on soft 17, double any two
 // cards, double after split, up to three hands.
-AnalysisRules Shipped(SurrenderRule surrender = SurrenderRule::None,
-                      BlackjackPayout pays = BlackjackPayout::ThreeToTwo)
+AnalysisRules Shipped(SurrenderRule surrender = SurrenderRule::None, BlackjackPayout pays = BlackjackPayout::ThreeToTwo)
 {
     return AnalysisRules::FromSettings(DefaultSettings(), surrender, pays);
 }
