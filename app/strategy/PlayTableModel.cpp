@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
+#include <QStringList>
 
 #include "assets/PaletteColours.h"
 #include "strategy/PlayTableEdit.h"
@@ -58,11 +59,18 @@ QVariant PlayTableModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
-    case Qt::ToolTipRole:
-        return tr(Marked(index) ? "%1 against %2 (changed by Best Chart)" : "%1 against %2")
-            .arg(QString::fromStdString(PlayRowLabel(index.row() + 1 + kGridRowOffset)),
-                 QString::fromLatin1(UpCardHeading(index.column() + 1).data(),
-                                     static_cast<int>(UpCardHeading(index.column() + 1).size())));
+    case DeviationRole:
+        return !DeviationLines(index).isEmpty();
+    case Qt::AccessibleDescriptionRole:
+        return DeviationLines(index).join(QLatin1Char('\n'));
+    case Qt::ToolTipRole: {
+        QStringList lines(tr(Marked(index) ? "%1 against %2 (changed by Best Chart)" : "%1 against %2")
+                              .arg(QString::fromStdString(PlayRowLabel(index.row() + 1 + kGridRowOffset)),
+                                   QString::fromLatin1(UpCardHeading(index.column() + 1).data(),
+                                                       static_cast<int>(UpCardHeading(index.column() + 1).size()))));
+        lines << DeviationLines(index);
+        return lines.join(QLatin1Char('\n'));
+    }
     default:
         return {};
     }
@@ -134,6 +142,60 @@ void PlayTableModel::SetMarks(const Marks& marks)
     marks_ = marks;
     emit dataChanged(index(0, 0), index(kGridRows - 1, kGridColumns - 1),
                      {Qt::ToolTipRole, Qt::ForegroundRole, Qt::FontRole});
+}
+
+void PlayTableModel::ShowDeviations(const Deviations* deviations)
+{
+    deviations_ = deviations;
+    DeviationsChanged();
+}
+
+void PlayTableModel::DeviationsChanged()
+{
+    emit dataChanged(index(0, 0), index(kGridRows - 1, kGridColumns - 1),
+                     {DeviationRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
+}
+
+QString PlayTableModel::ActionName(char action)
+{
+    switch (action) {
+    case 'H':
+        return tr("hit");
+    case 'S':
+        return tr("stand");
+    case 'D':
+        return tr("double");
+    case 'P':
+        return tr("split");
+    case 'R':
+        return tr("surrender");
+    default:
+        return QString(QLatin1Char(action));
+    }
+}
+
+QStringList PlayTableModel::DeviationLines(const QModelIndex& index) const
+{
+    QStringList lines;
+    if (deviations_ == nullptr || !index.isValid()) {
+        return lines;
+    }
+    const int row = index.row() + 1 + kGridRowOffset;
+    const int up = index.column() + 1 + kGridColumnOffset;
+    for (const SurrenderEntry& entry : deviations_->surrenders) {
+        if (DeviationRow(entry.kind, entry.hand) == row && entry.upCard == up) {
+            lines << tr("Surrenders when surrender is allowed");
+        }
+    }
+    for (const Deviation& play : deviations_->plays) {
+        if (DeviationRow(play.kind, play.hand) == row && play.upCard == up) {
+            lines << (play.direction == CountDirection::AtOrAbove ? tr("Index play: %1 at a count of %2 or more")
+                                                                   : tr("Index play: %1 at a count below %2"))
+                         .arg(ActionName(play.action))
+                         .arg(play.index);
+        }
+    }
+    return lines;
 }
 
 bool PlayTableModel::Marked(const QModelIndex& index) const

@@ -13,7 +13,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
@@ -26,12 +29,14 @@
 #include "assets/PaletteColours.h"
 #include "analysis/Analyzer.h"
 #include "analysis/BestChart.h"
+#include "rules/CountSystem.h"
 #include "state/GameState.h"
 #include "settings/DataFiles.h"
 #include "settings/DataFolder.h"
 #include "settings/DialogPlaces.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsValidation.h"
+#include "strategy/DeviationsFile.h"
 #include "strategy/PlayTableEdit.h"
 #include "strategy/PlayTableModel.h"
 #include "strategy/StrategyImport.h"
@@ -70,6 +75,65 @@ QString CardName(int cardValue)
     return cardValue == 11 ? QStringLiteral("Ace") : QString::number(cardValue);
 }
 
+constexpr int kLowestIndex = -999;
+constexpr int kHighestIndex = 999;
+constexpr HandKind kKinds[3] = {HandKind::Hard, HandKind::Soft, HandKind::Pair};
+constexpr char kDeviationActions[5] = {'H', 'S', 'D', 'P', 'R'};
+
+// The lowest and highest hand a kind names: hard totals, soft totals or the
+// pair's card.
+std::pair<int, int> HandRange(HandKind kind)
+{
+    switch (kind) {
+    case HandKind::Hard:
+        return {5, 20};
+    case HandKind::Soft:
+        return {13, 20};
+    case HandKind::Pair:
+        return {2, 11};
+    }
+    return {0, 0};
+}
+
+QString HandText(HandKind kind, int hand, int upCard)
+{
+    return StrategyEditor::tr("%1 against %2")
+        .arg(QString::fromStdString(PlayRowLabel(DeviationRow(kind, hand))), upCard == 11 ? QStringLiteral("A")
+                                                                                      : QString::number(upCard));
+}
+
+QString DeviationText(const Deviation& play)
+{
+    return StrategyEditor::tr("%1: %2 %3 %4")
+        .arg(HandText(play.kind, play.hand, play.upCard), PlayTableModel::ActionName(play.action),
+             play.direction == CountDirection::AtOrAbove ? StrategyEditor::tr("at or above")
+                                                         : StrategyEditor::tr("below"))
+        .arg(play.index);
+}
+
+// A small dark triangle in the top right corner of a cell that a deviation
+// names.
+class DeviationMarkDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!index.data(PlayTableModel::DeviationRole).toBool()) {
+            return;
+        }
+        const QRect r = option.rect;
+        const int side = std::max(5, r.height() / 3);
+        const QPoint corner[3] = {r.topRight() - QPoint(side, 0), r.topRight(), r.topRight() + QPoint(0, side)};
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(20, 20, 20));
+        painter->drawPolygon(corner, 3);
+        painter->restore();
+    }
+};
+
 } // namespace
 
 StrategyEditor::StrategyEditor(GameState& state, std::filesystem::path dataFolder, std::function<void()> decksChanged,
@@ -91,12 +155,15 @@ StrategyEditor::StrategyEditor(GameState& state, std::filesystem::path dataFolde
     auto* counting = new QWidget;
     auto* playing = new QWidget;
     auto* betting = new QWidget;
+    auto* deviationsPage = new QWidget;
     tabs_->addTab(counting, tr("Counting Strategy"));
     tabs_->addTab(playing, tr("Playing Strategy"));
     tabs_->addTab(betting, tr("Betting Strategy"));
+    tabs_->addTab(deviationsPage, tr("Count Deviations"));
     BuildCountingTab(counting);
     BuildPlayingTab(playing);
     BuildBettingTab(betting);
+    BuildDeviationsTab(deviationsPage);
 
     auto* buttons = new QHBoxLayout;
     column->addLayout(buttons);
@@ -128,6 +195,7 @@ StrategyEditor::StrategyEditor(GameState& state, std::filesystem::path dataFolde
     connect(decks_, &QComboBox::activated, this, &StrategyEditor::OnDecksPicked);
     connect(initialCount_, &QLineEdit::editingFinished, this, &StrategyEditor::OnInitialCountLeft);
 
+    ReadDeviations(dataFolder_, gs_.settings.strategyFileName);
     FillBoxes();
     // The number of decks, offered in the list even when it is not one of its items.
     int index = decks_->findData(gs_.settings.decks);
@@ -183,6 +251,31 @@ void StrategyEditor::BuildCountingTab(QWidget* page)
     irc->setBuddy(initialCount_);
     NameBox(initialCount_, tr("Initial Running Count"));
     grid->addWidget(initialCount_, 1, 12, Qt::AlignLeft);
+    for (QLineEdit* box : countValues_) {
+        connect(box, &QLineEdit::textEdited, this, &StrategyEditor::OnCountValueEdited);
+        connect(box, &QLineEdit::textChanged, this, &StrategyEditor::ShowBalance);
+    }
+
+    // The count systems known by name; picking one fills the values and the
+    // initial running count.
+    auto* systemRow = new QHBoxLayout;
+    pageColumn->insertLayout(1, systemRow);
+    auto* systemLabel = DialogText(tr("Count s&ystem:"), page);
+    countSystem_ = new QComboBox(page);
+    countSystem_->setObjectName(QStringLiteral("cboCountSystem"));
+    countSystem_->addItem(tr("Own values"));
+    for (const CountSystem& system : CountSystemPresets()) {
+        countSystem_->addItem(QString::fromLatin1(system.name.data(), static_cast<int>(system.name.size())));
+    }
+    systemLabel->setBuddy(countSystem_);
+    NameBox(countSystem_, tr("Count system"));
+    balance_ = DialogText(QString(), page);
+    balance_->setObjectName(QStringLiteral("lblBalance"));
+    systemRow->addWidget(systemLabel);
+    systemRow->addWidget(countSystem_);
+    systemRow->addSpacing(fontMetrics().averageCharWidth() * 2);
+    systemRow->addWidget(balance_, 1);
+    connect(countSystem_, &QComboBox::activated, this, &StrategyEditor::OnCountSystemPicked);
 }
 
 void StrategyEditor::BuildPlayingTab(QWidget* page)
@@ -198,9 +291,11 @@ void StrategyEditor::BuildPlayingTab(QWidget* page)
     layout->addWidget(side, 1, 0);
 
     model_ = new PlayTableModel(gs_.strategy, this);
+    model_->ShowDeviations(&deviations_);
     grid_ = new QTableView(page);
     grid_->setObjectName(QStringLiteral("grdPlay"));
     grid_->setModel(model_);
+    grid_->setItemDelegate(new DeviationMarkDelegate(grid_));
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -362,6 +457,8 @@ void StrategyEditor::FillBoxes()
         units_[row - 1]->setText(QString::number(t.betUnits[row]));
     }
     model_->Reload();
+    SelectCountSystem();
+    ShowDeviations();
 }
 
 void StrategyEditor::ShowFileName()
@@ -450,6 +547,18 @@ bool StrategyEditor::TakeBoxes()
         }
         *check.field = *value;
     }
+    std::optional<int> insurance;
+    if (!insuranceBox_->text().trimmed().isEmpty()) {
+        const auto index = ParseTableNumber(insuranceBox_->text().toStdString(), kLowestIndex, kHighestIndex);
+        if (!index) {
+            return RefuseBox(insuranceBox_, tr("Insurance index: please enter a whole number from %1 to %2, or "
+                                               "nothing for never.")
+                                                .arg(kLowestIndex)
+                                                .arg(kHighestIndex));
+        }
+        insurance = *index;
+    }
+    deviations_.insuranceIndex = insurance;
     // The play table in the tables is the grid's own, written as it changed.
     gs_.strategy.countValues = taken.countValues;
     gs_.strategy.initialRunningCount = taken.initialRunningCount;
@@ -478,6 +587,10 @@ void StrategyEditor::OnInitialCountLeft()
 void StrategyEditor::OnDecksPicked(int index)
 {
     gs_.settings.decks = static_cast<int16_t>(decks_->itemData(index).toInt());
+    // An unbalanced system starts its count by the number of decks.
+    if (const int system = countSystem_->currentIndex(); system > 0 && !IsBalanced(CountSystemPresets()[system - 1].values)) {
+        OnCountSystemPicked(system);
+    }
     if (decksChanged_) {
         decksChanged_();
     }
@@ -536,6 +649,16 @@ void StrategyEditor::Load()
     ShowNotes(copied.Notes());
     gs_.strategy = import.tables;
     gs_.settings.strategyFileName = import.fileName;
+    // The deviations beside the chosen file, kept in the data folder with it.
+    const std::filesystem::path chosenFolder = QFileInfo(chosen).absolutePath().toStdString();
+    ReadDeviations(chosenFolder, QFileInfo(chosen).fileName().toStdString());
+    std::error_code same;
+    if (!deviations_.Empty() && !std::filesystem::equivalent(chosenFolder, dataFolder_, same)) {
+        if (const auto error = SaveDeviationsFile(dataFolder_, import.fileName, deviations_)) {
+            Warn(tr("The deviations could not be copied into the data folder.\n\n%1")
+                     .arg(QString::fromStdString(error->Text())));
+        }
+    }
     FillBoxes();
     ShowFileName();
 }
@@ -596,8 +719,14 @@ void StrategyEditor::Save()
     Settings settings = gs_.settings;
     settings.strategyFileName = name.toStdString();
     // The same save as the exit question's: the settings, the strategy file
-    // and the trainer's options together.
-    const DataFilesSave saved = SaveDataFiles(dataFolder_, settings, gs_.strategy, gs_.trainerOptions);
+    // and the trainer's options together, with the deviations file beside
+    // the strategy file when there is something to keep in it or one is there.
+    std::error_code ec;
+    const bool devThere = std::filesystem::exists(
+        std::filesystem::symlink_status(dataFolder_ / DeviationsFileName(settings.strategyFileName), ec));
+    const bool writeDeviations = devThere || !deviations_.Empty() || deviations_.countScale != 1;
+    const DataFilesSave saved = SaveDataFiles(dataFolder_, settings, gs_.strategy, gs_.trainerOptions,
+                                              writeDeviations ? &deviations_ : nullptr);
     if (saved.error) {
         QString text = tr("The settings and strategy could not be saved.\n\n%1").arg(QString::fromStdString(*saved.error));
         for (const std::string& note : saved.notes) {
@@ -609,13 +738,353 @@ void StrategyEditor::Save()
     ShowNotes(saved.notes);
     gs_.settings.strategyFileName = settings.strategyFileName;
     ShowFileName();
-    std::error_code ec;
+    if (writeDeviations) {
+        deviationsNote_->setText(tr("Saved in %1.").arg(QString::fromStdString(DeviationsFileName(settings.strategyFileName))));
+    }
     if (!std::filesystem::equivalent(QFileInfo(chosen).absolutePath().toStdString(), dataFolder_, ec)) {
         // The settings name files of the data folder only.
         QMessageBox::information(this, QStringLiteral("Kelvane BlackJack ") + tabs_->tabText(tabs_->currentIndex()),
                                  tr("%1 is saved in the data folder, %2, where the settings can find it.")
                                      .arg(name, QString::fromStdString(dataFolder_.string())));
     }
+}
+
+void StrategyEditor::BuildDeviationsTab(QWidget* page)
+{
+    // The index plays listed at the left, the boxes of one at the right with
+    // Add, Change and Remove; under them the insurance index and the hands
+    // basic strategy surrenders.
+    auto* layout = new QGridLayout(page);
+    deviationList_ = new QListWidget(page);
+    deviationList_->setObjectName(QStringLiteral("lstDeviations"));
+    NameBox(deviationList_, tr("Index plays"));
+    auto* listLabel = DialogText(tr("Index &plays (the first that holds decides):"), page, true);
+    listLabel->setBuddy(deviationList_);
+    layout->addWidget(listLabel, 0, 0);
+    layout->addWidget(deviationList_, 1, 0, 3, 1);
+    const QFontMetrics metrics(font());
+    deviationList_->setMinimumWidth(metrics.averageCharWidth() * 34);
+
+    auto* boxes = new QGridLayout;
+    layout->addLayout(boxes, 1, 1);
+    int row = 0;
+    const auto addBox = [&](const QString& label, const QString& name, QWidget* box) {
+        auto* text = DialogText(label, page);
+        text->setBuddy(box);
+        NameBox(box, name);
+        boxes->addWidget(text, row, 0);
+        boxes->addWidget(box, row, 1, Qt::AlignLeft);
+        ++row;
+    };
+    handKind_ = new QComboBox(page);
+    handKind_->addItems({tr("Hard total"), tr("Soft total"), tr("Pair")});
+    addBox(tr("&Kind of hand:"), tr("Kind of hand"), handKind_);
+    handBox_ = NumberBox(page, 2);
+    handBox_->setObjectName(QStringLiteral("txtHand"));
+    addBox(tr("&Total or pair card:"), tr("Total or pair card"), handBox_);
+    upCard_ = new QComboBox(page);
+    for (int up = 2; up <= 11; ++up) {
+        upCard_->addItem(up == 11 ? QStringLiteral("A") : QString::number(up), up);
+    }
+    addBox(tr("Dealer's up car&d:"), tr("Dealer's up card"), upCard_);
+    direction_ = new QComboBox(page);
+    direction_->addItems({tr("at or above"), tr("below")});
+    addBox(tr("Co&unt:"), tr("Direction of the count"), direction_);
+    indexBox_ = NumberBox(page, 3);
+    indexBox_->setObjectName(QStringLiteral("txtIndex"));
+    addBox(tr("&Index:"), tr("Index"), indexBox_);
+    action_ = new QComboBox(page);
+    for (char action : kDeviationActions) {
+        action_->addItem(PlayTableModel::ActionName(action), QChar(QLatin1Char(action)));
+    }
+    addBox(tr("Actio&n then:"), tr("Action then"), action_);
+    handBox_->setText(QStringLiteral("16"));
+    upCard_->setCurrentIndex(8);
+    indexBox_->setText(QStringLiteral("0"));
+    action_->setCurrentIndex(1);
+
+    auto* buttons = new QHBoxLayout;
+    addDeviation_ = new QPushButton(tr("&Add"), page);
+    changeDeviation_ = new QPushButton(tr("C&hange"), page);
+    removeDeviation_ = new QPushButton(tr("&Remove"), page);
+    for (QPushButton* button : {addDeviation_, changeDeviation_, removeDeviation_}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons, 2, 1);
+    connect(addDeviation_, &QPushButton::clicked, this, &StrategyEditor::AddDeviation);
+    connect(changeDeviation_, &QPushButton::clicked, this, &StrategyEditor::ChangeDeviation);
+    connect(removeDeviation_, &QPushButton::clicked, this, &StrategyEditor::RemoveDeviation);
+    connect(deviationList_, &QListWidget::currentRowChanged, this, &StrategyEditor::OnDeviationPicked);
+
+    auto* insurance = new QHBoxLayout;
+    insuranceBox_ = NumberBox(page, 3);
+    insuranceBox_->setObjectName(QStringLiteral("txtInsurance"));
+    auto* insuranceLabel = DialogText(tr("Insurance inde&x (empty: never):"), page);
+    insuranceLabel->setBuddy(insuranceBox_);
+    NameBox(insuranceBox_, tr("Insurance index"));
+    insurance->addWidget(insuranceLabel);
+    insurance->addWidget(insuranceBox_);
+    insurance->addStretch();
+    layout->addLayout(insurance, 4, 0, 1, 2);
+
+    auto* surrenderLabel =
+        DialogText(tr("Hands basic strategy surrenders (the kind, total and up card above):"), page, true);
+    layout->addWidget(surrenderLabel, 5, 0, 1, 2);
+    surrenderList_ = new QListWidget(page);
+    surrenderList_->setObjectName(QStringLiteral("lstSurrenders"));
+    NameBox(surrenderList_, tr("Surrender entries"));
+    surrenderList_->setMaximumHeight(metrics.height() * 5);
+    layout->addWidget(surrenderList_, 6, 0);
+    auto* surrenderButtons = new QVBoxLayout;
+    addSurrender_ = new QPushButton(tr("Add S&urrender"), page);
+    removeSurrender_ = new QPushButton(tr("Re&move Surrender"), page);
+    for (QPushButton* button : {addSurrender_, removeSurrender_}) {
+        button->setAutoDefault(false);
+        surrenderButtons->addWidget(button);
+    }
+    surrenderButtons->addStretch();
+    layout->addLayout(surrenderButtons, 6, 1);
+    connect(addSurrender_, &QPushButton::clicked, this, &StrategyEditor::AddSurrender);
+    connect(removeSurrender_, &QPushButton::clicked, this, &StrategyEditor::RemoveSurrender);
+
+    deviationsNote_ = DialogText(QString(), page);
+    deviationsNote_->setObjectName(QStringLiteral("lblDeviationsNote"));
+    deviationsNote_->setWordWrap(true);
+    deviationsNote_->setMaximumWidth(metrics.averageCharWidth() * 80);
+    layout->addWidget(deviationsNote_, 7, 0, 1, 2);
+    layout->setRowStretch(3, 1);
+}
+
+void StrategyEditor::ReadDeviations(const std::filesystem::path& folder, const std::string& strategyFileName)
+{
+    deviations_ = {};
+    const QString file = QString::fromStdString(DeviationsFileName(strategyFileName));
+    if (folder.empty()) {
+        deviationsNote_->setText(QString());
+        return;
+    }
+    const DeviationsLoad load = LoadDeviationsFile(folder, strategyFileName, deviations_);
+    if (load.error) {
+        deviations_ = {};
+        deviationsNote_->setText(
+            tr("%1. The play table is used alone, without deviations; a save replaces the file and keeps a copy "
+               "of it as %2.broken.")
+                .arg(QString::fromStdString(load.error->Text()), file));
+    } else if (!load.present) {
+        deviationsNote_->setText(tr("There is no %1: the play table is used alone. Save writes the deviations "
+                                    "listed here into it.")
+                                     .arg(file));
+    } else {
+        deviationsNote_->setText(tr("Read from %1; Save writes them back.").arg(file));
+    }
+}
+
+void StrategyEditor::ShowDeviations()
+{
+    const int current = deviationList_->currentRow();
+    deviationList_->clear();
+    for (const Deviation& play : deviations_.plays) {
+        deviationList_->addItem(DeviationText(play));
+    }
+    if (current >= 0 && current < deviationList_->count()) {
+        deviationList_->setCurrentRow(current);
+    }
+    surrenderList_->clear();
+    for (const SurrenderEntry& entry : deviations_.surrenders) {
+        surrenderList_->addItem(HandText(entry.kind, entry.hand, entry.upCard));
+    }
+    insuranceBox_->setText(deviations_.insuranceIndex ? QString::number(*deviations_.insuranceIndex) : QString());
+    model_->DeviationsChanged();
+}
+
+bool StrategyEditor::RefuseBox(QWidget* box, const QString& text)
+{
+    tabs_->setCurrentIndex(DeviationsTab);
+    Warn(text);
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->selectAll();
+    }
+    return false;
+}
+
+std::optional<SurrenderEntry> StrategyEditor::SurrenderFromBoxes()
+{
+    SurrenderEntry entry;
+    entry.kind = kKinds[std::clamp(handKind_->currentIndex(), 0, 2)];
+    const auto [lowest, highest] = HandRange(entry.kind);
+    const auto hand = ParseTableNumber(handBox_->text().toStdString(), lowest, highest);
+    if (!hand) {
+        RefuseBox(handBox_, tr("Total or pair card: please enter a whole number from %1 to %2 for a %3.")
+                                .arg(lowest)
+                                .arg(highest)
+                                .arg(handKind_->currentText().toLower()));
+        return std::nullopt;
+    }
+    entry.hand = *hand;
+    entry.upCard = upCard_->currentData().toInt();
+    return entry;
+}
+
+std::optional<Deviation> StrategyEditor::DeviationFromBoxes()
+{
+    const auto hand = SurrenderFromBoxes();
+    if (!hand) {
+        return std::nullopt;
+    }
+    Deviation play;
+    play.kind = hand->kind;
+    play.hand = hand->hand;
+    play.upCard = hand->upCard;
+    play.direction = direction_->currentIndex() == 1 ? CountDirection::Below : CountDirection::AtOrAbove;
+    const auto index = ParseTableNumber(indexBox_->text().toStdString(), kLowestIndex, kHighestIndex);
+    if (!index) {
+        RefuseBox(indexBox_,
+                  tr("Index: please enter a whole number from %1 to %2.").arg(kLowestIndex).arg(kHighestIndex));
+        return std::nullopt;
+    }
+    play.index = *index;
+    play.action = static_cast<char>(action_->currentData().toChar().toLatin1());
+    if (!DeviationActionValid(play.kind, play.action)) {
+        RefuseBox(action_, tr("Action then: only a pair can split."));
+        return std::nullopt;
+    }
+    return play;
+}
+
+void StrategyEditor::AddDeviation()
+{
+    if (const auto play = DeviationFromBoxes()) {
+        deviations_.plays.push_back(*play);
+        ShowDeviations();
+        deviationList_->setCurrentRow(deviationList_->count() - 1);
+    }
+}
+
+void StrategyEditor::ChangeDeviation()
+{
+    const int row = deviationList_->currentRow();
+    if (row < 0 || row >= static_cast<int>(deviations_.plays.size())) {
+        RefuseBox(deviationList_, tr("Index plays: pick the index play to change first."));
+        return;
+    }
+    if (const auto play = DeviationFromBoxes()) {
+        deviations_.plays[row] = *play;
+        ShowDeviations();
+    }
+}
+
+void StrategyEditor::RemoveDeviation()
+{
+    const int row = deviationList_->currentRow();
+    if (row < 0 || row >= static_cast<int>(deviations_.plays.size())) {
+        RefuseBox(deviationList_, tr("Index plays: pick the index play to remove first."));
+        return;
+    }
+    deviations_.plays.erase(deviations_.plays.begin() + row);
+    ShowDeviations();
+}
+
+void StrategyEditor::AddSurrender()
+{
+    if (const auto entry = SurrenderFromBoxes()) {
+        deviations_.surrenders.push_back(*entry);
+        ShowDeviations();
+        surrenderList_->setCurrentRow(surrenderList_->count() - 1);
+    }
+}
+
+void StrategyEditor::RemoveSurrender()
+{
+    const int row = surrenderList_->currentRow();
+    if (row < 0 || row >= static_cast<int>(deviations_.surrenders.size())) {
+        RefuseBox(surrenderList_, tr("Surrender entries: pick the entry to remove first."));
+        return;
+    }
+    deviations_.surrenders.erase(deviations_.surrenders.begin() + row);
+    ShowDeviations();
+}
+
+void StrategyEditor::OnDeviationPicked(int row)
+{
+    if (row < 0 || row >= static_cast<int>(deviations_.plays.size())) {
+        return;
+    }
+    const Deviation& play = deviations_.plays[row];
+    handKind_->setCurrentIndex(static_cast<int>(std::find(std::begin(kKinds), std::end(kKinds), play.kind) -
+                                                std::begin(kKinds)));
+    handBox_->setText(QString::number(play.hand));
+    upCard_->setCurrentIndex(upCard_->findData(play.upCard));
+    direction_->setCurrentIndex(play.direction == CountDirection::Below ? 1 : 0);
+    indexBox_->setText(QString::number(play.index));
+    action_->setCurrentIndex(action_->findData(QChar(QLatin1Char(play.action))));
+}
+
+void StrategyEditor::OnCountSystemPicked(int index)
+{
+    const auto presets = CountSystemPresets();
+    if (index <= 0 || index > static_cast<int>(presets.size())) {
+        deviations_.countSystem.clear();
+        deviations_.countScale = 1;
+        return;
+    }
+    const CountSystem& system = presets[index - 1];
+    for (int value = 2; value <= 11; ++value) {
+        countValues_[value - 2]->setText(QString::number(system.values[value]));
+    }
+    const int initial = InitialRunningCount(system.values, gs_.settings.decks);
+    initialCount_->setText(QString::number(initial));
+    gs_.strategy.initialRunningCount = static_cast<int16_t>(initial);
+    deviations_.countSystem = std::string(system.name);
+    deviations_.countScale = system.scale;
+}
+
+void StrategyEditor::OnCountValueEdited()
+{
+    // Values of the user's own: the system's name no longer holds.
+    if (countSystem_->currentIndex() != 0) {
+        countSystem_->setCurrentIndex(0);
+        deviations_.countSystem.clear();
+        deviations_.countScale = 1;
+    }
+}
+
+void StrategyEditor::ShowBalance()
+{
+    std::array<int16_t, 12> values{};
+    for (int value = 2; value <= 11; ++value) {
+        const auto number = ParseTableNumber(countValues_[value - 2]->text().toStdString());
+        if (!number) {
+            balance_->clear();
+            return;
+        }
+        values[value] = *number;
+    }
+    balance_->setText(IsBalanced(values)
+                          ? tr("Balanced: a deck sums to 0; compared as a true count.")
+                          : tr("Unbalanced: a deck sums to %1; compared as a running count.").arg(DeckSum(values)));
+}
+
+void StrategyEditor::SelectCountSystem()
+{
+    // The system the deviations file names when the values are still its
+    // own; else a system whose values these are; else the user's own.
+    const auto presets = CountSystemPresets();
+    int picked = 0;
+    for (int i = 0; i < static_cast<int>(presets.size()); ++i) {
+        bool same = true;
+        for (int value = 2; value <= 11; ++value) {
+            same = same && presets[i].values[value] == gs_.strategy.countValues[value];
+        }
+        if (same && (picked == 0 || presets[i].name == deviations_.countSystem)) {
+            picked = i + 1;
+        }
+    }
+    countSystem_->setCurrentIndex(picked);
+    deviations_.countSystem = picked == 0 ? std::string() : std::string(presets[picked - 1].name);
+    deviations_.countScale = picked == 0 ? 1 : presets[picked - 1].scale;
+    ShowBalance();
 }
 
 void StrategyEditor::reject()

@@ -5,11 +5,16 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "state/Deviations.h"
+
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -26,7 +31,9 @@ class PlayTableModel;
 // and every box is checked and taken into the tables on Save and on Exit,
 // the only way out. A box that does not hold a number in range is refused
 // with a warning and gets the focus back; nothing is taken until all are
-// right.
+// right. The count deviations of the strategy (its ".dev" file, read when
+// the editor opens or loads a strategy) are edited on a tab of their own,
+// marked in the grid, and saved beside the strategy file by Save.
 class StrategyEditor : public QDialog {
     Q_OBJECT
 
@@ -42,7 +49,7 @@ class StrategyEditor : public QDialog {
     // Replaces the file dialogs (tests choose files without them).
     void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
 
-    enum Tab { CountingTab, PlayingTab, BettingTab };
+    enum Tab { CountingTab, PlayingTab, BettingTab, DeviationsTab };
     QTabWidget* tabs() const { return tabs_; }
     QLineEdit* countValueBox(int cardValue) const { return countValues_[cardValue - 2]; } // 2..11
     QLineEdit* initialCountBox() const { return initialCount_; }
@@ -57,6 +64,35 @@ class StrategyEditor : public QDialog {
     QPushButton* exitButton() const { return exit_; }
     QPushButton* loadButton() const { return load_; }
     QPushButton* bestChartButton() const { return bestChart_; }
+    // The count system list: "Own values" first, then the presets.
+    QComboBox* countSystemList() const { return countSystem_; }
+    QLabel* balanceLabel() const { return balance_; }
+    // The deviations tab.
+    QListWidget* deviationList() const { return deviationList_; }
+    QComboBox* handKindList() const { return handKind_; }
+    QLineEdit* handBox() const { return handBox_; }
+    QComboBox* upCardList() const { return upCard_; }
+    QComboBox* directionList() const { return direction_; }
+    QLineEdit* indexBox() const { return indexBox_; }
+    QComboBox* actionList() const { return action_; }
+    QPushButton* addDeviationButton() const { return addDeviation_; }
+    QPushButton* changeDeviationButton() const { return changeDeviation_; }
+    QPushButton* removeDeviationButton() const { return removeDeviation_; }
+    QLineEdit* insuranceBox() const { return insuranceBox_; }
+    QListWidget* surrenderList() const { return surrenderList_; }
+    QPushButton* addSurrenderButton() const { return addSurrender_; }
+    QPushButton* removeSurrenderButton() const { return removeSurrender_; }
+    // What the editor reads of the deviations file, or why it could not.
+    QLabel* deviationsNote() const { return deviationsNote_; }
+    // The deviations as edited so far (the insurance box is taken by
+    // TakeBoxes).
+    const Deviations& deviations() const { return deviations_; }
+
+    void AddDeviation();
+    void ChangeDeviation();
+    void RemoveDeviation();
+    void AddSurrender();
+    void RemoveSurrender();
 
     // The move buttons' and keys' command: the letter into every selected cell.
     void WriteSelection(char letter);
@@ -86,6 +122,21 @@ class StrategyEditor : public QDialog {
     void BuildCountingTab(QWidget* page);
     void BuildPlayingTab(QWidget* page);
     void BuildBettingTab(QWidget* page);
+    void BuildDeviationsTab(QWidget* page);
+    // Reads the deviations file of strategyFileName in folder into the
+    // editor (none when there is none) and says what it read.
+    void ReadDeviations(const std::filesystem::path& folder, const std::string& strategyFileName);
+    void ShowDeviations();
+    // The deviation the boxes describe; a box that is refused gets a
+    // warning naming it and the focus.
+    std::optional<Deviation> DeviationFromBoxes();
+    std::optional<SurrenderEntry> SurrenderFromBoxes();
+    bool RefuseBox(QWidget* box, const QString& text);
+    void OnDeviationPicked(int row);
+    void OnCountSystemPicked(int index);
+    void OnCountValueEdited();
+    void ShowBalance();
+    void SelectCountSystem();
     void FillBoxes();
     void ShowFileName();
     void OnInitialCountLeft();
@@ -109,6 +160,24 @@ class StrategyEditor : public QDialog {
     PlayTableModel* model_ = nullptr;
     std::array<QPushButton*, 4> moves_{};
     QPushButton* bestChart_ = nullptr;
+    Deviations deviations_;
+    QComboBox* countSystem_ = nullptr;
+    QLabel* balance_ = nullptr;
+    QListWidget* deviationList_ = nullptr;
+    QComboBox* handKind_ = nullptr;
+    QLineEdit* handBox_ = nullptr;
+    QComboBox* upCard_ = nullptr;
+    QComboBox* direction_ = nullptr;
+    QLineEdit* indexBox_ = nullptr;
+    QComboBox* action_ = nullptr;
+    QPushButton* addDeviation_ = nullptr;
+    QPushButton* changeDeviation_ = nullptr;
+    QPushButton* removeDeviation_ = nullptr;
+    QLineEdit* insuranceBox_ = nullptr;
+    QListWidget* surrenderList_ = nullptr;
+    QPushButton* addSurrender_ = nullptr;
+    QPushButton* removeSurrender_ = nullptr;
+    QLabel* deviationsNote_ = nullptr;
     QComboBox* decks_;
     QPushButton* save_;
     QPushButton* exit_;

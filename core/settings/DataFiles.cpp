@@ -67,7 +67,8 @@ std::vector<std::string> DataFiles::LoadDeviations(const std::string& strategyFi
 }
 
 DataFilesSave SaveDataFiles(const std::filesystem::path& folder, const Settings& settings,
-                            const StrategyTables& tables, const TrainerOptions& options)
+                            const StrategyTables& tables, const TrainerOptions& options,
+                            const Deviations* deviations)
 {
     DataFilesSave result;
     if (folder.empty()) {
@@ -86,6 +87,11 @@ DataFilesSave SaveDataFiles(const std::filesystem::path& folder, const Settings&
     }
     writes.push_back(PendingWrite{folder / std::string(kTrainerOptionsFileName), FormatTrainerOptions(options),
                                   &ReadsAsTrainerOptions});
+    if (deviations != nullptr) {
+        if (auto write = DeviationsWrite(folder, settings.strategyFileName, *deviations)) {
+            writes.push_back(std::move(*write));
+        }
+    }
     const WriteOutcome outcome = WriteFilesTogether(writes);
     result.notes = outcome.Notes();
     if (outcome.error) {

@@ -23,8 +23,10 @@ struct DataFilesSave {
 // a file in the way that does not read is kept aside first (AtomicFile.h).
 // Refused with a message when the folder is read-only. Every save of the
 // settings goes through here: the exit question's and the strategy editor's.
+// With deviations, the strategy's deviations file is written with them.
 DataFilesSave SaveDataFiles(const std::filesystem::path& folder, const Settings& settings,
-                            const StrategyTables& tables, const TrainerOptions& options);
+                            const StrategyTables& tables, const TrainerOptions& options,
+                            const Deviations* deviations = nullptr);
 
 // The files the table reads at start-up and writes when the user saves:
 // "bj.rul", the strategy file it names and the trainer's options file, all

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "rules/Deviation.h"
@@ -15,6 +16,12 @@ struct Deviations {
     std::vector<Deviation> plays;
     std::optional<int> insuranceIndex;
     std::vector<SurrenderEntry> surrenders;
+    // The count system the strategy's count values were picked as (empty:
+    // values of the user's own) and the factor its values were multiplied
+    // by to make them whole (Wong Halves: 2); the count compared is divided
+    // back by it. Neither changes which action is played.
+    std::string countSystem;
+    int countScale = 1;
 
     [[nodiscard]] bool Empty() const { return plays.empty() && !insuranceIndex && surrenders.empty(); }
     bool operator==(const Deviations&) const = default;

@@ -29,6 +29,9 @@ constexpr std::array<KindWord, 3> kKinds{{
     {HandKind::Pair, "pair", 2, 11},
 }};
 
+constexpr std::size_t kLongestSystemName = 40;
+constexpr int kHighestScale = 100;
+
 constexpr std::string_view kAtOrAbove = "at or above";
 constexpr std::string_view kBelow = "below";
 
@@ -142,6 +145,7 @@ std::optional<FileError> ParseDeviations(std::string_view text, std::string_view
     }
     reader.EndRecord();
     int insuranceLine = 0;
+    int countLine = 0;
     while (!reader.Failed() && !reader.AtEnd()) {
         const int line = reader.Line();
         std::string record;
@@ -157,6 +161,25 @@ std::optional<FileError> ParseDeviations(std::string_view text, std::string_view
                 read.insuranceIndex = index;
                 insuranceLine = line;
             }
+        } else if (record == "count") {
+            std::string name;
+            int16_t scale = 1;
+            if (countLine != 0) {
+                reader.Refuse(line, "a second count system; the first is on line " + std::to_string(countLine));
+            } else if (OnLine(reader, line, "the count system's name") &&
+                       reader.ReadString(name, "the count system's name")) {
+                if (name.empty() || name.size() > kLongestSystemName ||
+                    name.find_first_of("\"\r\n") != std::string::npos) {
+                    reader.Refuse(line, "expected the count system's name, 1 to " +
+                                            std::to_string(kLongestSystemName) + " characters, found " +
+                                            ShownInMessage(name));
+                } else if (OnLine(reader, line, "the count system's scale") &&
+                           reader.ReadInt16(scale, 1, kHighestScale)) {
+                    read.countSystem = name;
+                    read.countScale = scale;
+                    countLine = line;
+                }
+            }
         } else if (record == "surrender") {
             SurrenderEntry entry;
             if (ReadHand(reader, line, entry.kind, entry.hand, entry.upCard)) {
@@ -168,7 +191,7 @@ std::optional<FileError> ParseDeviations(std::string_view text, std::string_view
                 read.plays.push_back(play);
             }
         } else {
-            reader.Refuse(line, "expected a record \"insurance\", \"surrender\" or \"play\", found " +
+            reader.Refuse(line, "expected a record \"insurance\", \"surrender\", \"play\" or \"count\", found " +
                                     ShownInMessage(record));
         }
         reader.EndRecord();
@@ -190,6 +213,9 @@ std::string FormatDeviations(const Deviations& deviations)
 {
     LineRecordWriter w;
     w.String(kDeviationsHeader).EndLine();
+    if (!deviations.countSystem.empty()) {
+        w.String("count").String(deviations.countSystem).Integer(deviations.countScale).EndLine();
+    }
     if (deviations.insuranceIndex) {
         w.String("insurance").Integer(*deviations.insuranceIndex).EndLine();
     }

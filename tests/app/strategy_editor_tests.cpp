@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -19,6 +21,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 
@@ -27,6 +30,7 @@
 #include "state/GameState.h"
 #include "files/FileError.h"
 #include "settings/SettingsFile.h"
+#include "strategy/DeviationsFile.h"
 #include "strategy/PlayTableEdit.h"
 #include "strategy/PlayTableModel.h"
 #include "strategy/StrategyEditor.h"
@@ -68,6 +72,11 @@ class MessageCatcher {
     QStringList texts_;
 };
 
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
 std::string ReadAll(const fs::path& path)
 {
     std::string text;
@@ -99,6 +108,12 @@ class StrategyEditorTest : public QObject {
     void decksListRewritesTheCaptionAtOnce();
     void bestChartForTheRules();
     void gridReadableInALargeFont();
+    void deviationCellsMarkedForTheShippedFile();
+    void aBadDeviationsFileLeavesThePlayTable();
+    void deviationsEditedAndSavedReadBack();
+    void badDeviationBoxesRefused_data();
+    void badDeviationBoxesRefused();
+    void countSystemPickFillsTheValues();
 
   private:
     // An editor on gs_ and the data folder, whose file dialogs answer `next_`.
@@ -209,7 +224,7 @@ void StrategyEditorTest::opensFromTheTables()
     for (int i = 0; i < editor->tabs()->count(); ++i) {
         tabs << editor->tabs()->tabText(i);
     }
-    QCOMPARE(tabs, QStringList({"Counting Strategy", "Playing Strategy", "Betting Strategy"}));
+    QCOMPARE(tabs, QStringList({"Counting Strategy", "Playing Strategy", "Betting Strategy", "Count Deviations"}));
     // Escape does not close it: Exit is the only way out.
     QTest::keyClick(editor.get(), Qt::Key_Escape);
     QVERIFY(editor->isVisible());
@@ -659,3 +674,266 @@ void StrategyEditorTest::gridReadableInALargeFont()
 
 KELVANE_APP_TEST_MAIN(StrategyEditorTest)
 #include "strategy_editor_tests.moc"
+
+namespace {
+
+// The cells of the grid the model marks as carrying a deviation, as
+// "<row heading> v <up card heading>".
+std::set<QString> MarkedCells(const PlayTableModel& model)
+{
+    std::set<QString> cells;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (model.index(row, column).data(PlayTableModel::DeviationRole).toBool()) {
+                cells.insert(model.headerData(row, Qt::Vertical).toString() + " v " +
+                             model.headerData(column, Qt::Horizontal).toString());
+            }
+        }
+    }
+    return cells;
+}
+
+QModelIndex Cell(const PlayTableModel& model, const QString& rowHeading, const QString& upHeading)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (model.headerData(row, Qt::Vertical).toString() == rowHeading &&
+                model.headerData(column, Qt::Horizontal).toString() == upHeading) {
+                return model.index(row, column);
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void StrategyEditorTest::deviationCellsMarkedForTheShippedFile()
+{
+    WriteBytes(Data() / "basic.dev", FormatDeviations(DefaultDeviations(false)));
+    auto editor = MakeEditor();
+    // The Illustrious 18's plays and the Fab 4, and the surrender entries of
+    // the shipped file: exactly these cells, nothing else.
+    const std::set<QString> expected{"9 v 2",   "9 v 7",   "10 v 10", "10 v A",  "11 v A",  "12 v 2",  "12 v 3",
+                                     "12 v 4",  "12 v 5",  "12 v 6",  "13 v 2",  "13 v 3",  "14 v 10", "15 v 9",
+                                     "15 v 10", "15 v A",  "16 v 9",  "16 v 10", "16 v A",  "10-10 v 5", "10-10 v 6"};
+    const std::set<QString> marked = MarkedCells(*editor->model());
+    QVERIFY2(marked == expected, qPrintable(QStringList(marked.begin(), marked.end()).join(", ")));
+    // The index and the action on hover, and for a screen reader.
+    const QModelIndex sixteen = Cell(*editor->model(), "16", "10");
+    QVERIFY(sixteen.isValid());
+    const QString tip = sixteen.data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains("Index play: stand at a count of 0 or more"), qPrintable(tip));
+    QVERIFY2(tip.contains("Surrenders when surrender is allowed"), qPrintable(tip));
+    QVERIFY2(Cell(*editor->model(), "12", "4").data(Qt::ToolTipRole).toString().contains(
+                 "Index play: hit at a count below 0"),
+             qPrintable(Cell(*editor->model(), "12", "4").data(Qt::ToolTipRole).toString()));
+    QVERIFY(!Cell(*editor->model(), "17", "10").data(Qt::ToolTipRole).toString().contains("Index"));
+    // The side list: every play in the file's order, and the insurance index.
+    QCOMPARE(editor->deviationList()->count(), 21);
+    QCOMPARE(editor->deviationList()->item(0)->text(), QString("16 against 10: stand at or above 0"));
+    QCOMPARE(editor->deviationList()->item(12)->text(), QString("13 against 2: hit below -1"));
+    QCOMPARE(editor->surrenderList()->count(), 4);
+    QCOMPARE(editor->insuranceBox()->text(), QString("3"));
+    // The built-in values are Hi-Lo's, and the editor names them so.
+    Deviations shipped = DefaultDeviations(false);
+    shipped.countSystem = "Hi-Lo";
+    QCOMPARE(editor->deviations(), shipped);
+}
+
+void StrategyEditorTest::aBadDeviationsFileLeavesThePlayTable()
+{
+    WriteBytes(Data() / "basic.dev",
+               "\"================= count deviations =================\"\r\n\"play\",\"hard\",16,10,\"over\",0,\"S\"\r\n");
+    const StrategyTables before = gs_->strategy;
+    MessageCatcher messages;
+    auto editor = MakeEditor();
+    QVERIFY(messages.texts().isEmpty()); // the editor opens; the tab says it
+    const QString note = editor->deviationsNote()->text();
+    QVERIFY2(note.startsWith("basic.dev, line 2: expected a direction") && note.contains("without deviations"),
+             qPrintable(note));
+    QVERIFY(editor->deviations().Empty());
+    QVERIFY(MarkedCells(*editor->model()).empty());
+    QVERIFY(gs_->strategy == before);
+    QCOMPARE(editor->model()->index(11, 8).data().toString(),
+             QString::fromStdString(before.playStrategy[10][16]));
+}
+
+void StrategyEditorTest::deviationsEditedAndSavedReadBack()
+{
+    WriteBytes(Data() / "basic.dev", FormatDeviations(DefaultDeviations(false)));
+    auto editor = MakeEditor();
+    editor->tabs()->setCurrentIndex(StrategyEditor::DeviationsTab);
+    Deviations expected = DefaultDeviations(false);
+    expected.countSystem = "Hi-Lo";
+    // Add: soft 18 against a 2 hits below 1.
+    editor->handKindList()->setCurrentIndex(1);
+    editor->handBox()->setText("18");
+    editor->upCardList()->setCurrentIndex(0);
+    editor->directionList()->setCurrentIndex(1);
+    editor->indexBox()->setText("1");
+    editor->actionList()->setCurrentIndex(0);
+    QTest::mouseClick(editor->addDeviationButton(), Qt::LeftButton);
+    expected.plays.push_back({HandKind::Soft, 18, 2, CountDirection::Below, 1, 'H'});
+    QCOMPARE(editor->deviations(), expected);
+    QVERIFY(MarkedCells(*editor->model()).count("A7 v 2") == 1);
+    // Change: the first play (16 against 10) now at +1; the boxes show the
+    // picked play, so only the index is typed.
+    editor->deviationList()->setCurrentRow(0);
+    QCOMPARE(editor->handBox()->text(), QString("16"));
+    QCOMPARE(editor->upCardList()->currentText(), QString("10"));
+    editor->indexBox()->setText("1");
+    QTest::mouseClick(editor->changeDeviationButton(), Qt::LeftButton);
+    expected.plays[0].index = 1;
+    QCOMPARE(editor->deviations(), expected);
+    QCOMPARE(editor->deviationList()->item(0)->text(), QString("16 against 10: stand at or above 1"));
+    // Remove: 12 against 3 (the sixth play), by the keyboard's list and button.
+    editor->deviationList()->setCurrentRow(5);
+    QTest::mouseClick(editor->removeDeviationButton(), Qt::LeftButton);
+    expected.plays.erase(expected.plays.begin() + 5);
+    QCOMPARE(editor->deviations(), expected);
+    QVERIFY(MarkedCells(*editor->model()).count("12 v 3") == 0);
+    // A surrender entry: 8,8 against an Ace added, 15 against 10 removed.
+    editor->deviationList()->setCurrentRow(-1);
+    editor->handKindList()->setCurrentIndex(2);
+    editor->handBox()->setText("8");
+    editor->upCardList()->setCurrentIndex(9);
+    QTest::mouseClick(editor->addSurrenderButton(), Qt::LeftButton);
+    editor->surrenderList()->setCurrentRow(0);
+    QTest::mouseClick(editor->removeSurrenderButton(), Qt::LeftButton);
+    expected.surrenders.erase(expected.surrenders.begin());
+    expected.surrenders.push_back({HandKind::Pair, 8, 11});
+    // The insurance index, taken with the other boxes on Save.
+    editor->insuranceBox()->setText("2");
+    expected.insuranceIndex = 2;
+
+    next_ = QDir(data_->path()).filePath("mine.stg");
+    {
+        MessageCatcher messages;
+        QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+    }
+    QCOMPARE(editor->deviations().plays, expected.plays);
+    QCOMPARE(editor->deviations().surrenders, expected.surrenders);
+    QCOMPARE(editor->deviations().insuranceIndex, expected.insuranceIndex);
+    Deviations read;
+    QVERIFY(!ParseDeviations(ReadAll(Data() / "mine.dev"), "mine.dev", read));
+    QCOMPARE(read, editor->deviations());
+    // The strategy file keeps its layout; the shipped basic.dev is untouched.
+    QCOMPARE(ReadAll(Data() / "mine.stg"), FormatStrategy(gs_->strategy));
+    QCOMPARE(ReadAll(Data() / "basic.dev"), FormatDeviations(DefaultDeviations(false)));
+
+    // Opened again on mine.stg: the saved deviations.
+    editor.reset();
+    auto again = MakeEditor();
+    QCOMPARE(again->deviations(), read);
+    QCOMPARE(again->insuranceBox()->text(), QString("2"));
+}
+
+void StrategyEditorTest::badDeviationBoxesRefused_data()
+{
+    QTest::addColumn<int>("kind"); // 0 hard, 1 soft, 2 pair
+    QTest::addColumn<QString>("hand");
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<int>("action"); // 0 H, 1 S, 2 D, 3 P, 4 R
+    QTest::addColumn<QString>("box");
+    QTest::newRow("hard total 21") << 0 << "21" << "0" << 1 << "Total or pair card: please enter a whole number from 5 to 20";
+    QTest::newRow("soft total 12") << 1 << "12" << "0" << 1 << "Total or pair card: please enter a whole number from 13 to 20";
+    QTest::newRow("pair of ones") << 2 << "1" << "0" << 3 << "Total or pair card: please enter a whole number from 2 to 11";
+    QTest::newRow("hand in words") << 0 << "sixteen" << "0" << 1 << "Total or pair card:";
+    QTest::newRow("index too big") << 0 << "16" << "1000" << 1 << "Index: please enter a whole number from -999 to 999";
+    QTest::newRow("empty index") << 0 << "16" << "" << 1 << "Index: please enter";
+    QTest::newRow("a hard hand splits") << 0 << "16" << "0" << 3 << "Action then: only a pair can split";
+}
+
+void StrategyEditorTest::badDeviationBoxesRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, hand);
+    QFETCH(QString, index);
+    QFETCH(int, action);
+    QFETCH(QString, box);
+    WriteBytes(Data() / "basic.dev", FormatDeviations(DefaultDeviations(false)));
+    auto editor = MakeEditor();
+    editor->deviationList()->setCurrentRow(0);
+    const Deviations before = editor->deviations();
+    editor->handKindList()->setCurrentIndex(kind);
+    editor->handBox()->setText(hand);
+    editor->indexBox()->setText(index);
+    editor->actionList()->setCurrentIndex(action);
+    QWidget* const expectedFocus = box.startsWith("Index")    ? static_cast<QWidget*>(editor->indexBox())
+                                   : box.startsWith("Action") ? static_cast<QWidget*>(editor->actionList())
+                                                              : static_cast<QWidget*>(editor->handBox());
+    for (QPushButton* button : {editor->addDeviationButton(), editor->changeDeviationButton()}) {
+        editor->tabs()->setCurrentIndex(StrategyEditor::CountingTab);
+        MessageCatcher messages;
+        button->click();
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.last().startsWith("Kelvane BlackJack Count Deviations|" + box), qPrintable(messages.last()));
+        QCOMPARE(editor->deviations(), before);
+        QCOMPARE(editor->focusWidget(), expectedFocus);
+    }
+    QCOMPARE(editor->deviationList()->count(), int(before.plays.size()));
+
+    // A bad insurance index is refused by Exit like the other boxes.
+    editor->insuranceBox()->setText("often");
+    MessageCatcher messages;
+    QTest::mouseClick(editor->exitButton(), Qt::LeftButton);
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY2(messages.last().startsWith("Kelvane BlackJack Count Deviations|Insurance index: please enter"),
+             qPrintable(messages.last()));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->deviations().insuranceIndex, before.insuranceIndex);
+    QCOMPARE(editor->focusWidget(), static_cast<QWidget*>(editor->insuranceBox()));
+}
+
+void StrategyEditorTest::countSystemPickFillsTheValues()
+{
+    gs_->settings.decks = 6;
+    auto editor = MakeEditor();
+    QComboBox* systems = editor->countSystemList();
+    QCOMPARE(systems->currentText(), QString("Hi-Lo")); // the built-in values
+    QVERIFY2(editor->balanceLabel()->text().startsWith("Balanced"), qPrintable(editor->balanceLabel()->text()));
+    // KO by the keyboard: the list's second preset.
+    systems->setFocus();
+    QTest::keyClick(systems, Qt::Key_Down);
+    QCOMPARE(systems->currentText(), QString("KO"));
+    const int ko[10] = {1, 1, 1, 1, 1, 1, 0, 0, -1, -1};
+    for (int value = 2; value <= 11; ++value) {
+        QCOMPARE(editor->countValueBox(value)->text(), QString::number(ko[value - 2]));
+    }
+    // Six decks: 4 - 4 x 6.
+    QCOMPARE(editor->initialCountBox()->text(), QString("-20"));
+    QVERIFY2(editor->balanceLabel()->text().startsWith("Unbalanced: a deck sums to 4"),
+             qPrintable(editor->balanceLabel()->text()));
+    // One deck fewer... two decks: the start follows.
+    editor->decksList()->setCurrentIndex(editor->decksList()->findData(2));
+    emit editor->decksList()->activated(editor->decksList()->currentIndex());
+    QCOMPARE(editor->initialCountBox()->text(), QString("-4"));
+    QTest::mouseClick(editor->exitButton(), Qt::LeftButton);
+    QCOMPARE(gs_->strategy.countValues[7], int16_t{1});
+    QCOMPARE(gs_->strategy.initialRunningCount, int16_t{-4});
+
+    // Wong Halves: doubled values, kept with its scale in the deviations file.
+    auto again = MakeEditor();
+    QCOMPARE(again->countSystemList()->currentText(), QString("KO"));
+    again->countSystemList()->setCurrentIndex(7);
+    emit again->countSystemList()->activated(7);
+    QCOMPARE(again->countValueBox(5)->text(), QString("3"));
+    QCOMPARE(again->initialCountBox()->text(), QString("0"));
+    QVERIFY(again->balanceLabel()->text().startsWith("Balanced"));
+    next_ = QDir(data_->path()).filePath("halves.stg");
+    QTest::mouseClick(again->saveButton(), Qt::LeftButton);
+    Deviations read;
+    QVERIFY(!ParseDeviations(ReadAll(Data() / "halves.dev"), "halves.dev", read));
+    QCOMPARE(read.countSystem, std::string("Wong Halves"));
+    QCOMPARE(read.countScale, 2);
+    // A value of the user's own: no system named, balance by the sum.
+    again->countValueBox(2)->setFocus();
+    again->countValueBox(2)->selectAll();
+    QTest::keyClicks(again->countValueBox(2), "3");
+    QCOMPARE(again->countSystemList()->currentText(), QString("Own values"));
+    QCOMPARE(again->deviations().countScale, 1);
+    QVERIFY2(again->balanceLabel()->text().startsWith("Unbalanced: a deck sums to 8"),
+             qPrintable(again->balanceLabel()->text()));
+}

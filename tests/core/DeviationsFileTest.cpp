@@ -61,6 +61,19 @@ TEST(DeviationsFile, RecordsReadInAnyOrderAndAreWrittenBackTheSame)
     ASSERT_FALSE(ParseDeviations(written, "basic.dev", back));
     EXPECT_EQ(back, read);
 
+    // The count system the values were picked as, with its scale; a file
+    // without the record (as above) names none and has a scale of 1.
+    EXPECT_EQ(read.countSystem, "");
+    EXPECT_EQ(read.countScale, 1);
+    Deviations halves = read;
+    halves.countSystem = "Wong Halves";
+    halves.countScale = 2;
+    const std::string withCount = FormatDeviations(halves);
+    EXPECT_EQ(withCount.substr(0, kHeader.size() + 27), kHeader + "\"count\",\"Wong Halves\",2\r\n");
+    Deviations halvesBack;
+    ASSERT_FALSE(ParseDeviations(withCount, "basic.dev", halvesBack));
+    EXPECT_EQ(halvesBack, halves);
+
     // The header alone: no deviations, the play table alone.
     Deviations none;
     ASSERT_FALSE(ParseDeviations(kHeader, "basic.dev", none));
@@ -82,7 +95,16 @@ TEST(DeviationsFile, BadLinesAreRefusedWithFileAndLineAndNothingChanges)
          "basic.dev, line 3: a second insurance index; the first is on line 2"},
         {kHeader + "\"insurance\",3,4\r\n", "basic.dev, line 2: expected the line to end, found more values"},
         {kHeader + "\"index\",\"hard\",16,10\r\n",
-         "basic.dev, line 2: expected a record \"insurance\", \"surrender\" or \"play\", found \"index\""},
+         "basic.dev, line 2: expected a record \"insurance\", \"surrender\", \"play\" or \"count\", found "
+         "\"index\""},
+        {kHeader + "\"count\",\"KO\",1\r\n\"count\",\"Zen\",1\r\n",
+         "basic.dev, line 3: a second count system; the first is on line 2"},
+        {kHeader + "\"count\",\"\",1\r\n",
+         "basic.dev, line 2: expected the count system's name, 1 to 40 characters, found \"\""},
+        {kHeader + "\"count\",\"Wong Halves\",0\r\n",
+         "basic.dev, line 2: expected a whole number from 1 to 100, found 0"},
+        {kHeader + "\"count\",\"Wong Halves\"\r\n",
+         "basic.dev, line 2: expected the count system's scale, found the end of the line"},
         {kHeader + "\"surrender\",\"firm\",16,10\r\n",
          "basic.dev, line 2: expected a hand \"hard\", \"soft\" or \"pair\", found \"firm\""},
         {kHeader + "\"surrender\",\"hard\",21,10\r\n",
