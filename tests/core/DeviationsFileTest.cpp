@@ -69,7 +69,7 @@ TEST(DeviationsFile, RecordsReadInAnyOrderAndAreWrittenBackTheSame)
     halves.countSystem = "Wong Halves";
     halves.countScale = 2;
     const std::string withCount = FormatDeviations(halves);
-    EXPECT_EQ(withCount.substr(0, kHeader.size() + 26), kHeader + "\"count\",\"Wong Halves\",2\r\n");
+    EXPECT_TRUE(withCount.starts_with(kHeader + "\"count\",\"Wong Halves\",2\r\n\"insurance\",3\r\n")) << withCount;
     Deviations halvesBack;
     ASSERT_FALSE(ParseDeviations(withCount, "basic.dev", halvesBack));
     EXPECT_EQ(halvesBack, halves);
