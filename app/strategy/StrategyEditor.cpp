@@ -789,7 +789,7 @@ void StrategyEditor::BuildDeviationsTab(QWidget* page)
     addBox(tr("Dealer's up car&d:"), tr("Dealer's up card"), upCard_);
     direction_ = new QComboBox(page);
     direction_->addItems({tr("at or above"), tr("below")});
-    addBox(tr("Co&unt:"), tr("Direction of the count"), direction_);
+    addBox(tr("C&ount:"), tr("Direction of the count"), direction_);
     indexBox_ = NumberBox(page, 3);
     indexBox_->setObjectName(QStringLiteral("txtIndex"));
     addBox(tr("&Index:"), tr("Index"), indexBox_);
@@ -820,7 +820,7 @@ void StrategyEditor::BuildDeviationsTab(QWidget* page)
     auto* insurance = new QHBoxLayout;
     insuranceBox_ = NumberBox(page, 3);
     insuranceBox_->setObjectName(QStringLiteral("txtInsurance"));
-    auto* insuranceLabel = DialogText(tr("Insurance inde&x (empty: never):"), page);
+    auto* insuranceLabel = DialogText(tr("Insuranc&e index (empty: never):"), page);
     insuranceLabel->setBuddy(insuranceBox_);
     NameBox(insuranceBox_, tr("Insurance index"));
     insurance->addWidget(insuranceLabel);

@@ -761,10 +761,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Player</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Count Range</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1013,10 +1009,6 @@
     <name>kelvane::HandStatsWindow</name>
     <message>
         <source>Hand Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1337,6 +1329,41 @@
     </message>
     <message>
         <source>%1 delay, in tenths of a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::PlayTableModel</name>
+    <message>
+        <source>hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surrender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrenders when surrender is allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index play: %1 at a count of %2 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index play: %1 at a count below %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2057,6 +2084,10 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
         <source>&lt;&lt; Chart</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvane::StrategyEditor</name>
@@ -2230,6 +2261,200 @@ Replace it with the chosen one?</source>
     </message>
     <message>
         <source>%1 is saved in the data folder, %2, where the settings can find it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at or above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count Deviations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count s&amp;ystem:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance index: please enter a whole number from %1 to %2, or nothing for never.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deviations could not be copied into the data folder.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index plays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index &amp;plays (the first that holds decides):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Kind of hand:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind of hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Total or pair card:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total or pair card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s up car&amp;d:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s up card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction of the count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Index:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actio&amp;n then:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action then</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands basic strategy surrenders (the kind, total and up card above):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrender entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add S&amp;urrender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move Surrender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The play table is used alone, without deviations; a save replaces the file and keeps a copy of it as %2.broken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no %1: the play table is used alone. Save writes the deviations listed here into it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from %1; Save writes them back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total or pair card: please enter a whole number from %1 to %2 for a %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index: please enter a whole number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action then: only a pair can split.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index plays: pick the index play to change first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index plays: pick the index play to remove first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrender entries: pick the entry to remove first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced: a deck sums to 0; compared as a true count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbalanced: a deck sums to %1; compared as a running count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insuranc&amp;e index (empty: never):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ount:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

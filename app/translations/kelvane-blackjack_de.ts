@@ -769,10 +769,6 @@
         <translation>Zählstatistik</translation>
     </message>
     <message>
-        <source>Player</source>
-        <translation>Spieler</translation>
-    </message>
-    <message>
         <source>Count Range</source>
         <translation>Zählbereich</translation>
     </message>
@@ -1024,10 +1020,6 @@
     <message>
         <source>Hand Statistics</source>
         <translation>Handstatistik</translation>
-    </message>
-    <message>
-        <source>Player</source>
-        <translation>Spieler</translation>
     </message>
     <message>
         <source>Number</source>
@@ -1349,6 +1341,41 @@
     <message>
         <source>%1 delay, in tenths of a second</source>
         <translation>Verzögerung %1, in Zehntelsekunden</translation>
+    </message>
+</context>
+<context>
+    <name>kelvane::PlayTableModel</name>
+    <message>
+        <source>hit</source>
+        <translation>ziehen</translation>
+    </message>
+    <message>
+        <source>stand</source>
+        <translation>stehen</translation>
+    </message>
+    <message>
+        <source>double</source>
+        <translation>verdoppeln</translation>
+    </message>
+    <message>
+        <source>split</source>
+        <translation>teilen</translation>
+    </message>
+    <message>
+        <source>surrender</source>
+        <translation>aufgeben</translation>
+    </message>
+    <message>
+        <source>Surrenders when surrender is allowed</source>
+        <translation>Gibt auf, wenn Aufgeben erlaubt ist</translation>
+    </message>
+    <message>
+        <source>Index play: %1 at a count of %2 or more</source>
+        <translation>Indexspiel: %1 ab einem Zählstand von %2</translation>
+    </message>
+    <message>
+        <source>Index play: %1 at a count below %2</source>
+        <translation>Indexspiel: %1 bei einem Zählstand unter %2</translation>
     </message>
 </context>
 <context>
@@ -2074,6 +2101,10 @@ Das Training teilt daraus keine Hände aus; „Hände aus meiner Strategie“ fu
         <source>&lt;&lt; Chart</source>
         <translation>&lt;&lt; Diagramm</translation>
     </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::StrategyEditor</name>
@@ -2269,6 +2300,202 @@ Soll sie durch die gewählte ersetzt werden?</translation>
     <message>
         <source>%1 is saved in the data folder, %2, where the settings can find it.</source>
         <translation>%1 ist im Datenordner %2 gespeichert, wo die Einstellungen sie finden.</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 %4</source>
+        <translation>%1: %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>at or above</source>
+        <translation>ab</translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>unter</translation>
+    </message>
+    <message>
+        <source>Count Deviations</source>
+        <translation>Zählabweichungen</translation>
+    </message>
+    <message>
+        <source>Count s&amp;ystem:</source>
+        <translation>Zähls&amp;ystem:</translation>
+    </message>
+    <message>
+        <source>Own values</source>
+        <translation>Eigene Werte</translation>
+    </message>
+    <message>
+        <source>Count system</source>
+        <translation>Zählsystem</translation>
+    </message>
+    <message>
+        <source>Insurance index: please enter a whole number from %1 to %2, or nothing for never.</source>
+        <translation>Versicherungsindex: Bitte eine ganze Zahl von %1 bis %2 eingeben, oder nichts für nie.</translation>
+    </message>
+    <message>
+        <source>The deviations could not be copied into the data folder.
+
+%1</source>
+        <translation>Die Abweichungen konnten nicht in den Datenordner kopiert werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Saved in %1.</source>
+        <translation>In %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Index plays</source>
+        <translation>Indexspiele</translation>
+    </message>
+    <message>
+        <source>Index &amp;plays (the first that holds decides):</source>
+        <translation>Inde&amp;xspiele (das erste zutreffende entscheidet):</translation>
+    </message>
+    <message>
+        <source>Hard total</source>
+        <translation>Harte Summe</translation>
+    </message>
+    <message>
+        <source>Soft total</source>
+        <translation>Weiche Summe</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <source>&amp;Kind of hand:</source>
+        <translation>&amp;Art der Hand:</translation>
+    </message>
+    <message>
+        <source>Kind of hand</source>
+        <translation>Art der Hand</translation>
+    </message>
+    <message>
+        <source>&amp;Total or pair card:</source>
+        <translation>Su&amp;mme oder Paarkarte:</translation>
+    </message>
+    <message>
+        <source>Total or pair card</source>
+        <translation>Summe oder Paarkarte</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s up car&amp;d:</source>
+        <translation>Offene &amp;Karte des Gebers:</translation>
+    </message>
+    <message>
+        <source>Dealer&apos;s up card</source>
+        <translation>Offene Karte des Gebers</translation>
+    </message>
+    <message>
+        <source>C&amp;ount:</source>
+        <translation>&amp;Zählstand:</translation>
+    </message>
+    <message>
+        <source>Direction of the count</source>
+        <translation>Richtung des Zählstands</translation>
+    </message>
+    <message>
+        <source>&amp;Index:</source>
+        <translation>&amp;Index:</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Actio&amp;n then:</source>
+        <translation>Aktio&amp;n dann:</translation>
+    </message>
+    <message>
+        <source>Action then</source>
+        <translation>Aktion dann</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>Än&amp;dern</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Insurance index</source>
+        <translation>Versicherungsindex</translation>
+    </message>
+    <message>
+        <source>Hands basic strategy surrenders (the kind, total and up card above):</source>
+        <translation>Hände, die die Grundstrategie aufgibt (Art, Summe und offene Karte wie oben):</translation>
+    </message>
+    <message>
+        <source>Surrender entries</source>
+        <translation>Aufgabe-Einträge</translation>
+    </message>
+    <message>
+        <source>Add S&amp;urrender</source>
+        <translation>A&amp;ufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Surrender</source>
+        <translation>Aufgabe en&amp;tfernen</translation>
+    </message>
+    <message>
+        <source>%1. The play table is used alone, without deviations; a save replaces the file and keeps a copy of it as %2.broken.</source>
+        <translation>%1. Die Spieltabelle wird allein verwendet, ohne Abweichungen; Speichern ersetzt die Datei und behält eine Kopie als %2.broken.</translation>
+    </message>
+    <message>
+        <source>There is no %1: the play table is used alone. Save writes the deviations listed here into it.</source>
+        <translation>Es gibt keine Datei %1: Die Spieltabelle wird allein verwendet. Speichern schreibt die hier aufgeführten Abweichungen hinein.</translation>
+    </message>
+    <message>
+        <source>Read from %1; Save writes them back.</source>
+        <translation>Aus %1 gelesen; Speichern schreibt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Total or pair card: please enter a whole number from %1 to %2 for a %3.</source>
+        <translation>Summe oder Paarkarte: Bitte eine ganze Zahl von %1 bis %2 für %3 eingeben.</translation>
+    </message>
+    <message>
+        <source>Index: please enter a whole number from %1 to %2.</source>
+        <translation>Index: Bitte eine ganze Zahl von %1 bis %2 eingeben.</translation>
+    </message>
+    <message>
+        <source>Action then: only a pair can split.</source>
+        <translation>Aktion dann: Nur ein Paar kann geteilt werden.</translation>
+    </message>
+    <message>
+        <source>Index plays: pick the index play to change first.</source>
+        <translation>Indexspiele: Bitte zuerst das zu ändernde Indexspiel wählen.</translation>
+    </message>
+    <message>
+        <source>Index plays: pick the index play to remove first.</source>
+        <translation>Indexspiele: Bitte zuerst das zu entfernende Indexspiel wählen.</translation>
+    </message>
+    <message>
+        <source>Surrender entries: pick the entry to remove first.</source>
+        <translation>Aufgabe-Einträge: Bitte zuerst den zu entfernenden Eintrag wählen.</translation>
+    </message>
+    <message>
+        <source>Balanced: a deck sums to 0; compared as a true count.</source>
+        <translation>Ausgeglichen: Ein Deck ergibt 0; verglichen wird der True Count.</translation>
+    </message>
+    <message>
+        <source>Unbalanced: a deck sums to %1; compared as a running count.</source>
+        <translation>Unausgeglichen: Ein Deck ergibt %1; verglichen wird der laufende Zählstand.</translation>
+    </message>
+    <message>
+        <source>Insuranc&amp;e index (empty: never):</source>
+        <translation>&amp;Versicherungsindex (leer: nie):</translation>
     </message>
 </context>
 <context>
