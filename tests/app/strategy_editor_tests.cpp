@@ -523,6 +523,11 @@ void StrategyEditorTest::loadFromAnotherFolderCopiesTheFile()
     };
     write(Elsewhere() / "theirs.stg", bytes);
     write(Elsewhere() / "basic.stg", bytes);
+    // Their deviations beside their strategy come with it.
+    Deviations theirDeviations;
+    theirDeviations.plays.push_back({HandKind::Hard, 16, 10, CountDirection::AtOrAbove, 1, 'S'});
+    theirDeviations.insuranceIndex = 2;
+    write(Elsewhere() / "theirs.dev", FormatDeviations(theirDeviations));
     const std::string ours = ReadAll(Data() / "basic.stg");
 
     auto editor = MakeEditor();
@@ -532,6 +537,9 @@ void StrategyEditorTest::loadFromAnotherFolderCopiesTheFile()
     QCOMPARE(gs_->settings.strategyFileName, std::string("theirs.stg"));
     QCOMPARE(ReadAll(Data() / "theirs.stg"), bytes);
     QCOMPARE(editor->initialCountBox()->text(), QString("-6"));
+    QCOMPARE(editor->deviations().plays, theirDeviations.plays);
+    QCOMPARE(editor->insuranceBox()->text(), QString("2"));
+    QCOMPARE(ReadAll(Data() / "theirs.dev"), FormatDeviations(theirDeviations));
 
     // A different file of the same name in the data folder: asked first.
     gs_->strategy = DefaultStrategy();
