@@ -1,77 +1,15 @@
 #include "engine/Engine.h"
 
-#include <cmath>
+#include "round/DealerPlay.inl"
+#include "round/PlayerActions.inl"
+#include "round/RoundCycle.inl"
+#include "round/Settlement.inl"
+#include "round/Shoe.inl"
+#include "round/TableSetup.inl"
 
 namespace kelvane {
 
-template <bool kScripted>
-BasicEngine<kScripted>::BasicEngine(GameState& state) : gs_(state)
-{
-    presenter_.SetOn(kScripted);
-}
-
-template <bool kScripted>
-std::string BasicEngine<kScripted>::CaptionText() const
-{
-    return kelvane::CaptionText(ShoeDecks(gs_), gs_.runningCount, gs_.showCount != 0);
-}
-
-template <bool kScripted>
-void BasicEngine<kScripted>::ShowBankrolls()
-{
-    if (!ui()) {
-        return;
-    }
-    for (int s = 1; s <= kSeats; ++s) {
-        if (IsOccupied(s)) {
-            ShowBankroll(s);
-        }
-    }
-}
-
-template <bool kScripted>
-void BasicEngine<kScripted>::ShowBankroll(int seat)
-{
-    if (ui()) {
-        const Point at = BankrollLabelPosition(seat, gs_.largeScreen != 0);
-        presenter_.Emit(SetLabel{BankrollLabel(seat), FormatMoney(gs_.seats[seat].bankroll), at.x, at.y, true});
-    }
-}
-
-template <bool kScripted>
-void BasicEngine<kScripted>::ShowPointer(bool visible)
-{
-    if (ui()) {
-        const TableScreen& screen = presenter_.screen();
-        presenter_.Emit(MovePointer{screen.pointerX, screen.pointerY, visible});
-    }
-}
-
-template <bool kScripted>
-void BasicEngine<kScripted>::HideActionBar()
-{
-    actionBarShown_ = false;
-    if (ui()) {
-        SetActionBar bar = presenter_.screen().actionBar;
-        bar.visible = false;
-        presenter_.Emit(bar);
-    }
-}
-
-} // namespace kelvane
-
-#include "engine/DealerPlay.inl"
-#include "engine/PlayerActions.inl"
-#include "engine/RoundCycle.inl"
-#include "engine/Settlement.inl"
-#include "engine/Shoe.inl"
-#include "stats/RecordHandStatistics.inl"
-#include "table/TableOperations.inl"
-#include "tutor/Tutors.inl"
-
-namespace kelvane {
-
-template class BasicEngine<true>;
-template class BasicEngine<false>;
+template class Round<TableDirector, Tutor, StatisticsRecorder>;
+template class Round<SilentStatisticsRecorder>;
 
 } // namespace kelvane

@@ -24,11 +24,12 @@ const std::map<std::string, int> kLayers{
     {"files", 1},                                   // safe names, safe saving, line records
     {"state", 2},                                   // what a game holds
     {"strategy", 3},                                // the strategy files
-    {"table", 4},    {"tutor", 4}, {"stats", 4},    // the round's presentation, tutors, counts
-    {"engine", 5},                                  // the round
-    {"drills", 6},   {"analysis", 6}, {"risk", 6},  // what runs rounds or prices them
-    {"progress", 7},                                // the history of all of them
-    {"settings", 7},                                // the data folder and what it holds
+    {"round", 4},                                   // the round: turns, shoe, money, its events
+    {"table", 5},    {"tutor", 5}, {"stats", 5},    // its listeners: director, tutor, statistics
+    {"engine", 6},                                  // the round with its listeners
+    {"drills", 7},   {"analysis", 7}, {"risk", 7},  // what runs rounds or prices them
+    {"progress", 8},                                // the history of all of them
+    {"settings", 8},                                // the data folder and what it holds
 };
 
 struct Include {

@@ -17,7 +17,7 @@
 #include "table/Presenter.h"
 #include "table/TableLayout.h"
 #ifdef KELVANE_INVARIANTS
-#include "engine/Invariants.h"
+#include "round/Invariants.h"
 #endif
 
 namespace kelvane::frozen {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Member definitions of the round engine; engine/Engine.cpp compiles them once
-// for the scripted and the silent engine.
+// Member definitions of the round; engine/Engine.cpp compiles them once for
+// each engine.
 
 #include <algorithm>
 #include <array>
@@ -43,8 +43,8 @@ int CutCardIndex(int percent, int cards)
 
 } // namespace
 
-template <bool kScripted>
-void BasicEngine<kScripted>::ShuffleShoe(int decks)
+template <class... Listeners>
+void Round<Listeners...>::ShuffleShoe(int decks)
 {
     if (decks < 1) {
         decks = 1;
@@ -53,9 +53,6 @@ void BasicEngine<kScripted>::ShuffleShoe(int decks)
     }
     const int cards = decks * 52;
     gs_.cutCardIndex = static_cast<int16_t>(CutCardIndex(PenetrationPercent(gs_.settings.penetration), cards));
-    if (ui()) {
-        presenter_.Emit(SetTray{2, false});
-    }
 
     // Ordered deck after deck, then a Fisher-Yates shuffle filling from the back.
     static constexpr std::array<ShoeCard, kShoeCapacity + 1> kOrdered = [] {
@@ -104,19 +101,7 @@ void BasicEngine<kScripted>::ShuffleShoe(int decks)
     ++gs_.shuffles;
     gs_.nextCard = 1;
     gs_.runningCount = gs_.strategy.initialRunningCount;
-    UpdateCaption();
-
-    if (!ui()) {
-        return;
-    }
-    PlaySound(Sound::Shuffle, 1);
-    for (int blink = 0; blink < 3; ++blink) {
-        presenter_.Emit(SetLabel{LabelId::Banner, Message::Shuffling, kBannerPosition.x, kBannerPosition.y, true});
-        Delay(gs_.settings.shuffleDelay);
-        presenter_.Emit(SetLabel{LabelId::Banner, " ", kBannerPosition.x, kBannerPosition.y, true});
-        Delay(gs_.settings.shuffleDelay);
-    }
-    presenter_.Emit(SetTray{2, true});
+    Tell(event::ShoeShuffled{});
 }
 
 } // namespace kelvane

@@ -1,12 +1,12 @@
 #pragma once
 
-// Member definitions of the round engine; engine/Engine.cpp compiles them once
-// for the scripted and the silent engine.
+// Member definitions of the round; engine/Engine.cpp compiles them once for
+// each engine.
 
 namespace kelvane {
 
-template <bool kScripted>
-bool BasicEngine<kScripted>::ActionAllowed(Action action) const
+template <class... Listeners>
+bool Round<Listeners...>::ActionAllowed(Action action) const
 {
     if (phase_ != Phase::AwaitAction || !actionBarShown_) {
         return false;
@@ -23,15 +23,13 @@ bool BasicEngine<kScripted>::ActionAllowed(Action action) const
     return false;
 }
 
-template <bool kScripted>
-bool BasicEngine<kScripted>::Act(Action action)
+template <class... Listeners>
+bool Round<Listeners...>::Act(Action action)
 {
     if (!ActionAllowed(action)) {
         return false;
     }
-    if (gs_.settings.recordErrors != 0) {
-        CheckPlay(ActionLetter(action));
-    }
+    Tell(event::DecisionTaken{action});
     Perform(action);
     if (seat().seatDone != 0) {
         PlaySeats();
@@ -39,8 +37,8 @@ bool BasicEngine<kScripted>::Act(Action action)
     return true;
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::Perform(Action action)
+template <class... Listeners>
+void Round<Listeners...>::Perform(Action action)
 {
     switch (action) {
     case Action::Hit:
@@ -58,8 +56,8 @@ void BasicEngine<kScripted>::Perform(Action action)
     }
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::Hit()
+template <class... Listeners>
+void Round<Listeners...>::Hit()
 {
     if (gs_.curCardNo >= kMaxHandCards) {
         // No hand can hold more cards than this; there is nothing left to draw for.
@@ -83,8 +81,8 @@ void BasicEngine<kScripted>::Hit()
     }
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::Stand()
+template <class... Listeners>
+void Round<Listeners...>::Stand()
 {
     ReduceSoftAces();
     Seat& s = seat();
@@ -94,17 +92,17 @@ void BasicEngine<kScripted>::Stand()
         s.softAces = 0;
         ++s.handsPlayed;
         OfferActions();
-        MoveHandPointer();
+        Tell(event::NextHandBegins{});
     } else {
         s.seatDone = 1;
     }
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::DoubleDown()
+template <class... Listeners>
+void Round<Listeners...>::DoubleDown()
 {
     Seat& s = seat();
-    MoveChips(0, 1, s.bet);
+    Tell(event::Doubled{});
     Hand& h = hand();
     h.doubled = 1;
     ++gs_.curCardNo;
@@ -117,18 +115,14 @@ void BasicEngine<kScripted>::DoubleDown()
     h.doubleCardId = card.cardId;
     ++gs_.nextCard;
     h.handTotal = static_cast<int16_t>(h.handTotal + card.value);
-    MoveHandPointer();
-    PlaySound(Sound::PlayerCard, 1);
-    if (ui()) {
-        presenter_.Emit(SetCard{gs_.cardImage[gs_.curSeat][gs_.curHand][3], kCardBack, true});
-    }
+    Tell(event::DoubleCardDealt{});
     ReduceSoftAces();
     CheckBust();
     Stand();
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::Split()
+template <class... Listeners>
+void Round<Listeners...>::Split()
 {
     Seat& s = seat();
     s.hasSplit = -1;
@@ -141,7 +135,7 @@ void BasicEngine<kScripted>::Split()
         Hit();
         return;
     }
-    MoveChips(0, 0, s.bet);
+    Tell(event::HandSplit{});
     Hand& current = hand();
     Hand& added = s.hands[s.handCount];
     current.handTotal = current.handCards[1];
@@ -150,14 +144,8 @@ void BasicEngine<kScripted>::Split()
     added.handCards[1] = current.handCards[2];
     added.handTotal = current.handCards[2];
     added.cardCount = 1;
-    if (ui()) {
-        const SlotRef moved = gs_.cardImage[gs_.curSeat][gs_.curHand][2];
-        const int16_t picture = presenter_.screen().cards[moved.seat][moved.hand][moved.card].picture;
-        presenter_.Emit(SetCard{moved, picture, false});
-        presenter_.Emit(SetCard{gs_.cardImage[gs_.curSeat][s.handCount][1], picture, true});
-    }
     gs_.curCardNo = 1;
-    MoveHandPointer();
+    Tell(event::SplitCardMoved{});
     OfferActions();
 
     if (s.softAces == 2 && s.handCount == 2) {
@@ -180,17 +168,13 @@ void BasicEngine<kScripted>::Split()
             }
         }
         splitEnabled_ = false;
-        if (ui()) {
-            SetActionBar bar = presenter_.screen().actionBar;
-            bar.split = false;
-            presenter_.Emit(bar);
-        }
+        Tell(event::AcesSplit{});
         Stand();
     }
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::ReduceSoftAces()
+template <class... Listeners>
+void Round<Listeners...>::ReduceSoftAces()
 {
     Hand& h = hand();
     Seat& s = seat();
@@ -212,41 +196,37 @@ void BasicEngine<kScripted>::ReduceSoftAces()
     }
 }
 
-template <bool kScripted>
-bool BasicEngine<kScripted>::CheckBust()
+template <class... Listeners>
+bool Round<Listeners...>::CheckBust()
 {
     Hand& h = hand();
     if (h.handTotal < 22) {
         return false;
     }
     ++gs_.bustCount;
-    ShowPointer(false);
+    Tell(event::HandBusts{});
     gs_.resultSound = Sound::Bust;
     gs_.resultSoundDelay = 10;
     gs_.handResult = Message::Verbatim;
     gs_.resultFactor = h.doubled != 0 ? -2 : -1;
     PayHand();
-    ShowPointer(true);
+    Tell(event::BustPaid{});
     return true;
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::OfferHumanActions()
+template <class... Listeners>
+void Round<Listeners...>::OfferHumanActions()
 {
     const TurnHand turn = TurnHandNow();
     const PlayRules rules = PlayRulesOf(gs_.settings);
     splitEnabled_ = SplitAllowed(turn, rules);
     doubleEnabled_ = DoubleAllowed(turn, rules);
     actionBarShown_ = true;
-    if (ui()) {
-        const int left = ActionBarLeft(gs_.curSeat, gs_.largeScreen != 0);
-        presenter_.Emit(SetActionBar{true, left, ActionBarTop(gs_.largeScreen != 0), true, true, doubleEnabled_,
-                                     splitEnabled_});
-    }
+    Tell(event::ActionsOffered{doubleEnabled_, splitEnabled_});
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::PlayComputerSeat()
+template <class... Listeners>
+void Round<Listeners...>::PlayComputerSeat()
 {
     Seat& s = seat();
     s.handCount = 1;
@@ -260,12 +240,12 @@ void BasicEngine<kScripted>::PlayComputerSeat()
     }
 }
 
-template <bool kScripted>
+template <class... Listeners>
 template <SeatPlay kPlay>
-void BasicEngine<kScripted>::PlayComputerHands(const PlayRules& rules)
+void Round<Listeners...>::PlayComputerHands(const PlayRules& rules)
 {
     const Seat& s = seat();
-    const auto cellAt = [this](int row) { return PlayTableCell(row); };
+    const auto cellAt = [this](int row) { return PlayTableCell(gs_, row); };
     while (s.seatDone == 0) {
         // Written out rather than through Perform: the simulator's inner loop
         // is measurably faster so.
@@ -284,43 +264,6 @@ void BasicEngine<kScripted>::PlayComputerHands(const PlayRules& rules)
             break;
         }
     }
-}
-
-template <bool kScripted>
-TurnHand BasicEngine<kScripted>::TurnHandNow() const
-{
-    const Hand& h = hand();
-    TurnHand turn;
-    turn.cards = gs_.curCardNo;
-    turn.pairCard = gs_.curCardNo == 2 && h.handCards[1] == h.handCards[2] ? h.handCards[1] : 0;
-    turn.soft = seat().softAces != 0;
-    // A dealt pair of Aces holds 22 until its next card: a soft 12.
-    turn.total = turn.pairCard == 11 ? 12 : h.handTotal;
-    turn.seatHands = seat().handCount;
-    return turn;
-}
-
-template <bool kScripted>
-char BasicEngine<kScripted>::PlayTableCell(int row) const
-{
-    const int up = gs_.dealerUpCard;
-    if (row < kFirstPlayRow || row > kLastPlayRow || up < 2 || up > 11) {
-        return '?';
-    }
-    const std::string& cell = gs_.strategy.playStrategy[up][row];
-    return cell.size() == 1 ? cell[0] : '?';
-}
-
-template <bool kScripted>
-int BasicEngine<kScripted>::PlayRow() const
-{
-    return PlayTableRow(TurnHandNow());
-}
-
-template <bool kScripted>
-char BasicEngine<kScripted>::PlayAdvice() const
-{
-    return TableAdvice(PlayTableCell(PlayRow()), gs_.curCardNo);
 }
 
 } // namespace kelvane

@@ -1,28 +1,28 @@
 #pragma once
 
-// Member definitions of the round engine; engine/Engine.cpp compiles them once
-// for the scripted and the silent engine.
+// Member definitions of the round; engine/Engine.cpp compiles them once for
+// each engine.
 
 #include <algorithm>
 #include <cmath>
 
 namespace kelvane {
 
-template <bool kScripted>
-void BasicEngine<kScripted>::StartGame()
+template <class... Listeners>
+void Round<Listeners...>::StartGame()
 {
     NewGame();
     StartRound();
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::NewGame()
+template <class... Listeners>
+void Round<Listeners...>::NewGame()
 {
     AbandonRound();
     for (int s = 1; s <= kSeats; ++s) {
         gs_.seats[s].bankroll = gs_.settings.startBankroll[s];
     }
-    ShowBankrolls();
+    Tell(event::GameStarted{});
     gs_.gameMode = GameMode::Game;
     BindCardSlots();
     ClearTable();
@@ -30,8 +30,8 @@ void BasicEngine<kScripted>::NewGame()
     phase_ = Phase::RoundOver;
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::ChangePlayers()
+template <class... Listeners>
+void Round<Listeners...>::ChangePlayers()
 {
     const bool playing = phase_ != Phase::Idle && gs_.gameMode == GameMode::Game;
     if (playing) {
@@ -44,16 +44,16 @@ void BasicEngine<kScripted>::ChangePlayers()
     }
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::Continue()
+template <class... Listeners>
+void Round<Listeners...>::Continue()
 {
     if (phase_ == Phase::RoundOver && gs_.gameMode == GameMode::Game) {
         StartRound();
     }
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::AbandonRound()
+template <class... Listeners>
+void Round<Listeners...>::AbandonRound()
 {
     // Money moves only when a hand or a stake is settled, so a round cut off
     // at a decision point leaves every hand either fully paid or untouched.
@@ -62,27 +62,11 @@ void BasicEngine<kScripted>::AbandonRound()
     doubleEnabled_ = false;
     splitEnabled_ = false;
     gs_.betConfirmed = 0;
-    presenter_.DropScript();
-    if (!ui()) {
-        return;
-    }
-    // Whoever plays the script drops what was still queued; these steps bring
-    // everything that the dropped part may have left half-way back in line.
-    const TableScreen& screen = presenter_.screen();
-    presenter_.Emit(PlaySoundStep{Sound::Stop});
-    presenter_.Emit(ClearRound{});
-    presenter_.Emit(SetPeek{-40, false});
-    presenter_.Emit(SetLamp{0});
-    presenter_.Emit(SetBalloon{screen.balloonX, "", false, 0});
-    presenter_.Emit(SetTray{screen.trayWidth, screen.trayVisible});
-    presenter_.Emit(SetLabel{LabelId::Banner, screen.banner.text, kBannerPosition.x, kBannerPosition.y,
-                             screen.banner.visible});
-    ShowBankrolls();
-    UpdateCaption();
+    Tell(event::RoundAbandoned{});
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::StartRound()
+template <class... Listeners>
+void Round<Listeners...>::StartRound()
 {
 #ifdef KELVANE_INVARIANTS
     invariants_.RoundStarts(gs_);
@@ -100,8 +84,8 @@ void BasicEngine<kScripted>::StartRound()
     TakeBets(1);
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::TakeBets(int fromSeat)
+template <class... Listeners>
+void Round<Listeners...>::TakeBets(int fromSeat)
 {
     for (int s = fromSeat; s <= kSeats; ++s) {
         gs_.curSeat = static_cast<int16_t>(s);
@@ -118,42 +102,34 @@ void BasicEngine<kScripted>::TakeBets(int fromSeat)
             const int64_t units =
                 gs_.settings.betStrategy[s] != 0 ? std::max(1, ComputerBetUnits(gs_.strategy, gs_.runningCount)) : 1;
             seat.bet = unit * units;
-            if (ui()) {
-                MoveChips(0, 0, seat.bet);
-            }
+            Tell(event::BetPlaced{seat.bet, false});
             ++seat.handsPlayed;
         }
     }
     DealInitialHands();
 }
 
-template <bool kScripted>
-bool BasicEngine<kScripted>::ConfirmBet(int wager)
+template <class... Listeners>
+bool Round<Listeners...>::ConfirmBet(int wager)
 {
     if (phase_ != Phase::AwaitBet) {
         return false;
     }
     phase_ = Phase::RoundOver;
     seat().bet = std::max<int64_t>(1, wager);
-    MoveChips(0, 0, seat().bet);
-    if (gs_.settings.recordErrors != 0) {
-        CheckBet();
-    }
+    Tell(event::BetPlaced{seat().bet, true});
     gs_.betConfirmed = 1;
     ++seat().handsPlayed;
     TakeBets(gs_.curSeat + 1);
     return true;
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::DealInitialHands()
+template <class... Listeners>
+void Round<Listeners...>::DealInitialHands()
 {
     doubleEnabled_ = false;
     splitEnabled_ = false;
-    if (ui()) {
-        presenter_.Emit(SetActionBar{false, presenter_.screen().actionBar.x, presenter_.screen().actionBar.y, true,
-                                     true, false, false});
-    }
+    Tell(event::DealStarts{});
     gs_.curHand = 1;
     for (int pass = 1; pass <= 2; ++pass) {
         for (int s = 1; s <= kSeats; ++s) {
@@ -168,7 +144,7 @@ void BasicEngine<kScripted>::DealInitialHands()
             gs_.curCardNo = static_cast<int16_t>(pass);
             DealCardToSlot(1, pass, card);
             ++gs_.nextCard;
-            Delay(gs_.settings.dealDelay);
+            Tell(event::InitialCardDealt{});
         }
         const ShoeCard card = NextShoeCard();
         gs_.dealerCards[pass] = card.value;
@@ -176,7 +152,7 @@ void BasicEngine<kScripted>::DealInitialHands()
         gs_.curSeat = 3;
         DealDealerCard(card);
         ++gs_.nextCard;
-        Delay(gs_.settings.dealDelay);
+        Tell(event::InitialCardDealt{});
     }
     gs_.dealerUpCard = gs_.dealerCards[1];
     for (int s = 1; s <= kSeats; ++s) {
@@ -192,10 +168,7 @@ void BasicEngine<kScripted>::DealInitialHands()
     gs_.dealerTotal = static_cast<int16_t>(gs_.dealerCards[1] + gs_.dealerCards[2]);
 
     if (gs_.dealerUpCard == 10) {
-        if (ui()) {
-            RaisePeekDevice();
-            FlashPeekDevice(gs_.dealerTotal == 21 ? 0xff0000 : 0x00ff00);
-        }
+        Tell(event::DealerPeeks{gs_.dealerTotal == 21});
     } else if (gs_.dealerUpCard == 11 && gs_.settings.insuranceOffered != 0) {
         OfferInsurance();
         return;
@@ -203,8 +176,8 @@ void BasicEngine<kScripted>::DealInitialHands()
     DealerCheck();
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::OfferInsurance()
+template <class... Listeners>
+void Round<Listeners...>::OfferInsurance()
 {
     const int fromSeat = phase_ == Phase::AwaitInsurance ? gs_.curSeat + 1 : 1;
     phase_ = Phase::RoundOver;
@@ -222,46 +195,38 @@ void BasicEngine<kScripted>::OfferInsurance()
     AfterInsurance();
 }
 
-template <bool kScripted>
-bool BasicEngine<kScripted>::AnswerInsurance(bool take)
+template <class... Listeners>
+bool Round<Listeners...>::AnswerInsurance(bool take)
 {
     if (phase_ != Phase::AwaitInsurance) {
         return false;
     }
-    if (take) {
-        seat().insuranceBet = seat().bet / 2.0;
-        MoveChips(0, 1, static_cast<int64_t>(std::floor(seat().insuranceBet)));
-    } else {
-        seat().insuranceBet = 0;
-    }
+    seat().insuranceBet = take ? seat().bet / 2.0 : 0;
+    Tell(event::InsuranceAnswered{take});
     OfferInsurance();
     return true;
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::AfterInsurance()
+template <class... Listeners>
+void Round<Listeners...>::AfterInsurance()
 {
-    RaisePeekDevice();
-    if (gs_.dealerTotal == 21) {
-        FlashPeekDevice(0xff0000);
-    } else {
-        FlashPeekDevice(0x00ff00);
+    Tell(event::DealerPeeks{gs_.dealerTotal == 21});
+    if (gs_.dealerTotal != 21) {
         for (int s = 1; s <= kSeats; ++s) {
             Seat& seat = gs_.seats[s];
             if (!IsHuman(s) || seat.insuranceBet == 0) {
                 continue;
             }
             gs_.curSeat = static_cast<int16_t>(s);
-            MoveChips(-1, 1, static_cast<int64_t>(std::floor(seat.insuranceBet)));
             seat.bankroll -= seat.insuranceBet;
-            ShowBankroll(s);
+            Tell(event::InsuranceLost{static_cast<int64_t>(std::floor(seat.insuranceBet))});
         }
     }
     DealerCheck();
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::DealerCheck()
+template <class... Listeners>
+void Round<Listeners...>::DealerCheck()
 {
     if (gs_.dealerTotal != 21) {
         for (int s = 1; s <= kSeats; ++s) {
@@ -292,21 +257,15 @@ void BasicEngine<kScripted>::DealerCheck()
         }
         gs_.curSeat = static_cast<int16_t>(s);
         gs_.curHand = 1;
-        MoveChips(1, 2, static_cast<int64_t>(std::floor(2 * seat.insuranceBet)));
         seat.bankroll += 2 * seat.insuranceBet;
-        ShowBankroll(s);
-        Delay(gs_.settings.playDelay);
-        if (ui()) {
-            presenter_.Emit(SetChipSpot{4 * s, 0, "", false});
-            presenter_.Emit(SetPayoutSpot{s, 0, "", false});
-        }
+        Tell(event::InsurancePaid{static_cast<int64_t>(std::floor(2 * seat.insuranceBet))});
     }
-    Delay(gs_.settings.collectDelay);
+    Tell(event::DealerBlackjackShown{});
     SettleDealerBlackjack();
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::SettleDealerBlackjack()
+template <class... Listeners>
+void Round<Listeners...>::SettleDealerBlackjack()
 {
     gs_.curHand = 1;
     for (int s = 1; s <= kSeats; ++s) {
@@ -316,24 +275,22 @@ void BasicEngine<kScripted>::SettleDealerBlackjack()
         }
     }
     SettleHands();
-    if (ui()) {
-        GrowDiscardTray(gs_.dealerCardNo);
-    }
+    Tell(event::DealerCardsCollected{});
     FinishRound();
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::PlaySeats()
+template <class... Listeners>
+void Round<Listeners...>::PlaySeats()
 {
     int fromSeat = 1;
     if (phase_ == Phase::AwaitAction) {
         // A human seat's turn has just ended.
         fromSeat = gs_.curSeat + 1;
-        HideActionBar();
+        WithdrawActions();
         gs_.seats[gs_.curSeat].seatDone = 1;
         phase_ = Phase::RoundOver;
-    } else if (ui()) {
-        presenter_.Emit(MovePointer{kPointerHome.x, kPointerHome.y, presenter_.screen().pointerVisible});
+    } else {
+        Tell(event::SeatsBeginPlay{});
     }
 
     for (int s = fromSeat; s <= kSeats; ++s) {
@@ -344,7 +301,7 @@ void BasicEngine<kScripted>::PlaySeats()
             gs_.curHand = 1;
             if (IsHuman(s)) {
                 OfferActions();
-                MoveHandPointerToSeat();
+                Tell(event::TurnBegins{});
                 if (gs_.settings.handsDown != 0) {
                     RevealFaceDownCards();
                 }
@@ -352,21 +309,19 @@ void BasicEngine<kScripted>::PlaySeats()
                 return;
             }
             if (IsOccupied(s) && seat.seatDone == 0) {
-                MoveHandPointerToSeat();
+                Tell(event::TurnBegins{});
                 PlayComputerSeat();
             }
         }
         seat.seatDone = 1;
     }
     PlayDealer();
-    if (ui()) {
-        GrowDiscardTray(gs_.dealerCardNo);
-    }
+    Tell(event::DealerCardsCollected{});
     FinishRound();
 }
 
-template <bool kScripted>
-void BasicEngine<kScripted>::FinishRound()
+template <class... Listeners>
+void Round<Listeners...>::FinishRound()
 {
     phase_ = Phase::RoundOver;
 #ifdef KELVANE_INVARIANTS
