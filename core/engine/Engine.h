@@ -29,7 +29,7 @@ public:
     explicit BasicEngine(GameState& state) : EngineRound<kScripted>(state)
     {
         if constexpr (kScripted) {
-            const Presenter* presenter = &presenter_();
+            const Presenter* presenter = &director().presenter();
             this->template listener<StatisticsRecorder>().KeepHistoryWhile([presenter] { return presenter->on(); });
         } else {
             silent_.SetOn(false);
@@ -38,8 +38,22 @@ public:
     BasicEngine(const BasicEngine&) = delete;
     BasicEngine& operator=(const BasicEngine&) = delete;
 
-    Presenter& presenter() { return presenter_(); }
-    const Presenter& presenter() const { return const_cast<BasicEngine*>(this)->presenter_(); }
+    Presenter& presenter()
+    {
+        if constexpr (kScripted) {
+            return director().presenter();
+        } else {
+            return silent_;
+        }
+    }
+    const Presenter& presenter() const
+    {
+        if constexpr (kScripted) {
+            return this->template listener<TableDirector>().presenter();
+        } else {
+            return silent_;
+        }
+    }
 
     std::string CaptionText() const
     {
@@ -85,14 +99,6 @@ public:
 
 private:
     TableDirector& director() { return this->template listener<TableDirector>(); }
-    Presenter& presenter_()
-    {
-        if constexpr (kScripted) {
-            return director().presenter();
-        } else {
-            return silent_;
-        }
-    }
 
     // The silent engine's script stays off and empty.
     struct Nothing {};
