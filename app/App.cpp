@@ -11,6 +11,7 @@
 
 #include "assets/SoundPlayer.h"
 #include "engine/Engine.h"
+#include "session/TableSession.h"
 #include "settings/DataFiles.h"
 #include "settings/SettingsFile.h"
 #include "strategy/StrategyFile.h"
@@ -59,18 +60,22 @@ void InstallTranslators(const QLocale& locale)
 }
 
 App::App(std::filesystem::path executableFolder, QObject* parent)
-    : QObject(parent), executableFolder_(std::move(executableFolder)), state_(std::make_unique<GameState>()),
-      engine_(std::make_unique<Engine>(*state_)), sound_(new SoundPlayer(this))
+    : QObject(parent), executableFolder_(std::move(executableFolder)), session_(std::make_unique<TableSession>()),
+      sound_(new SoundPlayer(this))
 {
     // Before any window exists: a screen reader that asks for the table while
     // it is being built must get the table's own interface.
     InstallTableAccessibility();
     // The built-in defaults until the files are read, and whenever they cannot be.
-    state_->settings = DefaultSettings();
-    state_->strategy = DefaultStrategy();
+    state().settings = DefaultSettings();
+    state().strategy = DefaultStrategy();
 }
 
 App::~App() = default;
+
+GameState& App::state() { return session_->state(); }
+
+Engine& App::engine() { return session_->engine(); }
 
 void App::Start()
 {
@@ -86,7 +91,7 @@ void App::OpenTable()
     if (main_) {
         return;
     }
-    main_ = std::make_unique<MainWindow>(*engine_, sound_, [this] { return SaveFiles(); });
+    main_ = std::make_unique<MainWindow>(*session_, sound_, [this] { return SaveFiles(); });
     connect(main_.get(), &MainWindow::exitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     main_->ApplyScreenLayout();
     main_->show();
@@ -100,11 +105,10 @@ void App::OpenTable()
         LoadFiles();
         main_->RestoreAdvisor();
         main_->SetDataFolder(folder_.path);
-        GameState& gs = *state_;
+        GameState& gs = state();
         gs.runningCount = gs.strategy.initialRunningCount;
         gs.showCount = 1;
-        engine_->UpdateCaption();
-        main_->PlayScript();
+        session_->UpdateCaption();
         emit tableReady();
     });
 }
@@ -118,7 +122,8 @@ void App::LoadFiles()
     }
     files_ = std::make_unique<DataFiles>(folder_.path);
     if (!folder_.path.empty()) {
-        for (const std::string& message : files_->Load(state_->settings, state_->strategy, state_->trainerOptions)) {
+        GameState& gs = state();
+        for (const std::string& message : files_->Load(gs.settings, gs.strategy, gs.trainerOptions)) {
             problems << QString::fromStdString(message);
         }
     } else {
@@ -136,7 +141,9 @@ std::optional<std::string> App::SaveFiles()
     if (!files_) {
         return std::string("There is no data folder to write to; nothing was saved.");
     }
-    const DataFiles::SaveResult saved = files_->Save(state_->settings, state_->strategy, state_->trainerOptions);
+    // The settings last edited, even those a round still waits to take.
+    const TableSettings latest = session_->settingsToEdit();
+    const DataFiles::SaveResult saved = files_->Save(latest.settings, latest.strategy, latest.trainerOptions);
     std::string text;
     for (const std::string& note : saved.notes) {
         text += (text.empty() ? "" : "\n") + note;

@@ -18,6 +18,7 @@ class DataFiles;
 class MainWindow;
 class SoundPlayer;
 class SplashWindow;
+class TableSession;
 struct GameState;
 
 // Called before the application object exists: a portable copy points the
@@ -30,8 +31,8 @@ void UsePortableUserFolders(const std::filesystem::path& executableFolder);
 // application object exists and before any window is made.
 void InstallTranslators(const QLocale& locale);
 
-// The running program: the one game state, the engine, the sound player and
-// the windows. Start() opens the splash window; a click on it opens the table
+// The running program: the table session (the one game state and its
+// engine), the sound player and the windows. Start() opens the splash window; a click on it opens the table
 // window, reads the settings and strategy files and shows the caption.
 class App : public QObject {
     Q_OBJECT
@@ -44,8 +45,9 @@ public:
 
     void Start();
 
-    GameState& state() { return *state_; }
-    Engine& engine() { return *engine_; }
+    GameState& state();
+    Engine& engine();
+    TableSession& session() { return *session_; }
     SoundPlayer& sound() { return *sound_; }
     SplashWindow* splash() const { return splash_.get(); }
     MainWindow* mainWindow() const { return main_.get(); }
@@ -63,8 +65,7 @@ private:
     std::filesystem::path executableFolder_;
     DataFolder folder_;
     std::unique_ptr<DataFiles> files_;
-    std::unique_ptr<GameState> state_;
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<TableSession> session_;
     SoundPlayer* sound_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<MainWindow> main_;

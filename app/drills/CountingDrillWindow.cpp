@@ -69,19 +69,12 @@ QString SpeedName(int speed)
     return QObject::tr("&%n Card(s) a Second", nullptr, speed);
 }
 
-// A finished run goes to the progress history, when one is kept.
-void RecordRun(const MainWindow& table, int decks, qint64 ms, std::optional<bool> right, bool dealtByHand)
-{
-    if (ProgressWriter* progress = table.progress()) {
-        progress->Post(CountingDrillRun{decks, ms, right, dealtByHand});
-    }
-}
-
 } // namespace
 
 CountingDrillWindow::CountingDrillWindow(Engine& engine, MainWindow& table)
-    : QDialog(&table, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : DrillWindow(table.progress(), &table,
+                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                      Qt::CustomizeWindowHint),
       engine_(engine), table_(table), drill_(engine)
 {
     NeverMinimised::Keep(this);
@@ -113,12 +106,11 @@ CountingDrillWindow::CountingDrillWindow(Engine& engine, MainWindow& table)
     table_.PlayScript();
     Sync();
     Place(scale);
-    qApp->installEventFilter(this);
+    TakeTableKeys();
 }
 
 CountingDrillWindow::~CountingDrillWindow()
 {
-    qApp->removeEventFilter(this);
     tick_.stop();
     autoDeal_.stop();
 }
@@ -372,7 +364,7 @@ void CountingDrillWindow::Hit()
         questionClock_.start();
         QPointer<CountingDrillWindow> self(this);
         table_.scriptPlayer()->QueueCallback([self] {
-            if (self && !self->leaving_) {
+            if (self && !self->leaving()) {
                 self->AskTheCount();
             }
         });
@@ -409,7 +401,8 @@ void CountingDrillWindow::OnFinished(qint64 ms)
     if (drill_.TimeCounts(byHand) && records_.RecordTime(drill_.decks(), ms)) {
         SaveRecords();
     }
-    RecordRun(table_, drill_.decks(), ms, drill_.RunAnsweredRight(), byHand);
+    // A finished run goes to the progress history.
+    Record(CountingDrillRun{drill_.decks(), ms, drill_.RunAnsweredRight(), byHand});
 }
 
 namespace {
@@ -499,7 +492,7 @@ void CountingDrillWindow::OnCountAnswer(std::optional<int> answer)
     }
     // The automatic deal goes on once the verdict is read.
     auto goOn = [this] {
-        if (!leaving_ && drill_.state() == CountingDrillState::Running && drill_.hitEnabled()) {
+        if (!leaving() && drill_.state() == CountingDrillState::Running && drill_.hitEnabled()) {
             StartAutoDeal();
         }
     };
@@ -548,45 +541,12 @@ void CountingDrillWindow::ShowRecordsNotice(const QString& text)
     notice->open();
 }
 
-void CountingDrillWindow::Exit()
+void CountingDrillWindow::Leave()
 {
-    if (leaving_) {
-        return;
-    }
-    leaving_ = true;
     tick_.stop();
     autoDeal_.stop();
     drill_.Exit();
     table_.PlayScript();
-    emit finished();
-    close();
-}
-
-void CountingDrillWindow::reject() { Exit(); }
-
-void CountingDrillWindow::closeEvent(QCloseEvent* event)
-{
-    if (!leaving_) {
-        Exit();
-    }
-    event->accept();
-}
-
-bool CountingDrillWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const QKeyEvent* key = PlainKeyFor(this, watched, event);
-    if (key == nullptr) {
-        return QDialog::eventFilter(watched, event);
-    }
-    if (key->key() == Qt::Key_C) {
-        table_.ToggleCount();
-        return true;
-    }
-    // No other letter or digit does anything here.
-    if ((key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) || (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9)) {
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace kelvane

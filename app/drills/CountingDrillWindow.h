@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include <memory>
 #include <optional>
 
+#include "drills/DrillWindow.h"
 #include "drills/CountingDrill.h"
 #include "drills/DrillRecords.h"
 
@@ -23,7 +23,7 @@ class MainWindow;
 // cards appear on the table itself: the drill writes them into the engine's
 // script and the table's script player shows them. The clock runs on a
 // monotonic clock from the first Hit to the press after the last card.
-class CountingDrillWindow : public QDialog {
+class CountingDrillWindow : public DrillWindow {
     Q_OBJECT
 
 public:
@@ -48,16 +48,9 @@ public:
     void ChooseDecks(int decks);
     void SetCardsPerPress(int cards);
     void SetSpeed(int cardsPerSecond);
-    void Exit();
-
-signals:
-    // The drill has left the table.
-    void finished();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    void Leave() override;
 
 private:
     void BuildMenus();
@@ -89,7 +82,6 @@ private:
     QTimer autoDeal_;
     int speed_ = 0;
     bool autoUsed_ = false;
-    bool leaving_ = false;
 
     QLabel* text1_ = nullptr;
     QPushButton* shuffle_ = nullptr;

@@ -30,8 +30,9 @@ QString FromStd(const Text& text) { return Translated(text); }
 
 } // namespace
 
-DeckEstimationDrillWindow::DeckEstimationDrillWindow(int decks, double scale, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+DeckEstimationDrillWindow::DeckEstimationDrillWindow(int decks, double scale, ProgressWriter* progress, QWidget* parent)
+    : DrillWindow(progress, parent,
+                  Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       drill_(decks, QRandomGenerator::global()->generate64())
 {
     NeverMinimised::Keep(this);
@@ -115,7 +116,7 @@ DeckEstimationDrillWindow::DeckEstimationDrillWindow(int decks, double scale, QW
 
     connect(answer_, &QPushButton::clicked, this, &DeckEstimationDrillWindow::Answer);
     connect(next_, &QPushButton::clicked, this, &DeckEstimationDrillWindow::Next);
-    connect(exit_, &QPushButton::clicked, this, &QDialog::close);
+    connect(exit_, &QPushButton::clicked, this, &DrillWindow::Exit);
     connect(marks_, &QCheckBox::toggled, this, [this](bool shown) {
         tray_->SetMarksShown(shown);
         // The answer box keeps the keyboard while a question waits.
@@ -184,7 +185,9 @@ void DeckEstimationDrillWindow::Answer()
     }
     Sync();
     next_->setFocus(Qt::OtherFocusReason);
-    emit answered(EstimationAnswer{drill_.cardsInTray(), drill_.decks(), given / 2.0, drill_.decksLeft(), verdict->ms});
+    const EstimationAnswer answer{drill_.cardsInTray(), drill_.decks(), given / 2.0, drill_.decksLeft(), verdict->ms};
+    Record(answer);
+    emit answered(answer);
 }
 
 void DeckEstimationDrillWindow::Next()
@@ -216,16 +219,10 @@ bool DeckEstimationDrillWindow::SetQuestion(int cardsInTray)
     return true;
 }
 
-// Escape closes the drill like its close button.
-void DeckEstimationDrillWindow::reject() { close(); }
-
-void DeckEstimationDrillWindow::closeEvent(QCloseEvent* event)
+void DeckEstimationDrillWindow::PlaceOver(const QWidget& table)
 {
-    if (!leaving_) {
-        leaving_ = true;
-        emit finished();
-    }
-    event->accept();
+    adjustSize();
+    move(table.frameGeometry().center() - rect().center());
 }
 
 } // namespace kelvane

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <QElapsedTimer>
 
+#include "drills/DrillWindow.h"
 #include "drills/DeckEstimationDrill.h"
 #include "progress/ProgressRecords.h"
 
@@ -20,12 +20,12 @@ class TrayPicture;
 // the student names the decks left to the half deck. Each answer is timed
 // from the moment its tray shows, judged at once and handed on (answered);
 // a session of questions ends with its score.
-class DeckEstimationDrillWindow : public QDialog {
+class DeckEstimationDrillWindow : public DrillWindow {
     Q_OBJECT
 
 public:
     // A shoe of decks (1..8); scale is the table's, for the sizes.
-    DeckEstimationDrillWindow(int decks, double scale, QWidget* parent = nullptr);
+    DeckEstimationDrillWindow(int decks, double scale, ProgressWriter* progress = nullptr, QWidget* parent = nullptr);
 
     const DeckEstimationDrill& drill() const { return drill_; }
     TrayPicture* tray() const { return tray_; }
@@ -47,15 +47,12 @@ public:
     // (tests and screenshots); the clock starts again.
     bool SetQuestion(int cardsInTray);
 
+    // The question drills bring no cards to the table: they sit over its middle.
+    void PlaceOver(const QWidget& table) override;
+
 signals:
     // One answer judged, as the progress history keeps it.
     void answered(const kelvane::EstimationAnswer& answer);
-    // The drill has closed.
-    void finished();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     void ShowQuestion();
@@ -63,7 +60,6 @@ private:
 
     DeckEstimationDrill drill_;
     QElapsedTimer clock_;
-    bool leaving_ = false;
 
     TrayPicture* tray_ = nullptr;
     QLabel* shoe_ = nullptr;

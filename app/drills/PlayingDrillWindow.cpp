@@ -82,7 +82,8 @@ QString DueCountText(std::size_t count)
 } // namespace
 
 PlayingDrillWindow::PlayingDrillWindow(Engine& engine, MainWindow& table)
-    : QDialog(&table, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
+    : DrillWindow(table.progress(), &table,
+                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
       engine_(engine), table_(table), drill_(engine)
 {
     NeverMinimised::Keep(this);
@@ -101,12 +102,11 @@ PlayingDrillWindow::PlayingDrillWindow(Engine& engine, MainWindow& table)
     drill_.Open();
     table_.PlayScript();
     LoadDeck();
-    qApp->installEventFilter(this);
+    TakeTableKeys();
 }
 
 PlayingDrillWindow::~PlayingDrillWindow()
 {
-    qApp->removeEventFilter(this);
     blink_.stop();
 }
 
@@ -281,7 +281,7 @@ void PlayingDrillWindow::ChooseMistakes()
 
 void PlayingDrillWindow::LoadDueHands(std::function<void()> then)
 {
-    ProgressWriter* progress = table_.progress();
+    ProgressWriter* progress = this->progress();
     if (progress == nullptr) {
         historyKept_ = false;
         SetDue({});
@@ -297,7 +297,7 @@ void PlayingDrillWindow::LoadDueHands(std::function<void()> then)
         *progress, this,
         [](const ProgressStore& store) { return std::make_pair(store.available(), store.DueSituations()); },
         [this, read, then = std::move(then)](std::pair<bool, std::vector<Situation>> due) {
-            if (read != dueReads_ || leaving_) {
+            if (read != dueReads_ || leaving()) {
                 return; // a later read answers
             }
             loadingDue_ = false;
@@ -346,7 +346,7 @@ void PlayingDrillWindow::ShowNothingDue()
 
 void PlayingDrillWindow::StartDrill()
 {
-    if (leaving_) {
+    if (leaving()) {
         return;
     }
     if (!drill_.CanDeal() && drill_.source() != DrillHandSource::Mistakes) {
@@ -370,7 +370,7 @@ void PlayingDrillWindow::StartDrill()
 
 void PlayingDrillWindow::DrillSituation(Situation situation)
 {
-    if (leaving_) {
+    if (leaving()) {
         return;
     }
     GameState& gs = engine_.state();
@@ -405,7 +405,7 @@ void PlayingDrillWindow::BeginDeal(const std::function<void()>& dealHand)
     table_.PlayScript();
     QPointer<PlayingDrillWindow> self(this);
     table_.scriptPlayer()->QueueCallback([self, deal] {
-        if (self && !self->leaving_ && self->deals_ == deal) {
+        if (self && !self->leaving() && self->deals_ == deal) {
             self->OnDealShown();
         }
     });
@@ -423,16 +423,14 @@ void PlayingDrillWindow::OnDealShown()
 
 void PlayingDrillWindow::Answer(char letter)
 {
-    if (leaving_) {
+    if (leaving()) {
         return;
     }
     const auto verdict = drill_.Answer(letter);
     if (!verdict) {
         return;
     }
-    if (ProgressWriter* progress = table_.progress()) {
-        progress->Post(DrillAnswerRecord(engine_.state().strategy, drill_.hand(), letter, drill_.source()));
-    }
+    Record(DrillAnswerRecord(engine_.state().strategy, drill_.hand(), letter, drill_.source()));
     play_->hide();
     table_.PlayScript();
     message_->setText(Translated(*verdict));
@@ -513,37 +511,17 @@ void PlayingDrillWindow::ShowKindSummary()
     box->show();
 }
 
-void PlayingDrillWindow::Exit()
+void PlayingDrillWindow::Leave()
 {
-    if (leaving_) {
-        return;
-    }
-    leaving_ = true;
     blink_.stop();
     drill_.Exit();
     table_.PlayScript();
     ShowKindSummary();
-    emit finished();
-    close();
 }
 
-void PlayingDrillWindow::reject() { Exit(); }
-
-void PlayingDrillWindow::closeEvent(QCloseEvent* event)
+bool PlayingDrillWindow::AnswerKey(int key)
 {
-    if (!leaving_) {
-        Exit();
-    }
-    event->accept();
-}
-
-bool PlayingDrillWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const QKeyEvent* key = PlainKeyFor(this, watched, event);
-    if (key == nullptr) {
-        return QDialog::eventFilter(watched, event);
-    }
-    switch (key->key()) {
+    switch (key) {
     case Qt::Key_H:
         Answer('H');
         return true;
@@ -556,15 +534,8 @@ bool PlayingDrillWindow::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_P:
         Answer('P');
         return true;
-    case Qt::Key_C:
-        table_.ToggleCount();
-        return true;
     default:
-        if ((key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) ||
-            (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9)) {
-            return true; // no other key does anything here
-        }
-        return QDialog::eventFilter(watched, event);
+        return false;
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QPixmap>
 #include <QTimer>
 
@@ -8,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "drills/DrillWindow.h"
 #include "drills/PlayingDrill.h"
 #include "progress/ProgressRecords.h"
 
@@ -24,7 +24,7 @@ class MainWindow;
 // hand onto the table through the engine's script, waits for H, S, D or P
 // (a state, not a loop: the window stays responsive), blinks its lamp three
 // times green or red, scores, and deals the next hand.
-class PlayingDrillWindow : public QDialog {
+class PlayingDrillWindow : public DrillWindow {
     Q_OBJECT
 
 public:
@@ -52,16 +52,10 @@ public:
     // on with the situations due.
     void DrillSituation(Situation situation);
     void Answer(char letter);
-    void Exit();
-
-signals:
-    // The drill has left the table.
-    void finished();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    void Leave() override;
+    bool AnswerKey(int key) override;
 
 private:
     void BuildMenus();
@@ -93,7 +87,6 @@ private:
     int blinkPhase_ = 0;
     uint32_t blinkRgb_ = 0;
     uint32_t lampRgb_ = 0;
-    bool leaving_ = false;
     int deals_ = 0; // deals started; a shown deal answers only to its own
     int dueReads_ = 0; // reads of the situations due; only the latest counts
     bool historyKept_ = true;

@@ -64,8 +64,9 @@ QLabel* Figure(const QString& caption, const char* name, double scale, QWidget* 
 } // namespace
 
 TrueCountDrillWindow::TrueCountDrillWindow(int decks, TrueCountResolution resolution, TrueCountRounding rounding,
-                                           double scale, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+                                           double scale, ProgressWriter* progress,
+                                           QWidget* parent)
+    : DrillWindow(progress, parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       drill_(decks, resolution, rounding, QRandomGenerator::global()->generate64())
 {
     NeverMinimised::Keep(this);
@@ -139,7 +140,7 @@ TrueCountDrillWindow::TrueCountDrillWindow(int decks, TrueCountResolution resolu
 
     connect(answer_, &QPushButton::clicked, this, &TrueCountDrillWindow::Answer);
     connect(next_, &QPushButton::clicked, this, &TrueCountDrillWindow::Next);
-    connect(exit_, &QPushButton::clicked, this, &QDialog::close);
+    connect(exit_, &QPushButton::clicked, this, &DrillWindow::Exit);
     ShowQuestion();
 }
 
@@ -198,8 +199,9 @@ void TrueCountDrillWindow::Answer()
     }
     Sync();
     next_->setFocus(Qt::OtherFocusReason);
-    emit answered(
-        TrueCountAnswer{drill_.runningCount(), drill_.decksLeft(), verdict->expected, given, verdict->ms});
+    const TrueCountAnswer answer{drill_.runningCount(), drill_.decksLeft(), verdict->expected, given, verdict->ms};
+    Record(answer);
+    emit answered(answer);
 }
 
 void TrueCountDrillWindow::Next()
@@ -223,15 +225,10 @@ bool TrueCountDrillWindow::SetQuestion(int runningCount, int halfDecksLeft)
     return true;
 }
 
-void TrueCountDrillWindow::reject() { close(); }
-
-void TrueCountDrillWindow::closeEvent(QCloseEvent* event)
+void TrueCountDrillWindow::PlaceOver(const QWidget& table)
 {
-    if (!leaving_) {
-        leaving_ = true;
-        emit finished();
-    }
-    event->accept();
+    adjustSize();
+    move(table.frameGeometry().center() - rect().center());
 }
 
 } // namespace kelvane

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <QElapsedTimer>
 
+#include "drills/DrillWindow.h"
 #include "drills/TrueCountDrill.h"
 #include "progress/ProgressRecords.h"
 
@@ -17,12 +17,12 @@ namespace kelvane {
 // rounding the options set. Each answer is timed from the moment its question
 // shows, judged at once with the working shown, and handed on (answered); a
 // session of questions ends with its score.
-class TrueCountDrillWindow : public QDialog {
+class TrueCountDrillWindow : public DrillWindow {
     Q_OBJECT
 
 public:
     TrueCountDrillWindow(int decks, TrueCountResolution resolution, TrueCountRounding rounding, double scale,
-                         QWidget* parent = nullptr);
+                         ProgressWriter* progress = nullptr, QWidget* parent = nullptr);
 
     const TrueCountDrill& drill() const { return drill_; }
     QSpinBox* answerBox() const { return answerBox_; }
@@ -41,13 +41,11 @@ public:
     // Sets the question waiting (tests and screenshots); the clock starts again.
     bool SetQuestion(int runningCount, int halfDecksLeft);
 
+    // The question drills bring no cards to the table: they sit over its middle.
+    void PlaceOver(const QWidget& table) override;
+
 signals:
     void answered(const kelvane::TrueCountAnswer& answer);
-    void finished();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     void ShowQuestion();
@@ -55,7 +53,6 @@ private:
 
     TrueCountDrill drill_;
     QElapsedTimer clock_;
-    bool leaving_ = false;
 
     QLabel* rules_ = nullptr;
     QLabel* count_ = nullptr;

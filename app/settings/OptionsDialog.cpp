@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "settings/TableSettings.h"
 #include "state/GameState.h"
 #include "settings/DialogPlaces.h"
 #include "settings/SettingsValidation.h"
@@ -27,9 +28,10 @@ int16_t Switch(const QCheckBox* box)
 
 } // namespace
 
-OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption, QWidget* parent)
+OptionsDialog::OptionsDialog(TableSettings& edited, bool countShown, std::function<void(bool)> showCount,
+                             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      gs_(state), showCaption_(std::move(showCaption)), ok_(new QPushButton(tr("OK"), this))
+      edit_(edited), countShown_(countShown), showCount_(std::move(showCount)), ok_(new QPushButton(tr("OK"), this))
 {
     NeverMinimised::Keep(this);
     setObjectName(QStringLiteral("frmOptions"));
@@ -130,7 +132,7 @@ OptionsDialog::OptionsDialog(GameState& state, std::function<void()> showCaption
 
 void OptionsDialog::Load()
 {
-    Settings& s = gs_.settings;
+    Settings& s = edit_.settings;
     checks_[CasinoSounds]->setChecked(s.casinoSounds != 0);
     checks_[ActionSounds]->setChecked(s.actionSounds != 0);
     checks_[PeekDevice]->setChecked(s.peekDevice != 0);
@@ -138,15 +140,15 @@ void OptionsDialog::Load()
     checks_[BettingTutor]->setChecked(s.bettingTutor != 0);
     checks_[PlayingTutor]->setChecked(s.playingTutor != 0);
     checks_[HandsDown]->setChecked(s.handsDown != 0);
-    checks_[HandTotals]->setChecked(gs_.trainerOptions.showHandTotals);
-    const TrainerOptions& trainer = gs_.trainerOptions;
+    checks_[HandTotals]->setChecked(edit_.trainerOptions.showHandTotals);
+    const TrainerOptions& trainer = edit_.trainerOptions;
     checks_[TrueCount]->setChecked(trainer.showTrueCount);
     checks_[SeatsKeepRules]->setChecked(trainer.computerSeatsKeepHouseRules);
     resolution_->setCurrentIndex(static_cast<int>(trainer.trueCountResolution));
     rounding_->setCurrentIndex(static_cast<int>(trainer.trueCountRounding));
     {
         const QSignalBlocker block(checks_[DisplayCount]);
-        checks_[DisplayCount]->setChecked(gs_.showCount != 0);
+        checks_[DisplayCount]->setChecked(countShown_);
     }
     // Filling the box counts as changing it: the caption is written again.
     OnDisplayCount(checks_[DisplayCount]->isChecked());
@@ -163,9 +165,9 @@ void OptionsDialog::Load()
 
 void OptionsDialog::OnDisplayCount(bool ticked)
 {
-    gs_.showCount = ticked ? 1 : 0;
-    if (showCaption_) {
-        showCaption_();
+    countShown_ = ticked;
+    if (showCount_) {
+        showCount_(ticked);
     }
 }
 
@@ -190,7 +192,7 @@ void OptionsDialog::OnOk()
 {
     static const char* const kBoxNames[kDelays] = {QT_TR_NOOP("Card Shuffle"), QT_TR_NOOP("Card Deal"),
                                                    QT_TR_NOOP("Card Play"), QT_TR_NOOP("Card Collect")};
-    Settings s = gs_.settings;
+    Settings s = edit_.settings;
     double* fields[kDelays] = {&s.shuffleDelay, &s.dealDelay, &s.playDelay, &s.collectDelay};
     for (int i = 0; i < kDelays; ++i) {
         // A box left as it was keeps its delay as it was.
@@ -207,7 +209,6 @@ void OptionsDialog::OnOk()
         }
         *fields[i] = *value;
     }
-    gs_.showCount = Switch(checks_[DisplayCount]);
     s.casinoSounds = Switch(checks_[CasinoSounds]);
     s.actionSounds = Switch(checks_[ActionSounds]);
     s.peekDevice = Switch(checks_[PeekDevice]);
@@ -218,12 +219,12 @@ void OptionsDialog::OnOk()
     if (s.bettingTutor != 0 || s.playingTutor != 0) {
         s.recordErrors = 1;
     }
-    gs_.settings = s;
-    gs_.trainerOptions.showHandTotals = checks_[HandTotals]->isChecked();
-    gs_.trainerOptions.showTrueCount = checks_[TrueCount]->isChecked();
-    gs_.trainerOptions.computerSeatsKeepHouseRules = checks_[SeatsKeepRules]->isChecked();
-    gs_.trainerOptions.trueCountResolution = static_cast<TrueCountResolution>(resolution_->currentIndex());
-    gs_.trainerOptions.trueCountRounding = static_cast<TrueCountRounding>(rounding_->currentIndex());
+    edit_.settings = s;
+    edit_.trainerOptions.showHandTotals = checks_[HandTotals]->isChecked();
+    edit_.trainerOptions.showTrueCount = checks_[TrueCount]->isChecked();
+    edit_.trainerOptions.computerSeatsKeepHouseRules = checks_[SeatsKeepRules]->isChecked();
+    edit_.trainerOptions.trueCountResolution = static_cast<TrueCountResolution>(resolution_->currentIndex());
+    edit_.trainerOptions.trueCountRounding = static_cast<TrueCountRounding>(rounding_->currentIndex());
     accept();
 }
 

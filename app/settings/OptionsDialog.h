@@ -11,15 +11,16 @@ class QPushButton;
 
 namespace kelvane {
 
-struct GameState;
+struct TableSettings;
 
 // Play Options: sounds, count display, peek device, error recording, the
 // tutors, the hands-down game, hand totals on the table, the true count in the
 // caption (with its resolution and rounding), whether the computer seats keep
 // the house rules, and the four delays.
-// "Display Count" acts at once (the caption is written again through
-// showCaption); everything else is written on OK, and only when every delay
-// box holds a number it accepts. Either tutor forces error recording on.
+// "Display Count" acts at once (showCount is told at every change and when
+// the box is filled); everything else is written into the edited settings
+// on OK, and only when every delay box holds a number it accepts. Either
+// tutor forces error recording on.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 
@@ -40,7 +41,8 @@ class OptionsDialog : public QDialog {
     };
     enum Delay { Shuffle, Deal, Play, Collect, kDelays };
 
-    OptionsDialog(GameState& state, std::function<void()> showCaption, QWidget* parent = nullptr);
+    OptionsDialog(TableSettings& edited, bool countShown, std::function<void(bool)> showCount,
+                  QWidget* parent = nullptr);
 
     QCheckBox* check(Check which) const { return checks_[which]; }
     QLineEdit* delayBox(Delay which) const { return delays_[which]; }
@@ -62,8 +64,9 @@ class OptionsDialog : public QDialog {
     void OnDisplayCount(bool ticked);
     void OnOk();
 
-    GameState& gs_;
-    std::function<void()> showCaption_;
+    TableSettings& edit_;
+    bool countShown_;
+    std::function<void(bool)> showCount_;
     QPushButton* ok_;
     QCheckBox* checks_[kChecks];
     QComboBox* resolution_;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "assets/PaletteColours.h"
+#include "settings/TableSettings.h"
 #include "state/GameState.h"
 #include "settings/DialogPlaces.h"
 #include "settings/SettingsValidation.h"
@@ -33,9 +34,9 @@ QComboBox* MakeBox(const QStringList& items, bool editable, QWidget* parent)
 
 } // namespace
 
-PlayersDialog::PlayersDialog(GameState& state, QWidget* parent)
+PlayersDialog::PlayersDialog(TableSettings& edited, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      gs_(state), ok_(new QPushButton(tr("OK"), this))
+      edit_(edited), ok_(new QPushButton(tr("OK"), this))
 {
     NeverMinimised::Keep(this);
     setObjectName(QStringLiteral("frmPlayers"));
@@ -86,7 +87,7 @@ PlayersDialog::PlayersDialog(GameState& state, QWidget* parent)
 
 void PlayersDialog::Load()
 {
-    const Settings& s = gs_.settings;
+    const Settings& s = edit_.settings;
     for (int seat = 1; seat <= 3; ++seat) {
         // A value outside the list selects nothing; OK then keeps it.
         const int kind = static_cast<int>(s.seatType[seat]);
@@ -119,7 +120,7 @@ void PlayersDialog::closeEvent(QCloseEvent* event)
 
 void PlayersDialog::OnOk()
 {
-    Settings s = gs_.settings;
+    Settings s = edit_.settings;
     auto refuse = [this](QComboBox* box, const QString& what, Message accepted, int seat) {
         // "Bankroll of Position One: First Base"
         const QString name = tr("%1 of %2").arg(what, tr(kHeadings[seat]));
@@ -152,7 +153,7 @@ void PlayersDialog::OnOk()
             s.betStrategy[seat] = static_cast<int16_t>(strategy_[seat]->currentIndex());
         }
     }
-    gs_.settings = s;
+    edit_.settings = s;
     accept();
 }
 

@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace kelvane {
 
-struct GameState;
+struct TableSettings;
 
 // Players: for each of the three positions who plays it (nobody, a human,
 // the computer), the starting bankroll, the bet unit and how the computer
@@ -18,7 +18,7 @@ class PlayersDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit PlayersDialog(GameState& state, QWidget* parent = nullptr);
+    explicit PlayersDialog(TableSettings& edited, QWidget* parent = nullptr);
 
     // Seats 1..3.
     QComboBox* playerBox(int seat) const { return player_[seat]; }
@@ -38,7 +38,7 @@ class PlayersDialog : public QDialog {
     void Load();
     void OnOk();
 
-    GameState& gs_;
+    TableSettings& edit_;
     QComboBox* player_[4]{};
     QComboBox* bank_[4]{};
     QComboBox* unit_[4]{};

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "settings/TableSettings.h"
 #include "state/GameState.h"
 #include "settings/DialogPlaces.h"
 #include "settings/SettingsValidation.h"
@@ -30,9 +31,9 @@ int16_t Switch(bool on)
 
 } // namespace
 
-RulesDialog::RulesDialog(GameState& state, QWidget* parent)
+RulesDialog::RulesDialog(TableSettings& edited, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      gs_(state), decks_(new QComboBox(this)), penetration_(new QComboBox(this)), surrender_(new QComboBox(this)),
+      edit_(edited), decks_(new QComboBox(this)), penetration_(new QComboBox(this)), surrender_(new QComboBox(this)),
       payout_(new QComboBox(this)), ok_(new QPushButton(tr("OK"), this))
 {
     NeverMinimised::Keep(this);
@@ -135,7 +136,7 @@ RulesDialog::RulesDialog(GameState& state, QWidget* parent)
 
 void RulesDialog::Load()
 {
-    const Settings& s = gs_.settings;
+    const Settings& s = edit_.settings;
     loadedDecks_ = QString::number(s.decks);
     loadedPenetration_ = QString::fromStdString(s.penetration);
     decks_->setCurrentText(loadedDecks_);
@@ -150,8 +151,8 @@ void RulesDialog::Load()
     checks_[0]->setChecked(s.doubleAfterSplit != 0);
     checks_[1]->setChecked(s.dealerHitsSoft17 != 0);
     checks_[2]->setChecked(s.insuranceOffered != 0);
-    surrender_->setCurrentIndex(static_cast<int>(gs_.trainerOptions.surrender));
-    payout_->setCurrentIndex(static_cast<int>(gs_.trainerOptions.blackjackPays));
+    surrender_->setCurrentIndex(static_cast<int>(edit_.trainerOptions.surrender));
+    payout_->setCurrentIndex(static_cast<int>(edit_.trainerOptions.blackjackPays));
 }
 
 void RulesDialog::reject()
@@ -173,7 +174,7 @@ void RulesDialog::closeEvent(QCloseEvent* event)
 
 void RulesDialog::OnOk()
 {
-    Settings s = gs_.settings;
+    Settings s = edit_.settings;
     // A box left as it was keeps its field as it was, whatever it holds.
     const QString decksText = decks_->currentText();
     if (decksText != loadedDecks_) {
@@ -206,9 +207,9 @@ void RulesDialog::OnOk()
     s.doubleAfterSplit = Switch(checks_[0]->isChecked());
     s.dealerHitsSoft17 = Switch(checks_[1]->isChecked());
     s.insuranceOffered = Switch(checks_[2]->isChecked());
-    gs_.settings = s;
-    gs_.trainerOptions.surrender = static_cast<SurrenderRule>(surrender_->currentIndex());
-    gs_.trainerOptions.blackjackPays = static_cast<BlackjackPayout>(payout_->currentIndex());
+    edit_.settings = s;
+    edit_.trainerOptions.surrender = static_cast<SurrenderRule>(surrender_->currentIndex());
+    edit_.trainerOptions.blackjackPays = static_cast<BlackjackPayout>(payout_->currentIndex());
     accept();
 }
 

@@ -8,19 +8,19 @@ class QRadioButton;
 
 namespace kelvane {
 
-struct GameState;
+struct TableSettings;
 
 // House Rules: decks, penetration, the doubling and splitting rules,
 // double after split, the dealer's soft 17, insurance, surrender and the
-// blackjack payout (the last two kept in the trainer's options). Filled from the
-// game state when made; OK checks the typed boxes and writes every rule back
-// at once, or, when a box holds something it does not accept, says so and
-// changes nothing. There is no Cancel.
+// blackjack payout (the last two kept in the trainer's options). Filled from
+// the settings it edits when made; OK checks the typed boxes and writes every
+// rule back at once, or, when a box holds something it does not accept, says
+// so and changes nothing. There is no Cancel.
 class RulesDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit RulesDialog(GameState& state, QWidget* parent = nullptr);
+    explicit RulesDialog(TableSettings& edited, QWidget* parent = nullptr);
 
     QComboBox* decksBox() const { return decks_; }
     QComboBox* penetrationBox() const { return penetration_; }
@@ -45,7 +45,7 @@ class RulesDialog : public QDialog {
     void Load();
     void OnOk();
 
-    GameState& gs_;
+    TableSettings& edit_;
     QComboBox* decks_;
     QComboBox* penetration_;
     QRadioButton* options_[5];

@@ -30,6 +30,7 @@
 #include "progress/HistoryRead.h"
 #include "progress/ProgressWriter.h"
 #include "progress/RoundRecording.h"
+#include "session/TableSession.h"
 #include "simulation/BankrollFanChart.h"
 #include "simulation/SimulationRunner.h"
 #include "simulation/TrueCountChart.h"
@@ -106,10 +107,10 @@ QString RampText(const std::vector<RampStep>& ramp)
 
 } // namespace
 
-SimulationWindow::SimulationWindow(GameState& state, std::filesystem::path dataFolder, ProgressWriter* progress,
-                                   QWidget* parent)
+SimulationWindow::SimulationWindow(TableSession& session, std::filesystem::path dataFolder,
+                                   ProgressWriter* progress, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
-      gs_(state), dataFolder_(std::move(dataFolder)), progress_(progress), tw_(TwipsScale::For(parent)),
+      session_(session), gs_(session.state()), dataFolder_(std::move(dataFolder)), progress_(progress), tw_(TwipsScale::For(parent)),
       runner_(new SimulationRunner(this)), game_(new QLabel(this)), rounds_(new QSpinBox(this)),
       bankroll_(new QSpinBox(this)), spread_(new QLineEdit(QStringLiteral("1-8"), this)),
       kelly_(new QDoubleSpinBox(this)), perHour_(new QSpinBox(this)), tripHours_(new QSpinBox(this)),
@@ -668,17 +669,20 @@ bool SimulationWindow::UseRamp()
     if (answer != QMessageBox::Yes) {
         return false;
     }
-    // Through the strategy editor's own checks and save.
-    StrategyEditor editor(gs_, dataFolder_, {}, this);
+    // Through the strategy editor's own checks and save; the table takes the
+    // new ladder between rounds.
+    TableSettings edited = session_.settingsToEdit();
+    StrategyEditor editor(edited, dataFolder_, {}, this);
     editor.tabs()->setCurrentIndex(StrategyEditor::BettingTab);
     if (!editor.SaveLadder(ladder.counts, ladder.units)) {
         status_->setText(tr("The ramp was not written: the bet ladder is as it was."));
         return false;
     }
+    session_.ApplySettings(edited);
     status_->setText(tr("The best ramp is now the bet ladder of %1, saved.")
-                         .arg(QString::fromStdString(gs_.settings.strategyFileName)));
+                         .arg(QString::fromStdString(edited.settings.strategyFileName)));
     // The ladder's own figures beside the ramp are those of the new ladder now.
-    report_ = MakeRiskReport(*result_, runInputs_->risk, RampOfLadder(gs_.strategy, decks));
+    report_ = MakeRiskReport(*result_, runInputs_->risk, RampOfLadder(edited.strategy, decks));
     ShowGame();
     ShowRamp();
     return true;

@@ -28,6 +28,7 @@ class ProgressWriter;
 class SimulationRunner;
 class TrueCountChart;
 struct GameState;
+class TableSession;
 
 // Simulation: plays the current rules, strategy and seats for many rounds on
 // worker threads (the simulator's engine and gathering) and shows what they
@@ -42,8 +43,10 @@ class SimulationWindow : public QDialog {
     Q_OBJECT
 
   public:
-    // `progress` may be null: runs are then not kept.
-    SimulationWindow(GameState& state, std::filesystem::path dataFolder, ProgressWriter* progress,
+    // Runs the game of the session's table; a ramp written into the bet
+    // ladder goes to the session like any edited settings. `progress` may be
+    // null: runs are then not kept.
+    SimulationWindow(TableSession& session, std::filesystem::path dataFolder, ProgressWriter* progress,
                      QWidget* parent = nullptr);
     ~SimulationWindow() override;
 
@@ -114,7 +117,8 @@ class SimulationWindow : public QDialog {
     void Warn(const QString& text);
     int Decks() const;
 
-    GameState& gs_;
+    TableSession& session_;
+    const GameState& gs_;
     std::filesystem::path dataFolder_;
     ProgressWriter* progress_;
     TwipsScale tw_;

@@ -30,6 +30,7 @@
 #include "analysis/Analyzer.h"
 #include "analysis/BestChart.h"
 #include "rules/CountSystem.h"
+#include "settings/TableSettings.h"
 #include "state/GameState.h"
 #include "settings/DataFiles.h"
 #include "settings/DataFolder.h"
@@ -136,10 +137,10 @@ class DeviationMarkDelegate : public QStyledItemDelegate {
 
 } // namespace
 
-StrategyEditor::StrategyEditor(GameState& state, std::filesystem::path dataFolder, std::function<void()> decksChanged,
+StrategyEditor::StrategyEditor(TableSettings& edited, std::filesystem::path dataFolder, std::function<void()> decksChanged,
                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      gs_(state), dataFolder_(std::move(dataFolder)), decksChanged_(std::move(decksChanged)),
+      edit_(edited), dataFolder_(std::move(dataFolder)), decksChanged_(std::move(decksChanged)),
       tabs_(new QTabWidget(this)), decks_(new QComboBox(this)), save_(new QPushButton(tr("&Save"), this)),
       exit_(new QPushButton(tr("E&xit"), this)), load_(new QPushButton(tr("&Load"), this))
 {
@@ -195,16 +196,16 @@ StrategyEditor::StrategyEditor(GameState& state, std::filesystem::path dataFolde
     connect(decks_, &QComboBox::activated, this, &StrategyEditor::OnDecksPicked);
     connect(initialCount_, &QLineEdit::editingFinished, this, &StrategyEditor::OnInitialCountLeft);
 
-    ReadDeviations(dataFolder_, gs_.settings.strategyFileName);
+    ReadDeviations(dataFolder_, edit_.settings.strategyFileName);
     FillBoxes();
     // The number of decks, offered in the list even when it is not one of its items.
-    int index = decks_->findData(gs_.settings.decks);
+    int index = decks_->findData(edit_.settings.decks);
     if (index < 0) {
         index = 0;
-        while (index < decks_->count() && decks_->itemData(index).toInt() < gs_.settings.decks) {
+        while (index < decks_->count() && decks_->itemData(index).toInt() < edit_.settings.decks) {
             ++index;
         }
-        decks_->insertItem(index, QString::number(gs_.settings.decks), int(gs_.settings.decks));
+        decks_->insertItem(index, QString::number(edit_.settings.decks), int(edit_.settings.decks));
     }
     decks_->setCurrentIndex(index);
     ShowFileName();
@@ -290,7 +291,7 @@ void StrategyEditor::BuildPlayingTab(QWidget* page)
     side->setAlignment(Qt::AlignCenter);
     layout->addWidget(side, 1, 0);
 
-    model_ = new PlayTableModel(gs_.strategy, this);
+    model_ = new PlayTableModel(edit_.strategy, this);
     model_->ShowDeviations(&deviations_);
     grid_ = new QTableView(page);
     grid_->setObjectName(QStringLiteral("grdPlay"));
@@ -379,19 +380,19 @@ void StrategyEditor::FillBestChart()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     BestChart chart;
     try {
-        chart = ComputeBestChart(AnalysisRules::FromSettings(gs_.settings));
+        chart = ComputeBestChart(AnalysisRules::FromSettings(edit_.settings));
     } catch (const AnalysisError& e) {
         QApplication::restoreOverrideCursor();
         Warn(QString::fromStdString(e.what()));
         return;
     }
     QApplication::restoreOverrideCursor();
-    const StrategyTables before = gs_.strategy;
-    ApplyBestChart(chart, gs_.strategy);
+    const StrategyTables before = edit_.strategy;
+    ApplyBestChart(chart, edit_.strategy);
     PlayTableModel::Marks marks{};
     for (int row = kFirstPlayRow; row <= kLastPlayRow; ++row) {
         for (int up = 2; up <= 11; ++up) {
-            marks[row][up] = before.playStrategy[up][row] != gs_.strategy.playStrategy[up][row];
+            marks[row][up] = before.playStrategy[up][row] != edit_.strategy.playStrategy[up][row];
         }
     }
     model_->Reload();
@@ -447,7 +448,7 @@ QPushButton* StrategyEditor::moveButton(char letter) const
 
 void StrategyEditor::FillBoxes()
 {
-    const StrategyTables& t = gs_.strategy;
+    const StrategyTables& t = edit_.strategy;
     for (int value = 2; value <= 11; ++value) {
         countValues_[value - 2]->setText(QString::number(t.countValues[value]));
     }
@@ -463,7 +464,7 @@ void StrategyEditor::FillBoxes()
 
 void StrategyEditor::ShowFileName()
 {
-    setWindowTitle(tr("Strategy File: %1").arg(QString::fromStdString(gs_.settings.strategyFileName)));
+    setWindowTitle(tr("Strategy File: %1").arg(QString::fromStdString(edit_.settings.strategyFileName)));
 }
 
 void StrategyEditor::ShowNotes(const std::vector<std::string>& notes)
@@ -519,7 +520,7 @@ bool StrategyEditor::TakeBoxes()
         int max;
         int16_t* field;
     };
-    StrategyTables taken = gs_.strategy;
+    StrategyTables taken = edit_.strategy;
     std::vector<Check> checks;
     for (int value = 2; value <= 11; ++value) {
         checks.push_back({countValues_[value - 2], CountingTab, tr("Count Value of %1").arg(CardName(value)), INT16_MIN,
@@ -560,12 +561,12 @@ bool StrategyEditor::TakeBoxes()
     }
     deviations_.insuranceIndex = insurance;
     // The play table in the tables is the grid's own, written as it changed.
-    gs_.strategy.countValues = taken.countValues;
-    gs_.strategy.initialRunningCount = taken.initialRunningCount;
-    gs_.strategy.betCountThreshold = taken.betCountThreshold;
-    gs_.strategy.betUnits = taken.betUnits;
+    edit_.strategy.countValues = taken.countValues;
+    edit_.strategy.initialRunningCount = taken.initialRunningCount;
+    edit_.strategy.betCountThreshold = taken.betCountThreshold;
+    edit_.strategy.betUnits = taken.betUnits;
     FillBoxes(); // "2.5" shows as the 2 it became
-    if (const auto row = FirstNonRisingLadderRow(gs_.strategy)) {
+    if (const auto row = FirstNonRisingLadderRow(edit_.strategy)) {
         tabs_->setCurrentIndex(BettingTab);
         Warn(tr("The counts of the bet ladder should rise from line to line, but line %1 is not above line %2. "
                 "The ladder is kept as it is.")
@@ -580,13 +581,13 @@ void StrategyEditor::OnInitialCountLeft()
     // Taken at once when it holds a number; anything else waits for Save or
     // Exit, which refuse it.
     if (const auto value = ParseTableNumber(initialCount_->text().toStdString())) {
-        gs_.strategy.initialRunningCount = *value;
+        edit_.strategy.initialRunningCount = *value;
     }
 }
 
 void StrategyEditor::OnDecksPicked(int index)
 {
-    gs_.settings.decks = static_cast<int16_t>(decks_->itemData(index).toInt());
+    edit_.settings.decks = static_cast<int16_t>(decks_->itemData(index).toInt());
     // An unbalanced system starts its count by the number of decks.
     if (const int system = countSystem_->currentIndex(); system > 0 && !IsBalanced(CountSystemPresets()[system - 1].values)) {
         OnCountSystemPicked(system);
@@ -647,8 +648,8 @@ void StrategyEditor::Load()
         return;
     }
     ShowNotes(copied.Notes());
-    gs_.strategy = import.tables;
-    gs_.settings.strategyFileName = import.fileName;
+    edit_.strategy = import.tables;
+    edit_.settings.strategyFileName = import.fileName;
     // The deviations beside the chosen file, kept in the data folder with it.
     const std::filesystem::path chosenFolder = QFileInfo(chosen).absolutePath().toStdString();
     ReadDeviations(chosenFolder, QFileInfo(chosen).fileName().toStdString());
@@ -670,24 +671,24 @@ bool StrategyEditor::SaveLadder(const std::array<int, 10>& counts, const std::ar
         Warn(tr("There is no data folder to write to."));
         return false;
     }
-    const StrategyTables before = gs_.strategy;
+    const StrategyTables before = edit_.strategy;
     for (int row = 1; row <= kLadderRows; ++row) {
         thresholds_[row - 1]->setText(QString::number(counts[row - 1]));
         units_[row - 1]->setText(QString::number(units[row - 1]));
     }
     if (!TakeBoxes()) {
-        gs_.strategy = before;
+        edit_.strategy = before;
         FillBoxes();
         return false;
     }
-    const DataFilesSave saved = SaveDataFiles(dataFolder_, gs_.settings, gs_.strategy, gs_.trainerOptions);
+    const DataFilesSave saved = SaveDataFiles(dataFolder_, edit_.settings, edit_.strategy, edit_.trainerOptions);
     if (saved.error) {
         QString text = tr("The settings and strategy could not be saved.\n\n%1").arg(QString::fromStdString(*saved.error));
         for (const std::string& note : saved.notes) {
             text += QStringLiteral("\n\n") + QString::fromStdString(note);
         }
         Warn(text);
-        gs_.strategy = before;
+        edit_.strategy = before;
         FillBoxes();
         return false;
     }
@@ -716,7 +717,7 @@ void StrategyEditor::Save()
     if (!TakeBoxes()) {
         return;
     }
-    Settings settings = gs_.settings;
+    Settings settings = edit_.settings;
     settings.strategyFileName = name.toStdString();
     // The same save as the exit question's: the settings, the strategy file
     // and the trainer's options together, with the deviations file beside
@@ -725,7 +726,7 @@ void StrategyEditor::Save()
     const bool devThere = std::filesystem::exists(
         std::filesystem::symlink_status(dataFolder_ / DeviationsFileName(settings.strategyFileName), ec));
     const bool writeDeviations = devThere || !deviations_.Empty() || deviations_.countScale != 1;
-    const DataFilesSave saved = SaveDataFiles(dataFolder_, settings, gs_.strategy, gs_.trainerOptions,
+    const DataFilesSave saved = SaveDataFiles(dataFolder_, settings, edit_.strategy, edit_.trainerOptions,
                                               writeDeviations ? &deviations_ : nullptr);
     if (saved.error) {
         QString text = tr("The settings and strategy could not be saved.\n\n%1").arg(QString::fromStdString(*saved.error));
@@ -736,7 +737,7 @@ void StrategyEditor::Save()
         return;
     }
     ShowNotes(saved.notes);
-    gs_.settings.strategyFileName = settings.strategyFileName;
+    edit_.settings.strategyFileName = settings.strategyFileName;
     ShowFileName();
     if (writeDeviations) {
         deviationsNote_->setText(tr("Saved in %1.").arg(QString::fromStdString(DeviationsFileName(settings.strategyFileName))));
@@ -1033,9 +1034,9 @@ void StrategyEditor::OnCountSystemPicked(int index)
     for (int value = 2; value <= 11; ++value) {
         countValues_[value - 2]->setText(QString::number(system.values[value]));
     }
-    const int initial = InitialRunningCount(system.values, gs_.settings.decks);
+    const int initial = InitialRunningCount(system.values, edit_.settings.decks);
     initialCount_->setText(QString::number(initial));
-    gs_.strategy.initialRunningCount = static_cast<int16_t>(initial);
+    edit_.strategy.initialRunningCount = static_cast<int16_t>(initial);
     deviations_.countSystem = std::string(system.name);
     deviations_.countScale = system.scale;
 }
@@ -1075,7 +1076,7 @@ void StrategyEditor::SelectCountSystem()
     for (int i = 0; i < static_cast<int>(presets.size()); ++i) {
         bool same = true;
         for (int value = 2; value <= 11; ++value) {
-            same = same && presets[i].values[value] == gs_.strategy.countValues[value];
+            same = same && presets[i].values[value] == edit_.strategy.countValues[value];
         }
         if (same && (picked == 0 || presets[i].name == deviations_.countSystem)) {
             picked = i + 1;

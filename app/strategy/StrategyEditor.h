@@ -21,13 +21,15 @@ class QTableView;
 
 namespace kelvane {
 
-struct GameState;
+struct TableSettings;
 class PlayTableModel;
 
 // The strategy editor: count values and the initial running count, the play
 // table grid and the bet ladder, with Load and Save of strategy files and the
-// number of decks. Built afresh from the tables at every opening; the grid
-// and the decks act at once, the initial running count when its box is left,
+// number of decks. Works on a copy of the settings and tables, built afresh
+// at every opening, which the caller hands to the table afterwards; the grid
+// and the decks change the copy at once (decksChanged is told), the initial
+// running count when its box is left,
 // and every box is checked and taken into the tables on Save and on Exit,
 // the only way out. A box that does not hold a number in range is refused
 // with a warning and gets the focus back; nothing is taken until all are
@@ -42,7 +44,7 @@ class StrategyEditor : public QDialog {
     // cancelled. save tells the save dialog from the open dialog.
     using FileChooser = std::function<QString(QWidget* parent, bool save, const QString& startFolder)>;
 
-    StrategyEditor(GameState& state, std::filesystem::path dataFolder, std::function<void()> decksChanged,
+    StrategyEditor(TableSettings& edited, std::filesystem::path dataFolder, std::function<void()> decksChanged,
                    QWidget* parent = nullptr);
     ~StrategyEditor() override;
 
@@ -146,7 +148,7 @@ class StrategyEditor : public QDialog {
     void ShowNotes(const std::vector<std::string>& notes);
     QString Choose(bool save);
 
-    GameState& gs_;
+    TableSettings& edit_;
     std::filesystem::path dataFolder_;
     std::function<void()> decksChanged_;
     FileChooser chooser_;

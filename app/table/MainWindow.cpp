@@ -27,6 +27,7 @@
 #include "table/CountCaption.h"
 #include "drills/TrueCountDrillWindow.h"
 #include "engine/Engine.h"
+#include "session/TableSession.h"
 #include "progress/ProgressRecorder.h"
 #include "progress/ProgressWindow.h"
 #include "progress/ProgressWriter.h"
@@ -61,10 +62,10 @@ const QString kGeometryKey = QStringLiteral("window/geometry");
 
 } // namespace
 
-MainWindow::MainWindow(Engine& engine, SoundPlayer* sound, SaveFunction save, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), sound_(sound), save_(std::move(save)), view_(new TableView(this)),
-      player_(new ScriptPlayer(engine, *view_, sound, this)),
-      betDialog_(new BetDialog(engine.state(), this)), insuranceDialog_(new InsuranceDialog(this))
+MainWindow::MainWindow(TableSession& session, SoundPlayer* sound, SaveFunction save, QWidget* parent)
+    : QMainWindow(parent), session_(session), engine_(session.engine()), sound_(sound), save_(std::move(save)),
+      view_(new TableView(this)), player_(new ScriptPlayer(engine_, *view_, sound, this)),
+      betDialog_(new BetDialog(engine_.state(), this)), insuranceDialog_(new InsuranceDialog(this))
 {
     setWindowTitle(kAppName);
     setWindowIcon(AppIcon());
@@ -75,20 +76,17 @@ MainWindow::MainWindow(Engine& engine, SoundPlayer* sound, SaveFunction save, QW
 
     connect(player_, &ScriptPlayer::tableChanged, this, &MainWindow::OnTableChanged);
     connect(view_, &TableView::painted, this, &MainWindow::ShowCaption);
-    connect(player_, &ScriptPlayer::drained, this, &MainWindow::OnDrained);
+    // The window answers first when the table has caught up (its dialogs),
+    // then the session goes on with the game.
+    connect(&session_, &TableSession::shown, this, &MainWindow::OnShown);
+    session_.AttachPlayer(player_);
+    FollowSession();
     connect(view_->actionBar(), &ActionBar::actionRequested, this, &MainWindow::Act);
     connect(view_, &TableView::backgroundClicked, this, &MainWindow::SendTableToBack);
-    connect(betDialog_, &BetDialog::confirmed, this, [this](int wager) {
-        recorder_->BeforeBet(wager);
-        recorder_->AfterEngineCall(engine_.ConfirmBet(wager));
-        PlayScript();
-    });
+    connect(betDialog_, &BetDialog::confirmed, &session_, &TableSession::Bet);
     connect(betDialog_, &BetDialog::toggleCountRequested, this, &MainWindow::ToggleCount);
     connect(betDialog_, &BetDialog::helpRequested, this, &MainWindow::OpenHelp);
-    connect(insuranceDialog_, &InsuranceDialog::answered, this, [this](bool take) {
-        engine_.AnswerInsurance(take);
-        PlayScript();
-    });
+    connect(insuranceDialog_, &InsuranceDialog::answered, &session_, &TableSession::AnswerInsurance);
     qApp->installEventFilter(this);
 }
 
@@ -167,7 +165,7 @@ void MainWindow::BuildMenus()
     showAdvisor->setText(tr("Show &Advisor"));
     recommendation->addAction(showAdvisor);
     connect(showAdvisor, &QAction::toggled, this, [this](bool shown) {
-        engine_.state().trainerOptions.showAdvisor = shown;
+        session_.SetShowAdvisor(shown);
         if (isMaximized() || isFullScreen() || advisor_->isFloating()) {
             return;
         }
@@ -209,9 +207,13 @@ QAction* MainWindow::action(const QString& name) const { return findChild<QActio
 
 // The windows behind the menus. Each opens its own window class.
 
+// The dialogs edit a copy of the settings and hand it to the session, which
+// takes it between rounds.
+
 void MainWindow::OpenPlayers()
 {
-    PlayersDialog dialog(engine_.state(), this);
+    TableSettings edited = session_.settingsToEdit();
+    PlayersDialog dialog(edited, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -219,146 +221,100 @@ void MainWindow::OpenPlayers()
     // abandon path (nothing more of it is shown, played or paid), the
     // statistics and the error log start afresh and the table is cleared.
     // A game goes on with its next round, with the bankrolls in play, once
-    // the cleared table is shown (OnDrained).
-    player_->Clear();
-    engine_.presenter().DropScript();
-    const TableScreen base = engine_.presenter().screen();
-    HideDialogs();
-    recorder_->RoundOver(); // a round the engine has finished is kept
-    recorder_->DropRound();
-    engine_.ChangePlayers();
-    CatchUp();
-    view_->screen() = base;
-    continuePending_ = false;
-    PlayScript();
+    // the cleared table is shown.
+    session_.ChangePlayers(edited);
     SendTableToBack();
 }
 
 void MainWindow::OpenRules()
 {
-    RulesDialog dialog(engine_.state(), this);
+    TableSettings edited = session_.settingsToEdit();
+    RulesDialog dialog(edited, this);
     if (dialog.exec() == QDialog::Accepted) {
-        ShowFeltRules();
+        session_.ApplySettings(edited);
         SendTableToBack();
     }
 }
 
 void MainWindow::OpenOptions()
 {
-    OptionsDialog dialog(engine_.state(), [this] { ShowCaption(); }, this);
+    TableSettings edited = session_.settingsToEdit();
+    // Display Count acts at once, as the count key does.
+    OptionsDialog dialog(edited, engine_.state().showCount != 0, [this](bool shown) {
+        if ((engine_.state().showCount != 0) != shown) {
+            session_.ToggleCount();
+        }
+        ShowCaption();
+    }, this);
     if (dialog.exec() == QDialog::Accepted) {
-        view_->update(); // hand totals shown or hidden
-        ShowCaption();   // the true count shown or hidden
+        session_.ApplySettings(edited);
         SendTableToBack();
     }
 }
 
 void MainWindow::OpenStrategyEditor()
 {
-    StrategyEditor editor(engine_.state(), dataFolder_, [this] {
+    TableSettings edited = session_.settingsToEdit();
+    StrategyEditor editor(edited, dataFolder_, [this, &edited] {
         // The caption shows the new decks at once, while the script waits for
-        // the editor; the table's own caption catches up when it plays on.
-        engine_.UpdateCaption();
-        PlayScript();
+        // the editor; the table's own caption follows when they are taken.
         if (view_->screen().captionDecks != 0) {
-            setWindowTitle(CaptionFor(view_->screen(), ShoeDecks(engine_.state())));
+            setWindowTitle(CaptionFor(view_->screen(), ShoeDecks(engine_.state().shoeSize, edited.settings.decks)));
         }
     });
     if (strategyFileChooser_) {
         editor.SetFileChooser(strategyFileChooser_);
     }
     editor.exec();
+    session_.ApplySettings(edited);
 }
 
 void MainWindow::OpenPlayingDrill()
 {
-    if (!drillWindow_) {
-        LeaveRoundForDrill();
-        OpenDrillWindow(new PlayingDrillWindow(engine_, *this));
-    }
+    OpenDrill([this] { return new PlayingDrillWindow(engine_, *this); });
 }
 
 void MainWindow::OpenCountingDrill()
 {
-    if (!drillWindow_) {
-        LeaveRoundForDrill();
-        OpenDrillWindow(new CountingDrillWindow(engine_, *this));
-    }
+    OpenDrill([this] { return new CountingDrillWindow(engine_, *this); });
 }
 
 void MainWindow::OpenDeckEstimationDrill()
 {
-    if (!drillWindow_) {
-        LeaveRoundForDrill();
-        auto* window = new DeckEstimationDrillWindow(engine_.state().settings.decks, view_->scale(), this);
-        connect(window, &DeckEstimationDrillWindow::answered, this, [this](const EstimationAnswer& answer) {
-            if (ProgressWriter* writer = progress()) {
-                writer->Post(answer);
-            }
-        });
-        OpenDrillWindow(window);
-    }
+    OpenDrill([this] {
+        return new DeckEstimationDrillWindow(engine_.state().settings.decks, view_->scale(), progress(), this);
+    });
 }
 
 void MainWindow::OpenTrueCountDrill()
 {
-    if (!drillWindow_) {
-        LeaveRoundForDrill();
+    OpenDrill([this] {
         const GameState& gs = engine_.state();
-        auto* window = new TrueCountDrillWindow(gs.settings.decks, gs.trainerOptions.trueCountResolution,
-                                                gs.trainerOptions.trueCountRounding, view_->scale(), this);
-        connect(window, &TrueCountDrillWindow::answered, this, [this](const TrueCountAnswer& answer) {
-            if (ProgressWriter* writer = progress()) {
-                writer->Post(answer);
-            }
-        });
-        OpenDrillWindow(window);
+        return new TrueCountDrillWindow(gs.settings.decks, gs.trainerOptions.trueCountResolution,
+                                        gs.trainerOptions.trueCountRounding, view_->scale(), progress(), this);
+    });
+}
+
+void MainWindow::OpenDrill(const std::function<DrillWindow*()>& make)
+{
+    if (drillWindow_) {
+        return;
     }
-}
-
-void MainWindow::LeaveRoundForDrill()
-{
-    // A round that waits (or is still being shown) ends here, through the
-    // engine's abandon path; the drill starts from the table as the engine
-    // last left it.
-    player_->Clear();
-    engine_.presenter().DropScript();
-    const TableScreen base = engine_.presenter().screen();
-    HideDialogs();
-    recorder_->RoundOver(); // a round the engine has finished is kept
-    recorder_->DropRound();
-    engine_.AbandonRound();
-    CatchUp();
-    view_->screen() = base;
-    continuePending_ = false;
-}
-
-void MainWindow::OpenDrillWindow(QDialog* window)
-{
+    // The drill starts from the table as the engine last left it; a round
+    // that waits (or is still being shown) ends here.
+    session_.TakeOverForDrill();
+    DrillWindow* window = make();
     // The drill window stays over the table and the table's menus are out of
     // reach until it closes; the table goes on playing the drill's script.
     drillWindow_ = window;
     menuBar()->setEnabled(false);
     view_->setEnabled(false);
-    const auto reopen = [this] {
+    connect(window, &DrillWindow::finished, this, [this] {
         menuBar()->setEnabled(true);
         view_->setEnabled(true);
-    };
-    if (auto* counting = qobject_cast<CountingDrillWindow*>(window)) {
-        connect(counting, &CountingDrillWindow::finished, this, reopen);
-    } else if (auto* playing = qobject_cast<PlayingDrillWindow*>(window)) {
-        connect(playing, &PlayingDrillWindow::finished, this, reopen);
-    } else if (auto* estimation = qobject_cast<DeckEstimationDrillWindow*>(window)) {
-        connect(estimation, &DeckEstimationDrillWindow::finished, this, reopen);
-    } else if (auto* trueCount = qobject_cast<TrueCountDrillWindow*>(window)) {
-        connect(trueCount, &TrueCountDrillWindow::finished, this, reopen);
-    }
-    if (qobject_cast<DeckEstimationDrillWindow*>(window) != nullptr ||
-        qobject_cast<TrueCountDrillWindow*>(window) != nullptr) {
-        // The question drills bring no cards to the table: they sit over its middle.
-        window->adjustSize();
-        window->move(frameGeometry().center() - window->rect().center());
-    }
+    });
+    connect(window, &DrillWindow::countKeyPressed, this, &MainWindow::ToggleCount);
+    window->PlaceOver(*this);
     window->show();
     window->raise();
     window->activateWindow();
@@ -422,7 +378,7 @@ void MainWindow::OpenSimulation()
 {
     // Modeless, one at a time; it shows the game as it is when brought forward.
     if (!simulationWindow_) {
-        simulationWindow_ = new SimulationWindow(engine_.state(), dataFolder_, progress(), this);
+        simulationWindow_ = new SimulationWindow(session_, dataFolder_, progress(), this);
     }
     static_cast<SimulationWindow*>(simulationWindow_.data())->Open();
 }
@@ -509,7 +465,7 @@ std::unique_ptr<QSettings> MainWindow::WindowSettings()
 
 void MainWindow::SaveWindowGeometry() { WindowSettings()->setValue(kGeometryKey, saveGeometry()); }
 
-void MainWindow::PlayScript() { player_->Feed(); }
+void MainWindow::PlayScript() { session_.PlayScript(); }
 
 void MainWindow::SetDataFolder(std::filesystem::path folder)
 {
@@ -563,11 +519,10 @@ void MainWindow::UpdateActionBar()
     view_->SyncActionBar(engine_.phase() == Phase::AwaitAction && player_->idle());
 }
 
-void MainWindow::OnDrained()
+void MainWindow::OnShown()
 {
     CatchUp();
     UpdateActionBar();
-    analyst_->Refresh(engine_.phase() == Phase::AwaitAction);
     const GameState& gs = engine_.state();
     switch (engine_.phase()) {
     case Phase::AwaitBet:
@@ -581,33 +536,10 @@ void MainWindow::OnDrained()
         }
         break;
     case Phase::RoundOver:
-        recorder_->RoundOver();
-        // The next round starts from the event loop, so that a table of
-        // computer seats keeps the window responsive between rounds.
-        if (!continuePending_) {
-            continuePending_ = true;
-            QTimer::singleShot(0, this, &MainWindow::ContinueRound);
-        }
-        break;
     case Phase::AwaitAction:
     case Phase::Idle:
         break;
     }
-}
-
-void MainWindow::ContinueRound()
-{
-    continuePending_ = false;
-    if (engine_.phase() != Phase::RoundOver || !player_->idle()) {
-        return;
-    }
-    const auto& seats = engine_.state().settings.seatType;
-    const bool anyone = seats[1] != SeatKind::None || seats[2] != SeatKind::None || seats[3] != SeatKind::None;
-    if (!anyone) {
-        return; // an empty table has nothing to play
-    }
-    engine_.Continue();
-    PlayScript();
 }
 
 void MainWindow::HideDialogs()
@@ -616,29 +548,45 @@ void MainWindow::HideDialogs()
     insuranceDialog_->hide();
 }
 
-void MainWindow::StartGame()
+void MainWindow::FollowSession()
 {
-    // Whatever the old round still had to show is dropped; the new game's
-    // script starts from the table as the engine last left it.
-    player_->Clear();
-    engine_.presenter().DropScript();
-    const TableScreen base = engine_.presenter().screen();
-    HideDialogs();
-    recorder_->RoundOver(); // a round the engine has finished is kept
-    recorder_->BeginSession();
-    engine_.NewGame();
-    CatchUp();
-    engine_.Continue();
-    analyst_->ClearCosts();
-    view_->screen() = base;
-    continuePending_ = false;
-    PlayScript();
+    // The decision analyst and the progress recorder hear of every human
+    // decision before the engine takes it and of its outcome; the windows
+    // follow the settings and the resets.
+    connect(&session_, &TableSession::shown, analyst_,
+            [this] { analyst_->Refresh(engine_.phase() == Phase::AwaitAction); });
+    connect(&session_, &TableSession::betComing, recorder_, [this](int wager) { recorder_->BeforeBet(wager); });
+    connect(&session_, &TableSession::actionComing, this, [this](Action action) {
+        recorder_->BeforeAction(ActionLetter(action));
+        analyst_->BeforeAction(ActionLetter(action));
+    });
+    connect(&session_, &TableSession::decisionTaken, recorder_, &ProgressRecorder::AfterEngineCall);
+    connect(&session_, &TableSession::roundEnded, recorder_, &ProgressRecorder::RoundOver);
+    connect(&session_, &TableSession::settingsApplied, this, [this] {
+        ShowFeltRules();
+        view_->update(); // hand totals shown or hidden
+        ShowCaption();   // the true count shown or hidden
+    });
+    connect(&session_, &TableSession::resetting, this, [this] {
+        HideDialogs();
+        recorder_->RoundOver(); // a round the engine has finished is kept
+        recorder_->DropRound();
+    });
+    connect(&session_, &TableSession::reset, this, [this](TableSession::Reset reason, const TableScreen& base) {
+        CatchUp();
+        view_->screen() = base;
+        if (reason == TableSession::Reset::NewGame) {
+            recorder_->BeginSession();
+            analyst_->ClearCosts();
+        }
+    });
 }
+
+void MainWindow::StartGame() { session_.StartGame(); }
 
 void MainWindow::ShowRecommendation()
 {
-    engine_.ShowRecommendation(betDialog_->isVisible());
-    PlayScript();
+    session_.ShowRecommendation(betDialog_->isVisible());
     player_->QueueCallback([this] { SendTableToBack(); });
 }
 
@@ -669,7 +617,7 @@ bool MainWindow::ActionReady(Action action) const
 {
     // The engine decides which actions are allowed; the window only waits
     // until the script has shown the action bar that offers them.
-    return view_->screen().actionBar.visible && player_->idle() && engine_.ActionAllowed(action);
+    return view_->screen().actionBar.visible && player_->idle() && session_.ActionAllowed(action);
 }
 
 void MainWindow::Act(Action action)
@@ -677,13 +625,7 @@ void MainWindow::Act(Action action)
     if (!ActionReady(action)) {
         return;
     }
-    recorder_->BeforeAction(ActionLetter(action));
-    analyst_->BeforeAction(ActionLetter(action));
-    const bool acted = engine_.Act(action);
-    recorder_->AfterEngineCall(acted);
-    if (acted) {
-        PlayScript();
-    }
+    session_.Act(action);
     UpdateActionBar();
 }
 
@@ -691,7 +633,7 @@ void MainWindow::ToggleCount()
 {
     // The caption is written again at once from the count the table shows,
     // which may be behind the engine while a round is still being shown.
-    engine_.ToggleCount();
+    session_.ToggleCount();
     ShowCaption();
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "drills/DrillWindow.h"
 #include "rules/Action.h"
 #include "stats/ShownGame.h"
 
@@ -20,6 +21,7 @@ class AdvisorPane;
 class HelpWindow;
 class BetDialog;
 class DecisionAnalyst;
+class DrillWindow;
 template <bool kScripted> class BasicEngine;
 using Engine = BasicEngine<true>;
 class InsuranceDialog;
@@ -27,12 +29,15 @@ class ProgressRecorder;
 class ProgressWriter;
 class ScriptPlayer;
 class SoundPlayer;
+class TableSession;
 class TableView;
 struct TableScreen;
 
 // The table window: the menus, the table view with its action buttons, the
 // script player that shows what the engine did, and the dialogs through
-// which the human seats answer. Keys are seen before the controls by an
+// which the human seats answer. The game itself is the session's: the window
+// hands it the answers and the settings the dialogs edit, and follows what
+// it tells. Keys are seen before the controls by an
 // application-wide filter that handles only keys aimed at this window.
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -41,7 +46,7 @@ public:
     // Writes the settings and strategy files; answers the error text on failure.
     using SaveFunction = std::function<std::optional<std::string>()>;
 
-    MainWindow(Engine& engine, SoundPlayer* sound, SaveFunction save, QWidget* parent = nullptr);
+    MainWindow(TableSession& session, SoundPlayer* sound, SaveFunction save, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The game as the table has last finished showing it: what the
@@ -120,7 +125,7 @@ public:
         strategyFileChooser_ = std::move(chooser);
     }
     // The drill window (counting, playing, deck estimation, true count) while one is open.
-    QDialog* drillWindow() const { return drillWindow_; }
+    DrillWindow* drillWindow() const { return drillWindow_; }
 
 signals:
     // The user answered Yes (files written) or No to the exit question.
@@ -138,8 +143,11 @@ private:
     void SaveWindowGeometry();
     // Shrinks and moves the window as far as needed to lie whole on its screen.
     void KeepOnScreen();
-    void OnDrained();
-    void ContinueRound();
+    // The table shows all the engine did: the window asks the human seat
+    // for what the engine waits for.
+    void OnShown();
+    // The recorder, the analyst and the window follow what the session tells.
+    void FollowSession();
     void UpdateActionBar();
     void HideDialogs();
     // The table shows all the engine did: the windows' figures catch up.
@@ -149,9 +157,11 @@ private:
     const GameState& ShownState();
     // The rules printed on the felt follow the house rules.
     void ShowFeltRules();
-    void LeaveRoundForDrill();
-    void OpenDrillWindow(QDialog* window);
+    // Opens the drill window make() builds, when no drill is open: the drill
+    // takes the table over from the session.
+    void OpenDrill(const std::function<DrillWindow*()>& make);
 
+    TableSession& session_;
     Engine& engine_;
     SoundPlayer* sound_;
     SaveFunction save_;
@@ -164,14 +174,13 @@ private:
     ProgressRecorder* recorder_ = nullptr;
     std::filesystem::path dataFolder_;
     ShownGame shown_;
-    bool continuePending_ = false;
     // How far the window grew when the advisor was shown (it shrinks back by
     // as much when it goes).
     int advisorWidening_ = 0;
     bool exiting_ = false;
     std::function<QString(QWidget*, bool, const QString&)> strategyFileChooser_;
     // The open drill window, if any.
-    QPointer<QDialog> drillWindow_;
+    QPointer<DrillWindow> drillWindow_;
     // The statistics windows while they are open (modeless, one of each).
     QPointer<QDialog> handStats_;
     QPointer<QDialog> countStats_;

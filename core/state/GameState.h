@@ -135,12 +135,14 @@ struct GameState {
 
 // The decks of the shoe in play: a changed deck setting counts from the
 // shuffle that builds its shoe. Before the first shuffle, the setting.
-inline int ShoeDecks(const GameState& gs)
+inline int ShoeDecks(int shoeSize, int decksSetting)
 {
-    if (gs.shoeSize > 0) {
-        return gs.shoeSize / 52;
+    if (shoeSize > 0) {
+        return shoeSize / 52;
     }
-    return gs.settings.decks < 1 ? 1 : (gs.settings.decks > 8 ? 8 : gs.settings.decks);
+    return decksSetting < 1 ? 1 : (decksSetting > 8 ? 8 : decksSetting);
 }
+
+inline int ShoeDecks(const GameState& gs) { return ShoeDecks(gs.shoeSize, gs.settings.decks); }
 
 } // namespace kelvane

@@ -23,6 +23,7 @@
 #include "settings/PlayersDialog.h"
 #include "settings/RulesDialog.h"
 #include "settings/SettingsFile.h"
+#include "settings/TableSettings.h"
 #include "settings/TrainerOptionsFile.h"
 #include "strategy/StrategyFile.h"
 #include "table/MainWindow.h"
@@ -39,9 +40,9 @@ namespace {
 // A game state as the program has it after reading the shipped files, with
 // values that no list of the dialogs offers, so that a dialog that writes
 // back what its boxes show instead of leaving them alone is caught.
-GameState ShippedState()
+TableSettings ShippedState()
 {
-    GameState gs;
+    TableSettings gs;
     gs.settings = DefaultSettings();
     gs.strategy = DefaultStrategy();
     gs.settings.startBankroll = {0, 1000, 1234.5, 300};
@@ -49,7 +50,6 @@ GameState ShippedState()
     gs.settings.shuffleDelay = 12.25;
     gs.settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::Computer, SeatKind::None};
     gs.settings.betStrategy = {0, 0, 1, 0};
-    gs.showCount = 1;
     return gs;
 }
 
@@ -153,8 +153,8 @@ void SettingsDialogsTest::WithDialog(const char* command, std::function<void(Dia
 
 void SettingsDialogsTest::okUntouchedChangesNothing()
 {
-    const GameState before = ShippedState();
-    GameState gs = ShippedState();
+    const TableSettings before = ShippedState();
+    TableSettings gs = ShippedState();
     {
         RulesDialog rules(gs);
         rules.show();
@@ -171,15 +171,16 @@ void SettingsDialogsTest::okUntouchedChangesNothing()
         QTest::mouseClick(players.okButton(), Qt::LeftButton);
         QCOMPARE(players.result(), int(QDialog::Accepted));
     }
+    bool countShown = true;
     {
-        OptionsDialog options(gs, nullptr);
+        OptionsDialog options(gs, countShown, [&countShown](bool shown) { countShown = shown; });
         options.show();
         QCOMPARE(options.delayBox(OptionsDialog::Shuffle)->text(), QString("12.25"));
         QTest::mouseClick(options.okButton(), Qt::LeftButton);
         QCOMPARE(options.result(), int(QDialog::Accepted));
     }
     QVERIFY(gs.settings == before.settings);
-    QCOMPARE(gs.showCount, before.showCount);
+    QVERIFY(countShown);
     QVERIFY(gs.trainerOptions == before.trainerOptions);
 
     // Only the tutor rule changes something: a tutor forces error recording on.
@@ -187,7 +188,7 @@ void SettingsDialogsTest::okUntouchedChangesNothing()
     gs.settings.recordErrors = 0;
     Settings expected = gs.settings;
     expected.recordErrors = 1;
-    OptionsDialog options(gs, nullptr);
+    OptionsDialog options(gs, true, nullptr);
     options.show();
     QTest::mouseClick(options.okButton(), Qt::LeftButton);
     QVERIFY(gs.settings == expected);
@@ -195,7 +196,7 @@ void SettingsDialogsTest::okUntouchedChangesNothing()
 
 void SettingsDialogsTest::rulesWrittenBack()
 {
-    GameState gs = ShippedState();
+    TableSettings gs = ShippedState();
     gs.settings.splitOnce = 1;
     gs.settings.splitMultiple = 0;
     {
@@ -272,7 +273,7 @@ void SettingsDialogsTest::rulesBadEntriesRefused()
     QFETCH(bool, decksBox);
     QFETCH(QString, text);
     QFETCH(QString, named);
-    GameState gs = ShippedState();
+    TableSettings gs = ShippedState();
     const Settings before = gs.settings;
     RulesDialog rules(gs);
     rules.show();
@@ -304,11 +305,11 @@ void SettingsDialogsTest::rulesBadEntriesRefused()
 
 void SettingsDialogsTest::optionsWrittenBackAndTutorsRecordErrors()
 {
-    GameState gs = ShippedState();
+    TableSettings gs = ShippedState();
     gs.settings.bettingTutor = 0;
     gs.settings.playingTutor = 0;
     gs.settings.recordErrors = 0;
-    OptionsDialog options(gs, nullptr);
+    OptionsDialog options(gs, true, nullptr);
     options.show();
     options.check(OptionsDialog::CasinoSounds)->setChecked(gs.settings.casinoSounds == 0);
     options.check(OptionsDialog::HandsDown)->setChecked(true);
@@ -332,10 +333,10 @@ void SettingsDialogsTest::optionsWrittenBackAndTutorsRecordErrors()
 // trainer.ini, while bj.rul stays byte for byte as it was.
 void SettingsDialogsTest::computerSeatsKeepTheRulesOnlyWhenSwitchedOn()
 {
-    GameState gs = ShippedState();
-    const GameState before = gs;
+    TableSettings gs = ShippedState();
+    const TableSettings before = gs;
     QVERIFY(!gs.trainerOptions.computerSeatsKeepHouseRules);
-    OptionsDialog options(gs, nullptr);
+    OptionsDialog options(gs, true, nullptr);
     options.show();
     QCheckBox* keep = options.check(OptionsDialog::SeatsKeepRules);
     QCOMPARE(keep->text(), QString("Computer players keep the house rules"));
@@ -354,7 +355,7 @@ void SettingsDialogsTest::computerSeatsKeepTheRulesOnlyWhenSwitchedOn()
         QString::fromStdString(FormatTrainerOptions(gs.trainerOptions)).contains("computerSeatsKeepHouseRules=1\r\n"));
 
     // Opened again, it shows the switch on; unticked, it is off again.
-    OptionsDialog again(gs, nullptr);
+    OptionsDialog again(gs, true, nullptr);
     again.show();
     QVERIFY(again.check(OptionsDialog::SeatsKeepRules)->isChecked());
     again.check(OptionsDialog::SeatsKeepRules)->setChecked(false);
@@ -384,9 +385,9 @@ void SettingsDialogsTest::optionsBadDelaysRefused()
     QFETCH(int, box);
     QFETCH(QString, text);
     QFETCH(QString, named);
-    GameState gs = ShippedState();
-    const GameState before = ShippedState();
-    OptionsDialog options(gs, nullptr);
+    TableSettings gs = ShippedState();
+    const TableSettings before = ShippedState();
+    OptionsDialog options(gs, true, nullptr);
     options.show();
     QVERIFY(QTest::qWaitForWindowActive(&options));
     options.check(OptionsDialog::HandsDown)->setChecked(before.settings.handsDown == 0);
@@ -405,7 +406,7 @@ void SettingsDialogsTest::optionsBadDelaysRefused()
 
 void SettingsDialogsTest::playersWrittenBack()
 {
-    GameState gs = ShippedState();
+    TableSettings gs = ShippedState();
     PlayersDialog players(gs);
     players.show();
     players.playerBox(1)->setCurrentIndex(players.playerBox(1)->findText("Computer"));
@@ -459,7 +460,7 @@ void SettingsDialogsTest::playersBadEntriesRefused()
     QFETCH(bool, bankroll);
     QFETCH(QString, text);
     QFETCH(QString, named);
-    GameState gs = ShippedState();
+    TableSettings gs = ShippedState();
     const Settings before = gs.settings;
     PlayersDialog players(gs);
     players.show();

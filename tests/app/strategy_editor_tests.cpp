@@ -33,6 +33,7 @@
 #include "strategy/DeviationsFile.h"
 #include "strategy/PlayTableEdit.h"
 #include "strategy/PlayTableModel.h"
+#include "settings/TableSettings.h"
 #include "strategy/StrategyEditor.h"
 #include "strategy/StrategyFile.h"
 #include "table/MainWindow.h"
@@ -124,7 +125,7 @@ class StrategyEditorTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> data_;
     std::unique_ptr<QTemporaryDir> elsewhere_;
-    std::unique_ptr<GameState> gs_;
+    std::unique_ptr<TableSettings> gs_;
     QString next_;
     int choices_ = 0;
 };
@@ -134,10 +135,9 @@ void StrategyEditorTest::init()
     data_ = std::make_unique<QTemporaryDir>();
     elsewhere_ = std::make_unique<QTemporaryDir>();
     QVERIFY(data_->isValid() && elsewhere_->isValid());
-    gs_ = std::make_unique<GameState>();
+    gs_ = std::make_unique<TableSettings>();
     gs_->settings = DefaultSettings();
     gs_->strategy = DefaultStrategy();
-    gs_->showCount = 1;
     QVERIFY(!SaveSettings(Data(), gs_->settings, gs_->strategy));
     next_.clear();
     choices_ = 0;
@@ -441,7 +441,7 @@ void StrategyEditorTest::saveThenLoad()
 
 void StrategyEditorTest::cancelChangesNothing()
 {
-    const GameState before = *gs_;
+    const TableSettings before = *gs_;
     const std::string settings = ReadAll(Data() / "bj.rul");
     auto editor = MakeEditor();
     editor->countValueBox(3)->setText("4");

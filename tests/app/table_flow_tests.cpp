@@ -1,12 +1,15 @@
 // What the windows beside the table show while it plays: figures that wait
 // for the table to show a round, the rules printed on the felt, and the
-// caption's deck count, which belongs to the shoe being dealt.
+// caption's deck count, which belongs to the shoe being dealt. Settings
+// changed while a round waits for a decision are taken when it ends, and
+// Start Game, Players and a drill reset the table alike.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -17,9 +20,14 @@
 #include "AppTestMain.h"
 #include "PortableApp.h"
 #include "engine/Engine.h"
+#include "drills/DeckEstimationDrillWindow.h"
 #include "progress/ProgressRecorder.h"
+#include "session/TableSession.h"
+#include "settings/OptionsDialog.h"
+#include "settings/PlayersDialog.h"
 #include "settings/RulesDialog.h"
 #include "stats/HandStatsWindow.h"
+#include "table/InsuranceDialog.h"
 #include "table/MainWindow.h"
 #include "table/ScriptPlayer.h"
 #include "table/TableView.h"
@@ -38,12 +46,20 @@ private slots:
     void windowsShowOnlyRoundsTheTableHasShown();
     void feltPrintsTheHouseRules();
     void captionDecksChangeWithTheNewShoe();
+    void settingsChangedDuringADecisionWaitForTheRoundToEnd();
+    void resetsEndTheWaitingRoundAlike_data();
+    void resetsEndTheWaitingRoundAlike();
 
 private:
     MainWindow* window() const { return app_->mainWindow(); }
     GameState& gs() const { return app_->state(); }
     // One human seat in seat 1 and a fixed shoe; the first bet is asked for.
     void StartHumanGame();
+    // A human game dealt 10 and 6 against a 9 (a King in the hole), on a
+    // one-unit bet, waiting for seat 1's action.
+    void WaitOnSixteen();
+    // Through the Rules dialog: doubling on 10 and 11 only.
+    bool DoubleOnTenAndElevenOnly();
     void Bet(char key);
     // Runs `answer` on the modal dialog that `open` brings up.
     template <typename Dialog> bool WithModal(const std::function<void()>& open, std::function<void(Dialog&)> answer);
@@ -79,6 +95,24 @@ void TableFlowTest::Bet(char key)
     QTest::keyClick(window()->betDialog(), key);
     QTest::keyClick(window()->betDialog(), Qt::Key_Return);
     QVERIFY(!window()->betDialog()->isVisible());
+}
+
+void TableFlowTest::WaitOnSixteen()
+{
+    gs().preparedShoe = {10, 26 + 9, 6, 26 + 13};
+    StartHumanGame();
+    Bet('1');
+    QTRY_VERIFY(window()->ActionReady(Action::Stand));
+    QCOMPARE(app_->engine().phase(), Phase::AwaitAction);
+}
+
+bool TableFlowTest::DoubleOnTenAndElevenOnly()
+{
+    return WithModal<RulesDialog>([this] { window()->action("mnuRules")->trigger(); },
+                                  [](RulesDialog& rules) {
+                                      rules.option(2)->setChecked(true); // "10,11"
+                                      rules.okButton()->click();
+                                  });
 }
 
 template <typename Dialog>
@@ -193,13 +227,16 @@ void TableFlowTest::captionDecksChangeWithTheNewShoe()
                                        rules.decksBox()->setCurrentText("2");
                                        rules.okButton()->click();
                                    }));
-    QCOMPARE(gs().settings.decks, int16_t{2});
+    // The round waits for the bet: the new rule is taken when it ends.
+    QCOMPARE(gs().settings.decks, int16_t{6});
 
     // A round dealt from the old shoe: its cards change the count, not the decks.
     Bet('1');
     QTRY_VERIFY(window()->ActionReady(Action::Stand));
+    QCOMPARE(gs().settings.decks, int16_t{6});
     QTest::keyClick(window(), 's');
     QTRY_VERIFY(window()->betDialog()->isVisible());
+    QCOMPARE(gs().settings.decks, int16_t{2});
     QCOMPARE(gs().shoeSize, 312);
     QTRY_COMPARE(window()->windowTitle(), QString("Kelvane BlackJack   Decks: 6 Count: %1").arg(gs().runningCount));
 
@@ -208,6 +245,109 @@ void TableFlowTest::captionDecksChangeWithTheNewShoe()
     QTRY_VERIFY(window()->betDialog()->isVisible());
     QCOMPARE(gs().shoeSize, 104);
     QTRY_COMPARE(window()->windowTitle(), QString("Kelvane BlackJack   Decks: 2 Count: %1").arg(gs().runningCount));
+}
+
+// The rules, the tutors and the strategy a round is played and judged by
+// stay as they were while it waits for a decision; what the dialogs changed
+// is taken when that round ends, before the next one is dealt. What the
+// table only shows (hand totals) changes at once.
+void TableFlowTest::settingsChangedDuringADecisionWaitForTheRoundToEnd()
+{
+    gs().settings.playingTutor = 0;
+    gs().settings.bettingTutor = 0;
+    gs().settings.recordErrors = 0;
+    WaitOnSixteen();
+    const Settings before = gs().settings;
+    QCOMPARE(before.doubleAny2, int16_t{1});
+    QCOMPARE(before.playingTutor, int16_t{0});
+    QCOMPARE(before.recordErrors, int16_t{0});
+    const bool totalsBefore = gs().trainerOptions.showHandTotals;
+    QVERIFY(window()->ActionReady(Action::Double)); // 16: doubled on any two cards
+
+    QVERIFY(DoubleOnTenAndElevenOnly());
+    QVERIFY(WithModal<OptionsDialog>([this] { window()->action("mnuOptions")->trigger(); },
+                                     [totalsBefore](OptionsDialog& options) {
+                                         options.check(OptionsDialog::PlayingTutor)->setChecked(true);
+                                         options.check(OptionsDialog::HandTotals)->setChecked(!totalsBefore);
+                                         options.okButton()->click();
+                                     }));
+    QVERIFY(gs().settings == before);
+    QVERIFY(app_->session().settingsPending());
+    QCOMPARE(gs().trainerOptions.showHandTotals, !totalsBefore);
+    QVERIFY(window()->ActionReady(Action::Double));
+    // A dialog opened meanwhile starts from the settings still to be taken.
+    QVERIFY(WithModal<RulesDialog>([this] { window()->action("mnuRules")->trigger(); }, [](RulesDialog& rules) {
+        QVERIFY(rules.option(2)->isChecked());
+        rules.okButton()->click();
+    }));
+    QVERIFY(gs().settings == before);
+
+    // Standing on 16 against a 9 is judged as the round began: no tutor, no
+    // error logged.
+    QTest::keyClick(window(), 's');
+    QTRY_VERIFY(window()->betDialog()->isVisible());
+    QVERIFY(gs().errorLog.empty());
+    QVERIFY(!app_->session().settingsPending());
+    QCOMPARE(gs().settings.doubleAny2, int16_t{0});
+    QCOMPARE(gs().settings.double10to11, int16_t{1});
+    QCOMPARE(gs().settings.playingTutor, int16_t{1});
+    QCOMPARE(gs().settings.recordErrors, int16_t{1});
+    QCOMPARE(gs().trainerOptions.showHandTotals, !totalsBefore);
+}
+
+void TableFlowTest::resetsEndTheWaitingRoundAlike_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Start Game") << "mnuStart";
+    QTest::newRow("Players") << "mnuPlayers";
+    QTest::newRow("a drill") << "mnuEstimation";
+}
+
+// Start Game, Players and a drill end a round that waits for a decision
+// along one path: the round is dropped from the history, its hand takes no
+// more actions, nothing of it is asked for again, and settings the round
+// was keeping back are taken before the table starts afresh.
+void TableFlowTest::resetsEndTheWaitingRoundAlike()
+{
+    QFETCH(QString, command);
+    WaitOnSixteen();
+    QCOMPARE(window()->progressRecorder()->pendingRound().bets.size(), std::size_t{1});
+    QVERIFY(DoubleOnTenAndElevenOnly());
+    QVERIFY(app_->session().settingsPending());
+
+    int resets = 0;
+    connect(&app_->session(), &TableSession::reset, this, [&resets] { ++resets; });
+    if (command == "mnuPlayers") {
+        QVERIFY(WithModal<PlayersDialog>([this] { window()->action("mnuPlayers")->trigger(); },
+                                         [](PlayersDialog& players) { players.okButton()->click(); }));
+    } else {
+        window()->action(command)->trigger();
+    }
+    QCOMPARE(resets, 1);
+    QVERIFY(!app_->session().settingsPending());
+    QCOMPARE(gs().settings.double10to11, int16_t{1});
+    QCOMPARE(gs().settings.doubleAny2, int16_t{0});
+    QVERIFY(window()->progressRecorder()->pendingRound().bets.empty());
+    QVERIFY(window()->progressRecorder()->pendingRound().decisions.empty());
+    QVERIFY(!window()->insuranceDialog()->isVisible());
+    QVERIFY(!app_->engine().ActionAllowed(Action::Stand));
+    QVERIFY(!window()->ActionReady(Action::Stand));
+    QVERIFY(!window()->tableView()->screen().actionBar.visible);
+
+    // A drill keeps the table until it closes; the other two play on.
+    if (auto* drill = qobject_cast<DeckEstimationDrillWindow*>(window()->drillWindow())) {
+        QVERIFY(command == "mnuEstimation");
+        QVERIFY(!window()->betDialog()->isVisible());
+        drill->Exit();
+        QTRY_VERIFY(window()->drillWindow() == nullptr);
+        window()->action("mnuStart")->trigger();
+    } else {
+        QVERIFY(command != "mnuEstimation");
+    }
+    QTRY_VERIFY(window()->betDialog()->isVisible());
+    QCOMPARE(window()->betDialog()->seat(), 1);
+    QCOMPARE(app_->engine().phase(), Phase::AwaitBet);
+    QVERIFY(window()->progressRecorder()->pendingRound().bets.empty());
 }
 
 KELVANE_APP_TEST_MAIN(TableFlowTest)

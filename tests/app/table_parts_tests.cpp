@@ -22,6 +22,7 @@
 #include "settings/PlayersDialog.h"
 #include "settings/RulesDialog.h"
 #include "settings/SettingsFile.h"
+#include "settings/TableSettings.h"
 #include "stats/HandStatsWindow.h"
 #include "strategy/StrategyFile.h"
 #include "table/InsuranceDialog.h"
@@ -399,9 +400,10 @@ void TablePartsTest::dialogsWithoutCloseButtonCloseWithTheirDefault()
 
     // The settings dialogs: OK, which keeps the settings as they are shown.
     const Settings before = gs.settings;
-    RulesDialog rules(gs, &table);
-    OptionsDialog options(gs, [] {}, &table);
-    PlayersDialog players(gs, &table);
+    TableSettings edited{gs.settings, gs.strategy, gs.trainerOptions};
+    RulesDialog rules(edited, &table);
+    OptionsDialog options(edited, true, [](bool) {}, &table);
+    PlayersDialog players(edited, &table);
     for (QDialog* dialog : std::initializer_list<QDialog*>{&rules, &options, &players}) {
         dialog->show();
         framesAsAsked(dialog);
@@ -410,7 +412,7 @@ void TablePartsTest::dialogsWithoutCloseButtonCloseWithTheirDefault()
         QVERIFY2(!dialog->isVisible(), dialog->metaObject()->className());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
     }
-    QVERIFY(gs.settings == before);
+    QVERIFY(edited.settings == before);
 
     // The statistics and errors windows: minimised or maximised, back too.
     HandStatsWindow hands(gs, &table);
