@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QRegularExpression>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -357,33 +356,22 @@ void TableWindowTest::computerTableStaysResponsive()
     gs().fixedSeed = true;
     gs().random.Seed(kSeed);
     window()->action("mnuStart")->trigger();
-    qint64 worstKey = 0;
-    qint64 worstCall = 0;
+    // Between the table's steps the window answers a key and a queued call in
+    // the first turn of the event loop, with nothing of the running table to
+    // wait for. (Counted in turns, not milliseconds, so a loaded machine
+    // cannot fail it.)
     int busySamples = 0;
     for (int sample = 0; sample < 25; ++sample) {
         QTest::qWait(110);
         busySamples += window()->scriptPlayer()->idle() ? 0 : 1;
         const int16_t shown = gs().showCount;
-        QElapsedTimer clock;
-        clock.start();
         bool called = false;
-        qint64 callTook = -1;
-        QTimer::singleShot(0, window(), [&] {
-            called = true;
-            callTook = clock.elapsed();
-        });
+        QTimer::singleShot(0, window(), [&called] { called = true; });
         QCoreApplication::postEvent(window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c"));
-        while ((gs().showCount == shown || !called) && clock.elapsed() < 1000) {
-            QCoreApplication::processEvents();
-        }
-        QVERIFY(gs().showCount != shown);
-        worstKey = std::max(worstKey, clock.elapsed());
-        worstCall = std::max(worstCall, callTook);
+        QCoreApplication::processEvents();
+        QVERIFY2(gs().showCount != shown, qPrintable(QString::number(sample)));
+        QVERIFY2(called, qPrintable(QString::number(sample)));
     }
-    qInfo("worst key %lld ms, worst queued call %lld ms, busy in %d of 25 samples", worstKey, worstCall,
-          busySamples);
-    QVERIFY2(worstKey < 100, qPrintable(QString::number(worstKey)));
-    QVERIFY2(worstCall < 100, qPrintable(QString::number(worstCall)));
     // The table was playing all the while, at the pace its delays ask for.
     QVERIFY(busySamples > 20);
     QVERIFY(gs().seats[2].handsPlayed >= 1);
