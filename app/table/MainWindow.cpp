@@ -9,7 +9,6 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>

@@ -21,7 +21,6 @@ class AdvisorPane;
 class HelpWindow;
 class BetDialog;
 class DecisionAnalyst;
-class DrillWindow;
 template <bool kScripted> class BasicEngine;
 using Engine = BasicEngine<true>;
 class InsuranceDialog;
