@@ -30,7 +30,9 @@ inline std::ostream& operator<<(std::ostream& out, const SlotRef& slot)
     return out << int(slot.seat) << '.' << int(slot.hand) << '.' << int(slot.card);
 }
 
-inline std::string TextOf(const Text& text) { return std::to_string(static_cast<int>(text.id)) + "'" + English(text) + "'"; }
+// A message by its English words, not its place in the catalogue, so that new
+// catalogue entries leave the recorded digests alone.
+inline std::string TextOf(const Text& text) { return "'" + English(text) + "'"; }
 
 // One script step as text, every field of it.
 inline std::string StepText(const Step& step)
