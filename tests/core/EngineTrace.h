@@ -116,7 +116,7 @@ inline std::string StateText(const GameState& gs)
         out << '\n';
     }
     out << "dealer " << gs.dealerCardNo << ' ' << gs.holeCardId << ' ' << gs.dealerUpCard << ' ' << gs.dealerTotal
-        << ' ' << gs.dealerSoftAces << ' ' << static_cast<int>(gs.dealerResult) << ':';
+        << ' ' << gs.dealerSoftAces << ' ' << TextOf(Text(gs.dealerResult)) << ':';
     for (int c = 1; c <= gs.dealerCardNo && c <= kMaxDealerCards; ++c) {
         out << ' ' << gs.dealerCards[c];
     }
