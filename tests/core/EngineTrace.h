@@ -121,7 +121,7 @@ inline std::string StateText(const GameState& gs)
         out << ' ' << gs.dealerCards[c];
     }
     out << "\ncursor " << gs.curSeat << ' ' << gs.curHand << ' ' << gs.curCardNo << " result " << gs.resultFactor
-        << ' ' << static_cast<int>(gs.handResult) << ' ' << static_cast<int>(gs.resultSound) << ' '
+        << ' ' << TextOf(Text(gs.handResult)) << ' ' << static_cast<int>(gs.resultSound) << ' '
         << gs.resultSoundDelay << ' ' << gs.handWager << ' ' << gs.handWon << " mode "
         << static_cast<int>(gs.gameMode) << ' ' << gs.betConfirmed << ' ' << gs.bustCount << "\nslots";
     for (int s = 1; s <= kSeats; ++s) {
