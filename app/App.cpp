@@ -15,6 +15,7 @@
 #include "settings/DataFiles.h"
 #include "settings/SettingsFile.h"
 #include "strategy/StrategyFile.h"
+#include "text/CoreText.h"
 #include "table/MainWindow.h"
 #include "table/TableAccessible.h"
 #include "table/SplashWindow.h"
@@ -118,13 +119,13 @@ void App::LoadFiles()
     folder_ = LocateDataFolder(executableFolder_);
     QStringList problems;
     for (const FileError& problem : folder_.problems) {
-        problems << QString::fromStdString(problem.Text());
+        problems << Translated(problem.Described());
     }
     files_ = std::make_unique<DataFiles>(folder_.path);
     if (!folder_.path.empty()) {
         GameState& gs = state();
-        for (const std::string& message : files_->Load(gs.settings, gs.strategy, gs.trainerOptions)) {
-            problems << QString::fromStdString(message);
+        for (const Text& message : files_->Load(gs.settings, gs.strategy, gs.trainerOptions)) {
+            problems << Translated(message);
         }
     } else {
         problems << tr("No data folder could be found or made: the program goes on with its built-in settings "
@@ -139,17 +140,17 @@ void App::LoadFiles()
 std::optional<std::string> App::SaveFiles()
 {
     if (!files_) {
-        return std::string("There is no data folder to write to; nothing was saved.");
+        return Translated(Message::SaveNoDataFolder).toStdString();
     }
     // The settings last edited, even those a round still waits to take.
     const TableSettings latest = session_->settingsToEdit();
     const DataFiles::SaveResult saved = files_->Save(latest.settings, latest.strategy, latest.trainerOptions);
     std::string text;
-    for (const std::string& note : saved.notes) {
-        text += (text.empty() ? "" : "\n") + note;
+    for (const Text& note : saved.notes) {
+        text += (text.empty() ? "" : "\n") + Translated(note).toStdString();
     }
     if (saved.error) {
-        return *saved.error + (text.empty() ? "" : "\n\n" + text);
+        return Translated(*saved.error).toStdString() + (text.empty() ? "" : "\n\n" + text);
     }
     if (!text.empty()) {
         QMessageBox::information(main_.get(), QStringLiteral("Kelvane BlackJack"), QString::fromStdString(text));

@@ -90,7 +90,7 @@ CountingDrillWindow::CountingDrillWindow(Engine& engine, MainWindow& table)
 
     if (!table.dataFolder().empty()) {
         if (auto error = LoadDrillRecords(table.dataFolder(), records_)) {
-            recordsError_ = QString::fromStdString(error->Text());
+            recordsError_ = Translated(error->Described());
             // The whole message, once, besides the short line in the window.
             QTimer::singleShot(0, this, [this] {
                 // %1 what is wrong with the file, %2 the file's name.
@@ -520,13 +520,13 @@ void CountingDrillWindow::SaveRecords()
     }
     const WriteOutcome saved = SaveDrillRecords(table_.dataFolder(), records_);
     if (saved.error) {
-        recordsError_ = QString::fromStdString(saved.error->Text());
+        recordsError_ = Translated(saved.error->Described());
     } else {
         recordsError_.clear();
     }
     QStringList notes;
-    for (const std::string& note : saved.Notes()) {
-        notes << QString::fromStdString(note);
+    for (const Text& note : saved.Notes()) {
+        notes << Translated(note);
     }
     if (!notes.isEmpty()) {
         ShowRecordsNotice(notes.join(QLatin1Char('\n')));

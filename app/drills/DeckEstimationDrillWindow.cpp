@@ -176,7 +176,7 @@ void DeckEstimationDrillWindow::Answer()
     const QString actual = FromStd(DecksText(verdict->expectedHalfDecks));
     verdict_->setStyleSheet(verdict->right ? QStringLiteral("color: #006400") : QStringLiteral("color: #b00000"));
     verdict_->setText(verdict->right ? tr("Right: %1 left.").arg(actual)
-                                     : tr("Wrong: %1 left, not %2.").arg(actual, FromStd(HalfDecksText(given))));
+                                     : tr("Wrong: %1 left, not %2.").arg(actual, Translated(Text::DecimalNumber(HalfDecksText(given)))));
     time_->setText(tr("Time: %1 (%2 cards in the tray)")
                        .arg(FromStd(SecondsText(verdict->ms)))
                        .arg(drill_.cardsInTray()));

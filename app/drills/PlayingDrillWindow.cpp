@@ -230,7 +230,7 @@ void PlayingDrillWindow::LoadDeck()
     if (table_.dataFolder().empty()) {
         hands = DefaultDrillDeck();
     } else if (auto error = LoadDrillDeck(table_.dataFolder(), hands)) {
-        deckError_ = QString::fromStdString(error->Text());
+        deckError_ = Translated(error->Described());
         ShowDeckError();
         return;
     }

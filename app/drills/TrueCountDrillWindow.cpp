@@ -155,7 +155,7 @@ QString TrueCountDrillWindow::scoreText() const { return score_->text(); }
 void TrueCountDrillWindow::ShowQuestion()
 {
     count_->setText(FromStd(SignedCountText(drill_.runningCount())));
-    decks_->setText(FromStd(HalfDecksText(drill_.halfDecksLeft())));
+    decks_->setText(Translated(Text::DecimalNumber(HalfDecksText(drill_.halfDecksLeft()))));
     question_->setText(
         tr("Question %1 of %2: the true count?").arg(drill_.questionNumber()).arg(drill_.questions()));
     verdict_->clear();
@@ -191,8 +191,8 @@ void TrueCountDrillWindow::Answer()
     verdict_->setStyleSheet(verdict->right ? QStringLiteral("color: #006400") : QStringLiteral("color: #b00000"));
     verdict_->setText(verdict->right ? tr("Right: %1.").arg(expected)
                                      : tr("Wrong: %1, not %2.").arg(expected, FromStd(SignedCountText(given))));
-    working_->setText(FromStd(TrueCountWorking(drill_.runningCount(), drill_.halfDecksLeft(),
-                                               RoundingKey(drill_.rounding()), verdict->expected)));
+    working_->setText(Translated(
+        TrueCountWorking(drill_.runningCount(), drill_.halfDecksLeft(), drill_.rounding(), verdict->expected)));
     time_->setText(tr("Time: %1").arg(FromStd(SecondsText(verdict->ms))));
     if (drill_.state() == QuestionDrillState::Finished) {
         question_->setText(tr("Session over: %1 of %2 right.").arg(drill_.score().right).arg(drill_.questions()));
@@ -220,7 +220,7 @@ bool TrueCountDrillWindow::SetQuestion(int runningCount, int halfDecksLeft)
         return false;
     }
     count_->setText(FromStd(SignedCountText(drill_.runningCount())));
-    decks_->setText(FromStd(HalfDecksText(drill_.halfDecksLeft())));
+    decks_->setText(Translated(Text::DecimalNumber(HalfDecksText(drill_.halfDecksLeft()))));
     clock_.start();
     return true;
 }

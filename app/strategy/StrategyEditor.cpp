@@ -467,14 +467,14 @@ void StrategyEditor::ShowFileName()
     setWindowTitle(tr("Strategy File: %1").arg(QString::fromStdString(edit_.settings.strategyFileName)));
 }
 
-void StrategyEditor::ShowNotes(const std::vector<std::string>& notes)
+void StrategyEditor::ShowNotes(const std::vector<Text>& notes)
 {
     if (notes.empty()) {
         return;
     }
     QStringList lines;
-    for (const std::string& note : notes) {
-        lines << QString::fromStdString(note);
+    for (const Text& note : notes) {
+        lines << Translated(note);
     }
     QMessageBox::information(this, QStringLiteral("Kelvane BlackJack ") + tabs_->tabText(tabs_->currentIndex()),
                              lines.join(QLatin1Char('\n')));
@@ -626,7 +626,7 @@ void StrategyEditor::Load()
     StrategyImport import;
     if (const auto error = ReadStrategyImport(chosen.toStdString(), dataFolder_, import)) {
         Warn(tr("The strategy file could not be loaded; the tables are as they were.\n\n%1")
-                 .arg(QString::fromStdString(error->Text())));
+                 .arg(Translated(error->Described())));
         return;
     }
     const QString name = QString::fromStdString(import.fileName);
@@ -644,7 +644,7 @@ void StrategyEditor::Load()
     const WriteOutcome copied = CompleteStrategyImport(import, dataFolder_);
     if (copied.error) {
         Warn(tr("The strategy file could not be copied into the data folder; the tables are as they were.\n\n%1")
-                 .arg(QString::fromStdString(copied.error->Text())));
+                 .arg(Translated(copied.error->Described())));
         return;
     }
     ShowNotes(copied.Notes());
@@ -683,9 +683,9 @@ bool StrategyEditor::SaveLadder(const std::array<int, 10>& counts, const std::ar
     }
     const DataFilesSave saved = SaveDataFiles(dataFolder_, edit_.settings, edit_.strategy, edit_.trainerOptions);
     if (saved.error) {
-        QString text = tr("The settings and strategy could not be saved.\n\n%1").arg(QString::fromStdString(*saved.error));
-        for (const std::string& note : saved.notes) {
-            text += QStringLiteral("\n\n") + QString::fromStdString(note);
+        QString text = tr("The settings and strategy could not be saved.\n\n%1").arg(Translated(*saved.error));
+        for (const Text& note : saved.notes) {
+            text += QStringLiteral("\n\n") + Translated(note);
         }
         Warn(text);
         edit_.strategy = before;
@@ -729,9 +729,9 @@ void StrategyEditor::Save()
     const DataFilesSave saved = SaveDataFiles(dataFolder_, settings, edit_.strategy, edit_.trainerOptions,
                                               writeDeviations ? &deviations_ : nullptr);
     if (saved.error) {
-        QString text = tr("The settings and strategy could not be saved.\n\n%1").arg(QString::fromStdString(*saved.error));
-        for (const std::string& note : saved.notes) {
-            text += QStringLiteral("\n\n") + QString::fromStdString(note);
+        QString text = tr("The settings and strategy could not be saved.\n\n%1").arg(Translated(*saved.error));
+        for (const Text& note : saved.notes) {
+            text += QStringLiteral("\n\n") + Translated(note);
         }
         Warn(text);
         return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "state/Deviations.h"
+#include "text/Messages.h"
 
 class QComboBox;
 class QLabel;
@@ -145,7 +146,7 @@ class StrategyEditor : public QDialog {
     void OnDecksPicked(int index);
     void Warn(const QString& text);
     // Says which unreadable files a save kept aside before replacing them.
-    void ShowNotes(const std::vector<std::string>& notes);
+    void ShowNotes(const std::vector<Text>& notes);
     QString Choose(bool save);
 
     TableSettings& edit_;

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "table/TableView.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -33,10 +34,10 @@ public:
         const TableRegion region = Region();
         switch (t) {
         case QAccessible::Name:
-            return QString::fromStdString(region.name);
+            return Translated(region.name);
         case QAccessible::Description:
         case QAccessible::Value:
-            return QString::fromStdString(region.description);
+            return TranslatedSentences(region.description);
         default:
             return {};
         }
@@ -179,7 +180,7 @@ void AnnounceTableChanges(TableView* view, const std::vector<TableRegion>& befor
             QAccessibleInterface* region = table->child(static_cast<int>(i));
             QAccessibleEvent changed(region, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&changed);
-            QAccessibleValueChangeEvent value(region, QString::fromStdString(after[i].description));
+            QAccessibleValueChangeEvent value(region, TranslatedSentences(after[i].description));
             QAccessible::updateAccessibility(&value);
         }
     }

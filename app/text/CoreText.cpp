@@ -1,6 +1,9 @@
 #include "text/CoreText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+
+#include "table/TableDescription.h"
 
 namespace kelvane {
 
@@ -8,6 +11,9 @@ QString Translated(const Text& text)
 {
     if (text.id == Message::Verbatim) {
         return QString::fromStdString(text.value());
+    }
+    if (text.id == Message::Decimal) {
+        return QString::fromStdString(text.value()).replace(QLatin1Char('.'), QLocale().decimalPoint());
     }
     const char* source = MessageSource(text.id);
     const bool counted = IsCounted(text.id);
@@ -38,6 +44,16 @@ QString Translated(const Text& text)
         filled += c;
     }
     return filled;
+}
+
+QString TranslatedSentences(const std::vector<Text>& sentences)
+{
+    std::vector<std::string> translated;
+    translated.reserve(sentences.size());
+    for (const Text& sentence : sentences) {
+        translated.push_back(Translated(sentence).toStdString());
+    }
+    return QString::fromStdString(JoinedSentences(translated));
 }
 
 } // namespace kelvane

@@ -10,4 +10,8 @@ namespace kelvane {
 // (context "Core"), its places filled; English where no translation has it.
 QString Translated(const Text& text);
 
+// Sentences of the game library translated and read as one text
+// (JoinedSentences).
+QString TranslatedSentences(const std::vector<Text>& sentences);
+
 } // namespace kelvane

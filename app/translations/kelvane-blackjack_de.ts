@@ -438,6 +438,458 @@
         <source>a number from -32768 to 32767 (a fraction is rounded)</source>
         <translation>eine Zahl von -32768 bis 32767 (ein Bruch wird gerundet)</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1)</source>
+        <translation>kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be opened (it is a folder)</source>
+        <translation>kann nicht geöffnet werden (es ist ein Ordner)</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a device, a pipe or a socket); it is not read</source>
+        <translation>ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket); sie wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>is larger than 1 MB; it is not read</source>
+        <translation>ist größer als 1 MB; sie wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>expected %1, found the end of the file</source>
+        <translation>erwartet: %1, gefunden: das Ende der Datei</translation>
+    </message>
+    <message>
+        <source>the quoted text %1 has no closing quote</source>
+        <translation>dem Text in Anführungszeichen %1 fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>unexpected text %1 after the quoted text %2</source>
+        <translation>unerwarteter Text %1 nach dem Text in Anführungszeichen %2</translation>
+    </message>
+    <message>
+        <source>the value %1 holds a quote but does not begin with one</source>
+        <translation>der Wert %1 enthält ein Anführungszeichen, beginnt aber nicht mit einem</translation>
+    </message>
+    <message>
+        <source>expected a whole number, found %1</source>
+        <translation>erwartet: eine ganze Zahl, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found %3</source>
+        <translation>erwartet: eine ganze Zahl von %1 bis %2, gefunden: %3</translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation>erwartet: eine Zahl, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>expected a number not below %1, found %2</source>
+        <translation>erwartet: eine Zahl nicht unter %1, gefunden: %2</translation>
+    </message>
+    <message>
+        <source>expected a number not above %1, found %2</source>
+        <translation>erwartet: eine Zahl nicht über %1, gefunden: %2</translation>
+    </message>
+    <message>
+        <source>expected a number from %1 to %2, found %3</source>
+        <translation>erwartet: eine Zahl von %1 bis %2, gefunden: %3</translation>
+    </message>
+    <message>
+        <source>expected the line to end before the next header</source>
+        <translation>erwartet: das Zeilenende vor der nächsten Überschrift</translation>
+    </message>
+    <message>
+        <source>expected a header line, found the end of the file</source>
+        <translation>erwartet: eine Überschriftszeile, gefunden: das Ende der Datei</translation>
+    </message>
+    <message>
+        <source>unexpected text %1 after the last value</source>
+        <translation>unerwarteter Text %1 nach dem letzten Wert</translation>
+    </message>
+    <message>
+        <source>the quoted text %1</source>
+        <translation>der Text in Anführungszeichen %1</translation>
+    </message>
+    <message>
+        <source>an empty value</source>
+        <translation>ein leerer Wert</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>ein Wert</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation>der Titel</translation>
+    </message>
+    <message>
+        <source>a hand&apos;s message</source>
+        <translation>die Meldung einer Hand</translation>
+    </message>
+    <message>
+        <source>a hand&apos;s answer</source>
+        <translation>die Antwort einer Hand</translation>
+    </message>
+    <message>
+        <source>the penetration</source>
+        <translation>die Penetration</translation>
+    </message>
+    <message>
+        <source>the strategy file name</source>
+        <translation>der Name der Strategiedatei</translation>
+    </message>
+    <message>
+        <source>the first header</source>
+        <translation>die erste Überschrift</translation>
+    </message>
+    <message>
+        <source>a play-table cell</source>
+        <translation>ein Feld der Spieltabelle</translation>
+    </message>
+    <message>
+        <source>expected one of the three doubling rules to be 1 and the others 0, found %1</source>
+        <translation>erwartet: eine der drei Verdopplungsregeln 1 und die anderen 0, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>expected one of the two splitting rules to be 1 and the others 0, found %1</source>
+        <translation>erwartet: eine der zwei Teilungsregeln 1 und die andere 0, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>expected a penetration from &quot;50%&quot; to &quot;95%&quot; (a whole number and &quot;%&quot;), found %1</source>
+        <translation>erwartet: eine Penetration von &quot;50%&quot; bis &quot;95%&quot; (eine ganze Zahl und &quot;%&quot;), gefunden: %1</translation>
+    </message>
+    <message>
+        <source>the strategy file name %1 is not a plain file name</source>
+        <translation>der Name der Strategiedatei %1 ist kein einfacher Dateiname</translation>
+    </message>
+    <message>
+        <source>is not a plain file name</source>
+        <translation>ist kein einfacher Dateiname</translation>
+    </message>
+    <message>
+        <source>is not a plain file name; nothing written</source>
+        <translation>ist kein einfacher Dateiname; nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>expected a play-table cell &quot;H&quot;, &quot;S&quot;, &quot;D&quot; or &quot;P&quot;, found %1</source>
+        <translation>erwartet: ein Feld der Spieltabelle &quot;H&quot;, &quot;S&quot;, &quot;D&quot; oder &quot;P&quot;, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>hand %1: %2</source>
+        <translation>Hand %1: %2</translation>
+    </message>
+    <message>
+        <source>hand %1: the answer must be &quot;H&quot;, &quot;S&quot;, &quot;D&quot; or &quot;P&quot;, found %2</source>
+        <translation>Hand %1: die Antwort muss &quot;H&quot;, &quot;S&quot;, &quot;D&quot; oder &quot;P&quot; sein, gefunden: %2</translation>
+    </message>
+    <message>
+        <source>more counts right than asked</source>
+        <translation>mehr richtige Zählungen als gefragte</translation>
+    </message>
+    <message>
+        <source>expected a line &quot;key=value&quot;, found %1</source>
+        <translation>erwartet: eine Zeile &quot;Schlüssel=Wert&quot;, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>%1 takes 0 or 1, found %2</source>
+        <translation>%1 nimmt 0 oder 1, gefunden: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, found %3</source>
+        <translation>%1 nimmt %2, gefunden: %3</translation>
+    </message>
+    <message>
+        <source>full or half</source>
+        <translation>full oder half</translation>
+    </message>
+    <message>
+        <source>floor, truncate or nearest</source>
+        <translation>floor, truncate oder nearest</translation>
+    </message>
+    <message>
+        <source>%1. The built-in settings are used, with the strategy file %2.</source>
+        <translation>%1. Die eingebauten Einstellungen werden verwendet, mit der Strategiedatei %2.</translation>
+    </message>
+    <message>
+        <source>%1. The built-in settings are used.</source>
+        <translation>%1. Die eingebauten Einstellungen werden verwendet.</translation>
+    </message>
+    <message>
+        <source>%1. The settings in %2 are used, with the built-in strategy.</source>
+        <translation>%1. Die Einstellungen in %2 werden verwendet, mit der eingebauten Strategie.</translation>
+    </message>
+    <message>
+        <source>%1. The built-in strategy is used.</source>
+        <translation>%1. Die eingebaute Strategie wird verwendet.</translation>
+    </message>
+    <message>
+        <source>%1. The trainer&apos;s built-in options are used.</source>
+        <translation>%1. Die eingebauten Optionen des Trainers werden verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 It is left as it is; before a save replaces it, a copy is kept as %2.broken.</source>
+        <translation>%1 Sie bleibt, wie sie ist; bevor ein Speichern sie ersetzt, wird eine Kopie als %2.broken aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>is not a regular file (or a link to one); %1</source>
+        <translation>ist keine gewöhnliche Datei (und kein Verweis auf eine); %1</translation>
+    </message>
+    <message>
+        <source>would be written twice; %1</source>
+        <translation>würde zweimal geschrieben; %1</translation>
+    </message>
+    <message>
+        <source>cannot be written (%1: %2); %3</source>
+        <translation>kann nicht geschrieben werden (%1: %2); %3</translation>
+    </message>
+    <message>
+        <source>could not be read, and no copy of it could be kept (%1); %2</source>
+        <translation>konnte nicht gelesen werden, und keine Kopie davon konnte aufbewahrt werden (%1); %2</translation>
+    </message>
+    <message>
+        <source>the old file is kept</source>
+        <translation>die alte Datei bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>no file was replaced</source>
+        <translation>keine Datei wurde ersetzt</translation>
+    </message>
+    <message>
+        <source>cannot be replaced (%1). %2; %3, and the new contents are in %4</source>
+        <translation>kann nicht ersetzt werden (%1). %2; %3, und der neue Inhalt steht in %4</translation>
+    </message>
+    <message>
+        <source>cannot be replaced (%1). %2, and the new contents are in %3</source>
+        <translation>kann nicht ersetzt werden (%1). %2, und der neue Inhalt steht in %3</translation>
+    </message>
+    <message>
+        <source>%1 holds the new contents</source>
+        <translation>%1 hat den neuen Inhalt</translation>
+    </message>
+    <message>
+        <source>%1 hold the new contents</source>
+        <translation>%1 haben den neuen Inhalt</translation>
+    </message>
+    <message>
+        <source>%1 still holds the old contents</source>
+        <translation>%1 hat noch den alten Inhalt</translation>
+    </message>
+    <message>
+        <source>%1 still hold the old contents</source>
+        <translation>%1 haben noch den alten Inhalt</translation>
+    </message>
+    <message>
+        <source>%1 could not be read; it was kept as %2 before it was replaced.</source>
+        <translation>%1 konnte nicht gelesen werden; sie wurde als %2 aufbewahrt, bevor sie ersetzt wurde.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 und %3</translation>
+    </message>
+    <message>
+        <source>too many copies are kept already</source>
+        <translation>es werden schon zu viele Kopien aufbewahrt</translation>
+    </message>
+    <message>
+        <source>removing an old %1</source>
+        <translation>beim Entfernen einer alten %1</translation>
+    </message>
+    <message>
+        <source>creating %1</source>
+        <translation>beim Anlegen von %1</translation>
+    </message>
+    <message>
+        <source>setting its permissions</source>
+        <translation>beim Setzen der Zugriffsrechte</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>beim Schreiben</translation>
+    </message>
+    <message>
+        <source>flushing</source>
+        <translation>beim Leeren des Puffers</translation>
+    </message>
+    <message>
+        <source>closing</source>
+        <translation>beim Schließen</translation>
+    </message>
+    <message>
+        <source>There is no data folder to write to; nothing was saved.</source>
+        <translation>Es gibt keinen Datenordner zum Schreiben; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is read-only; nothing was saved.</source>
+        <translation>Der Datenordner %1 ist schreibgeschützt; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>The strategy file name %1 is not a plain file name; nothing was saved.</source>
+        <translation>Der Name der Strategiedatei %1 ist kein einfacher Dateiname; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>the data folder cannot be created</source>
+        <translation>der Datenordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the data folder cannot be created (%1)</source>
+        <translation>der Datenordner kann nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>no data folder: neither XDG_DATA_HOME nor HOME names a folder</source>
+        <translation>kein Datenordner: weder XDG_DATA_HOME noch HOME nennt einen Ordner</translation>
+    </message>
+    <message>
+        <source>this name cannot be used for a strategy file</source>
+        <translation>dieser Name kann nicht für eine Strategiedatei verwendet werden</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Geber</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Count and messages</source>
+        <translation>Zählung und Meldungen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>a face-down card</source>
+        <translation>eine verdeckte Karte</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, total %2</source>
+        <translation>%1, zusammen %2</translation>
+    </message>
+    <message>
+        <source>No cards</source>
+        <translation>Keine Karten</translation>
+    </message>
+    <message>
+        <source>%1; bet %2</source>
+        <translation>%1; Einsatz %2</translation>
+    </message>
+    <message>
+        <source>Hand %1: %2</source>
+        <translation>Hand %1: %2</translation>
+    </message>
+    <message>
+        <source>Also on the table: %1</source>
+        <translation>Außerdem auf dem Tisch: %1</translation>
+    </message>
+    <message>
+        <source>Paid %1</source>
+        <translation>Ausgezahlt %1</translation>
+    </message>
+    <message>
+        <source>Bankroll %1</source>
+        <translation>Kapital %1</translation>
+    </message>
+    <message>
+        <source>Running count %1</source>
+        <translation>Laufende Zählung %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 / %2 = %3, %4: %5</source>
+        <translation>%1 / %2 = %3, %4: %5</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>abgerundet</translation>
+    </message>
+    <message>
+        <source>truncate</source>
+        <translation>abgeschnitten</translation>
+    </message>
+    <message>
+        <source>nearest</source>
+        <translation>gerundet</translation>
+    </message>
+    <message>
+        <source>none, late or early</source>
+        <translation>none, late oder early</translation>
+    </message>
+    <message>
+        <source>3:2 or 6:5</source>
+        <translation>3:2 oder 6:5</translation>
+    </message>
+    <message>
+        <source>expected the line to end, found more values</source>
+        <translation>erwartet: das Zeilenende, gefunden: weitere Werte</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

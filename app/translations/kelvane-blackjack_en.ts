@@ -438,6 +438,446 @@
         <source>a number from -32768 to 32767 (a fraction is rounded)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dealer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count and messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a face-down card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, total %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; bet %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also on the table: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bankroll %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running count %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2 = %3, %4: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>truncate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nearest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be opened (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be opened (it is a folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a regular file (a device, a pipe or a socket); it is not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than 1 MB; it is not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected %1, found the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the quoted text %1 has no closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected text %1 after the quoted text %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value %1 holds a quote but does not begin with one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a whole number, found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a whole number from %1 to %2, found %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a number, found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a number not below %1, found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a number not above %1, found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a number from %1 to %2, found %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected the line to end before the next header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a header line, found the end of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected text %1 after the last value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the quoted text %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hand&apos;s message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hand&apos;s answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the penetration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the strategy file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a play-table cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected one of the three doubling rules to be 1 and the others 0, found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected one of the two splitting rules to be 1 and the others 0, found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a penetration from &quot;50%&quot; to &quot;95%&quot; (a whole number and &quot;%&quot;), found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the strategy file name %1 is not a plain file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a plain file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a plain file name; nothing written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a play-table cell &quot;H&quot;, &quot;S&quot;, &quot;D&quot; or &quot;P&quot;, found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hand %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hand %1: the answer must be &quot;H&quot;, &quot;S&quot;, &quot;D&quot; or &quot;P&quot;, found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more counts right than asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a line &quot;key=value&quot;, found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes 0 or 1, found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes %2, found %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full or half</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>floor, truncate or nearest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The built-in settings are used, with the strategy file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The built-in settings are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The settings in %2 are used, with the built-in strategy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The built-in strategy is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The trainer&apos;s built-in options are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 It is left as it is; before a save replaces it, a copy is kept as %2.broken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a regular file (or a link to one); %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would be written twice; %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be written (%1: %2); %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be read, and no copy of it could be kept (%1); %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the old file is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file was replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be replaced (%1). %2; %3, and the new contents are in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be replaced (%1). %2, and the new contents are in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds the new contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hold the new contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 still holds the old contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 still hold the old contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read; it was kept as %2 before it was replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many copies are kept already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removing an old %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>creating %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setting its permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flushing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>closing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no data folder to write to; nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder %1 is read-only; nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The strategy file name %1 is not a plain file name; nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data folder cannot be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data folder cannot be created (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data folder: neither XDG_DATA_HOME nor HOME names a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this name cannot be used for a strategy file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -36,14 +36,14 @@ std::optional<FileError> ParseDrillDeck(std::string_view text, std::string_view 
 {
     LineRecordReader reader(text, std::string(fileName));
     std::string readTitle;
-    reader.ReadString(readTitle, "the title");
+    reader.ReadString(readTitle, Message::ValueTitle);
     std::vector<DrillHand> read(kDrillHands);
     for (int record = 1; record <= kDrillHands; ++record) {
         DrillHand& hand = read[static_cast<std::size_t>(record - 1)];
         std::string message;
-        reader.ReadString(message, "a hand's message");
+        reader.ReadString(message, Message::ValueHandMessage);
         hand.message = std::move(message);
-        reader.ReadString(hand.answer, "a hand's answer");
+        reader.ReadString(hand.answer, Message::ValueHandAnswer);
         const int answerLine = reader.Line();
         reader.ReadInt16(hand.playerCard1, kFirstCardId, kLastCardId);
         reader.ReadInt16(hand.playerCard2, kFirstCardId, kLastCardId);
@@ -52,12 +52,11 @@ std::optional<FileError> ParseDrillDeck(std::string_view text, std::string_view 
         // ever be right.
         if (!reader.Failed() && !IsDrillAnswer(hand.answer)) {
             return FileError{std::string(fileName), answerLine,
-                             "hand " + std::to_string(record) +
-                                 ": the answer must be \"H\", \"S\", \"D\" or \"P\", found " + Quoted(hand.answer)};
+                             {Message::DrillDeckAnswer, {std::to_string(record), Quoted(hand.answer)}}};
         }
         if (reader.Failed()) {
             FileError error = *reader.Error();
-            error.message = "hand " + std::to_string(record) + ": " + error.message;
+            error.message = {Message::DrillDeckHand, {std::to_string(record), error.message}};
             return error;
         }
     }

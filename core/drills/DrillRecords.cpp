@@ -66,7 +66,7 @@ std::optional<FileError> ParseDrillRecords(std::string_view text, DrillRecords& 
 {
     LineRecordReader reader(text, std::string(kDrillRecordsFileName));
     std::string title;
-    reader.ReadString(title, "the title");
+    reader.ReadString(title, Message::ValueTitle);
     DrillRecords read;
     ReadWhole(reader, read.countsAsked, 1);
     ReadWhole(reader, read.countsRight, 1);
@@ -78,7 +78,7 @@ std::optional<FileError> ParseDrillRecords(std::string_view text, DrillRecords& 
         return reader.Error();
     }
     if (read.countsRight > read.countsAsked) {
-        return FileError{std::string(kDrillRecordsFileName), 2, "more counts right than asked"};
+        return FileError{std::string(kDrillRecordsFileName), 2, Message::DrillRecordsMoreRight};
     }
     records = read;
     return std::nullopt;

@@ -7,10 +7,10 @@
 
 namespace kelvane {
 
-std::string SecondsText(int64_t ms)
+Text SecondsText(int64_t ms)
 {
     const int64_t tenths = (ms < 0 ? 0 : ms) / 100;
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+    return {Message::Seconds, {Text::DecimalNumber(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10))}};
 }
 
 Text ScoreText(const QuestionScore& score)
@@ -24,10 +24,10 @@ Text ScoreText(const QuestionScore& score)
 
 Text DecksText(int halfDecks)
 {
-    return Text(halfDecks == 2 ? Message::DeckCountOne : Message::DeckCount, {HalfDecksText(halfDecks)});
+    return Text(halfDecks == 2 ? Message::DeckCountOne : Message::DeckCount, {Text::DecimalNumber(HalfDecksText(halfDecks))});
 }
 
-std::string TrueCountWorking(int runningCount, int halfDecksLeft, const char* roundingName, int trueCount)
+Text TrueCountWorking(int runningCount, int halfDecksLeft, TrueCountRounding rounding, int trueCount)
 {
     // The quotient 2 * count / halfDecks to two places, rounded half away
     // from zero, without trailing zeros.
@@ -44,8 +44,15 @@ std::string TrueCountWorking(int runningCount, int halfDecksLeft, const char* ro
             quotient.pop_back();
         }
     }
-    return std::to_string(runningCount) + " / " + HalfDecksText(halfDecksLeft) + " = " + quotient + ", " +
-           roundingName + ": " + std::to_string(trueCount);
+    Message roundingWord = Message::RoundingNearest;
+    if (rounding == TrueCountRounding::Floor) {
+        roundingWord = Message::RoundingFloor;
+    } else if (rounding == TrueCountRounding::Truncate) {
+        roundingWord = Message::RoundingTruncate;
+    }
+    return {Message::TrueCountWorking,
+            {std::to_string(runningCount), Text::DecimalNumber(HalfDecksText(halfDecksLeft)),
+             Text::DecimalNumber(quotient), roundingWord, std::to_string(trueCount)}};
 }
 
 } // namespace kelvane

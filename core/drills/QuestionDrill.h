@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/TrueCount.h"
 #include "text/Messages.h"
 
 namespace kelvane {
@@ -79,13 +80,13 @@ private:
 };
 
 // "2.3 s": a time in seconds to the tenth, rounded down.
-std::string SecondsText(int64_t ms);
+Text SecondsText(int64_t ms);
 // "Score: 3 of 4 right (75%), 2.1 s an answer"; "Score: none yet" before the first.
 Text ScoreText(const QuestionScore& score);
 // "1 deck", "0.5 decks", "4.5 decks".
 Text DecksText(int halfDecks);
 // How a true count comes out: "-7 / 2 = -3.5, floor: -4"; the quotient to two
 // places where it does not end sooner ("5 / 1.5 = 3.33, nearest: 3").
-std::string TrueCountWorking(int runningCount, int halfDecksLeft, const char* roundingName, int trueCount);
+Text TrueCountWorking(int runningCount, int halfDecksLeft, TrueCountRounding rounding, int trueCount);
 
 } // namespace kelvane

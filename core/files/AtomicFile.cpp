@@ -44,16 +44,22 @@ std::string Name(const std::filesystem::path& path)
     return path.filename().string();
 }
 
-std::string Joined(const std::vector<std::string>& names)
+// The names in a sentence: "bj.rul", "bj.rul and basic.stg", "bj.rul,
+// basic.stg and trainer.ini" (a save writes at most three files; more are
+// listed with commas).
+Text Joined(const std::vector<std::string>& names)
 {
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == names.size() ? " and " : ", ";
-        }
-        text += names[i];
+    if (names.size() == 2) {
+        return {Message::ListOfTwo, {names[0], names[1]}};
     }
-    return text;
+    if (names.size() >= 3) {
+        std::string first = names[0];
+        for (std::size_t i = 1; i + 2 < names.size(); ++i) {
+            first += ", " + names[i];
+        }
+        return {Message::ListOfThree, {first, names[names.size() - 2], names.back()}};
+    }
+    return names.empty() ? Text() : Text(names[0]);
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -73,7 +79,7 @@ bool WriteAll(int fd, std::string_view bytes)
 
 // Writes and flushes the temporary file of target. Returns the failed step
 // and leaves errno set, or nothing.
-std::optional<std::string> WriteTemporary(const std::filesystem::path& target,
+std::optional<Text> WriteTemporary(const std::filesystem::path& target,
                                           const std::filesystem::path& temporary, std::string_view bytes)
 {
     // A file replaced keeps its permissions, but can always be read and
@@ -88,24 +94,24 @@ std::optional<std::string> WriteTemporary(const std::filesystem::path& target,
     // a link planted there) is removed, never opened: the temporary file is
     // always one this save creates.
     if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
-        return "removing an old " + Name(temporary);
+        return Text(Message::StepRemovingOld, {Name(temporary)});
     }
     FileDescriptor fd(
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kept.value_or(0666)));
     if (fd.Get() < 0) {
-        return "creating " + Name(temporary);
+        return Text(Message::StepCreating, {Name(temporary)});
     }
     if (kept && ::fchmod(fd.Get(), *kept) != 0) {
-        return std::string("setting its permissions");
+        return Text(Message::StepPermissions);
     }
     if (!WriteAll(fd.Get(), bytes)) {
-        return std::string("writing");
+        return Text(Message::StepWriting);
     }
     if (::fsync(fd.Get()) != 0) {
-        return std::string("flushing");
+        return Text(Message::StepFlushing);
     }
     if (!fd.Close()) {
-        return std::string("closing");
+        return Text(Message::StepClosing);
     }
     return std::nullopt;
 }
@@ -143,11 +149,11 @@ std::optional<std::filesystem::path> FreeCopyName(const std::filesystem::path& p
 // Keeps the file at target as a copy beside it: a second name for the same
 // file where the file system allows, else a copy of its bytes (of the link,
 // for a link that leads nowhere).
-std::optional<std::string> KeepCopy(const std::filesystem::path& target, std::filesystem::path& copy)
+std::optional<Text> KeepCopy(const std::filesystem::path& target, std::filesystem::path& copy)
 {
     auto name = FreeCopyName(target);
     if (!name) {
-        return std::string("too many copies are kept already");
+        return Text(Message::TooManyCopies);
     }
     // linkat without AT_SYMLINK_FOLLOW names the link itself, not its target.
     if (::linkat(AT_FDCWD, target.c_str(), AT_FDCWD, name->c_str(), 0) != 0) {
@@ -155,10 +161,10 @@ std::optional<std::string> KeepCopy(const std::filesystem::path& target, std::fi
         if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec))) {
             std::filesystem::copy_symlink(target, *name, ec);
             if (ec) {
-                return ec.message();
+                return Text(ec.message());
             }
         } else if (!std::filesystem::copy_file(target, *name, ec)) {
-            return ec.message();
+            return Text(ec.message());
         }
     }
     copy = *name;
@@ -209,17 +215,17 @@ std::filesystem::path WriteTargetOf(const std::filesystem::path& path)
     return target.lexically_normal();
 }
 
-std::vector<std::string> WriteOutcome::Notes() const
+std::vector<Text> WriteOutcome::Notes() const
 {
-    std::vector<std::string> notes;
+    std::vector<Text> notes;
     for (std::size_t i = 0; i < copies.size() && i < written.size(); ++i) {
         if (copies[i].empty()) {
             continue;
         }
         // A linked file's copy lies beside the file the link leads to.
         const bool beside = copies[i].parent_path() == written[i].parent_path();
-        notes.push_back(Name(written[i]) + " could not be read; it was kept as " +
-                        (beside ? Name(copies[i]) : copies[i].string()) + " before it was replaced.");
+        notes.push_back(
+            Text(Message::SaveCopyKept, {Name(written[i]), beside ? Name(copies[i]) : copies[i].string()}));
     }
     return notes;
 }
@@ -232,7 +238,7 @@ WriteOutcome WriteFilesTogether(const std::vector<PendingWrite>& writes,
     for (const PendingWrite& write : writes) {
         outcome.written.push_back(write.path);
     }
-    const std::string nothingReplaced = writes.size() == 1 ? "the old file is kept" : "no file was replaced";
+    const Text nothingReplaced(writes.size() == 1 ? Message::SaveOldFileKept : Message::SaveNoFileReplaced);
 
     std::vector<std::filesystem::path> targets;
     for (const PendingWrite& write : writes) {
@@ -240,13 +246,12 @@ WriteOutcome WriteFilesTogether(const std::vector<PendingWrite>& writes,
         struct stat info {};
         // A link here is one that leads nowhere (WriteTargetOf): it is replaced.
         if (::lstat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
-            outcome.error = FileError{Name(write.path), 0,
-                                      "is not a regular file (or a link to one); " + nothingReplaced};
+            outcome.error = FileError{Name(write.path), 0, {Message::SaveNotRegular, {nothingReplaced}}};
             return outcome;
         }
         for (const auto& earlier : targets) {
             if (earlier == target) {
-                outcome.error = FileError{Name(write.path), 0, "would be written twice; " + nothingReplaced};
+                outcome.error = FileError{Name(write.path), 0, {Message::SaveWrittenTwice, {nothingReplaced}}};
                 return outcome;
             }
         }
@@ -265,8 +270,7 @@ WriteOutcome WriteFilesTogether(const std::vector<PendingWrite>& writes,
             const int err = errno;
             removeTemporaries(0);
             outcome.error = FileError{Name(writes[i].path), 0,
-                                      "cannot be written (" + *step + ": " + std::strerror(err) + "); " +
-                                          nothingReplaced};
+                                      {Message::SaveCannotWrite, {*step, std::strerror(err), nothingReplaced}}};
             return outcome;
         }
     }
@@ -284,8 +288,7 @@ WriteOutcome WriteFilesTogether(const std::vector<PendingWrite>& writes,
                 }
             }
             outcome.error = FileError{Name(writes[i].path), 0,
-                                      "could not be read, and no copy of it could be kept (" + *problem + "); " +
-                                          nothingReplaced};
+                                      {Message::SaveCannotKeepCopy, {*problem, nothingReplaced}}};
             return outcome;
         }
     }
@@ -309,17 +312,21 @@ WriteOutcome WriteFilesTogether(const std::vector<PendingWrite>& writes,
         for (std::size_t j = 0; j < writes.size(); ++j) {
             (j < i ? replaced : kept).push_back(Name(writes[j].path));
         }
-        std::string message = "cannot be replaced (" + std::string(std::strerror(err)) + "). ";
-        if (!replaced.empty()) {
-            message += Joined(replaced) + (replaced.size() == 1 ? " holds" : " hold") + " the new contents; ";
-        }
-        message += Joined(kept) + (kept.size() == 1 ? " still holds" : " still hold") + " the old contents";
         std::vector<std::string> newNames;
         for (std::size_t j = i; j < writes.size(); ++j) {
             newNames.push_back(Name(temporaries[j]));
         }
-        message += ", and the new contents are in " + Joined(newNames);
-        outcome.error = FileError{Name(writes[i].path), 0, message};
+        const Text old(kept.size() == 1 ? Message::SaveOneHoldsOld : Message::SaveSomeHoldOld, {Joined(kept)});
+        const std::string reason = std::strerror(err);
+        outcome.error = FileError{
+            Name(writes[i].path), 0,
+            replaced.empty()
+                ? Text(Message::SaveCannotReplaceFirst, {reason, old, Joined(newNames)})
+                : Text(Message::SaveCannotReplace,
+                       {reason,
+                        Text(replaced.size() == 1 ? Message::SaveOneHoldsNew : Message::SaveSomeHoldNew,
+                             {Joined(replaced)}),
+                        old, Joined(newNames)})};
         return outcome;
     }
     return outcome;

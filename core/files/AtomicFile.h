@@ -47,7 +47,7 @@ struct WriteOutcome {
 
     // One sentence per copy kept: "bj.rul could not be read; it was kept as
     // bj.rul.broken before it was replaced."
-    [[nodiscard]] std::vector<std::string> Notes() const;
+    [[nodiscard]] std::vector<Text> Notes() const;
 };
 
 // Replaces every file of writes so that each is either its old or its whole

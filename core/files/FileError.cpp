@@ -13,36 +13,34 @@ namespace {
 
 FileError TooLarge(const std::string& name)
 {
-    return FileError{name, 0, "is larger than 1 MB; it is not read"};
+    return FileError{name, 0, Message::FileTooLarge};
 }
 
 } // namespace
 
-std::string FileError::Text() const
+kelvane::Text FileError::Described() const
 {
-    std::string text = file;
     if (line > 0) {
-        text += ", line " + std::to_string(line);
+        return {Message::FileProblemAtLine, {file, std::to_string(line), message}};
     }
-    text += ": ";
-    text += message;
-    return text;
+    return {Message::FileProblem, {file, message}};
 }
+
+std::string FileError::Text() const { return English(Described()); }
 
 std::optional<FileError> ReadFileText(const std::filesystem::path& path, std::string& text)
 {
     const std::string name = path.filename().string();
     auto cannotOpen = [&name](int err) {
         return FileError{name, 0,
-                         std::string("cannot be opened (") +
-                             (err != 0 ? std::strerror(err) : "unknown error") + ")"};
+                         {Message::FileCannotBeOpened, {err != 0 ? std::strerror(err) : "unknown error"}}};
     };
     auto notRegular = [&name](const struct stat& info) -> std::optional<FileError> {
         if (S_ISDIR(info.st_mode)) {
-            return FileError{name, 0, "cannot be opened (it is a folder)"};
+            return FileError{name, 0, Message::FileIsAFolder};
         }
         if (!S_ISREG(info.st_mode)) {
-            return FileError{name, 0, "is not a regular file (a device, a pipe or a socket); it is not read"};
+            return FileError{name, 0, Message::FileNotRegular};
         }
         if (info.st_size > static_cast<off_t>(kMaxDataFileBytes)) {
             return TooLarge(name);
@@ -83,7 +81,7 @@ std::optional<FileError> ReadFileText(const std::filesystem::path& path, std::st
             if (errno == EINTR) {
                 continue;
             }
-            return FileError{name, 0, std::string("cannot be read (") + std::strerror(errno) + ")"};
+            return FileError{name, 0, {Message::FileCannotBeRead, {std::strerror(errno)}}};
         }
         if (got == 0) {
             break;

@@ -5,17 +5,21 @@
 #include <optional>
 #include <string>
 
+#include "text/Messages.h"
+
 namespace kelvane {
 
 // What went wrong with a data file: its bare name, the line (1-based; 0 when
-// the problem concerns the whole file) and a description.
+// the problem concerns the whole file) and a description from the catalogue.
 struct FileError {
     std::string file;
     int line = 0;
-    std::string message;
+    kelvane::Text message;
 
-    // "bj.rul, line 8: expected a whole number, found "x"" or
-    // "bj.rul: cannot be opened (No such file or directory)".
+    // The whole sentence: "bj.rul, line 8: expected a whole number, found "x""
+    // or "bj.rul: cannot be opened (No such file or directory)".
+    [[nodiscard]] kelvane::Text Described() const;
+    // The same in English (the simulator's messages, test output).
     [[nodiscard]] std::string Text() const;
 
     bool operator==(const FileError&) const = default;

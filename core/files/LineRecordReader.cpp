@@ -53,13 +53,13 @@ std::string_view WithoutByteOrderMark(std::string_view text)
     return text;
 }
 
-std::string LineRecordReader::Found(const RawValue& value)
+Text LineRecordReader::Found(const RawValue& value)
 {
     if (value.quoted) {
-        return "the quoted text " + ShownInMessage(value.text);
+        return {Message::FoundQuoted, {ShownInMessage(value.text)}};
     }
     if (value.text.empty()) {
-        return "an empty value";
+        return Message::FoundEmpty;
     }
     return ShownInMessage(value.text);
 }
@@ -99,7 +99,7 @@ bool LineRecordReader::EndRecord()
         return false;
     }
     if (!atLineStart_ && pos_ < text_.size()) {
-        Fail(line_, "expected the line to end, found more values");
+        Fail(line_, Message::ReaderLineNotEndedMoreValues);
         return false;
     }
     return true;
@@ -122,25 +122,25 @@ bool LineRecordReader::AtEnd()
     return true;
 }
 
-void LineRecordReader::Refuse(int line, std::string message)
+void LineRecordReader::Refuse(int line, Text message)
 {
     Fail(line, std::move(message));
 }
 
-void LineRecordReader::Fail(int line, std::string message)
+void LineRecordReader::Fail(int line, Text message)
 {
     if (!error_) {
         error_ = FileError{fileName_, line, std::move(message)};
     }
 }
 
-std::optional<LineRecordReader::RawValue> LineRecordReader::ReadRaw(std::string_view what)
+std::optional<LineRecordReader::RawValue> LineRecordReader::ReadRaw(Text what)
 {
     if (error_) {
         return std::nullopt;
     }
     if (pos_ >= text_.size()) {
-        Fail(line_, "expected " + std::string(what) + ", found the end of the file");
+        Fail(line_, {Message::ReaderExpectedFoundEnd, {std::move(what)}});
         return std::nullopt;
     }
     RawValue value;
@@ -154,8 +154,7 @@ std::optional<LineRecordReader::RawValue> LineRecordReader::ReadRaw(std::string_
             ++end;
         }
         if (end >= text_.size() || text_[end] != '"') {
-            Fail(value.line, "the quoted text " + ShownInMessage(text_.substr(pos_, end - pos_)) +
-                                 " has no closing quote");
+            Fail(value.line, {Message::ReaderNoClosingQuote, {ShownInMessage(text_.substr(pos_, end - pos_))}});
             return std::nullopt;
         }
         value.text = std::string(text_.substr(start, end - start));
@@ -167,8 +166,8 @@ std::optional<LineRecordReader::RawValue> LineRecordReader::ReadRaw(std::string_
                    text_[stop] != '\n') {
                 ++stop;
             }
-            Fail(value.line, "unexpected text " + ShownInMessage(text_.substr(pos_, stop - pos_)) +
-                                 " after the quoted text " + ShownInMessage(value.text));
+            Fail(value.line, {Message::ReaderTextAfterQuoted,
+                              {ShownInMessage(text_.substr(pos_, stop - pos_)), ShownInMessage(value.text)}});
             return std::nullopt;
         }
     } else {
@@ -184,7 +183,7 @@ std::optional<LineRecordReader::RawValue> LineRecordReader::ReadRaw(std::string_
         // A quote inside a value that does not start with one is a record
         // that lost a quote; no writer could give the value back.
         if (value.text.find('"') != std::string::npos) {
-            Fail(value.line, "the value " + ShownInMessage(value.text) + " holds a quote but does not begin with one");
+            Fail(value.line, {Message::ReaderStrayQuote, {ShownInMessage(value.text)}});
             return std::nullopt;
         }
     }
@@ -200,9 +199,9 @@ std::optional<LineRecordReader::RawValue> LineRecordReader::ReadRaw(std::string_
     return value;
 }
 
-bool LineRecordReader::ReadString(std::string& value, std::string_view what)
+bool LineRecordReader::ReadString(std::string& value, Text what)
 {
-    auto raw = ReadRaw(what);
+    auto raw = ReadRaw(std::move(what));
     if (!raw) {
         return false;
     }
@@ -212,7 +211,7 @@ bool LineRecordReader::ReadString(std::string& value, std::string_view what)
 
 bool LineRecordReader::ReadInt16(int16_t& value, int min, int max)
 {
-    auto raw = ReadRaw("a whole number");
+    auto raw = ReadRaw(Message::ValueWholeNumber);
     if (!raw) {
         return false;
     }
@@ -224,14 +223,14 @@ bool LineRecordReader::ReadInt16(int16_t& value, int min, int max)
     const bool whole = !raw->quoted && first != last && ptr == last &&
                        (ec == std::errc() || ec == std::errc::result_out_of_range);
     if (!whole) {
-        Fail(raw->line, "expected a whole number, found " + Found(*raw));
+        Fail(raw->line, {Message::ReaderExpectedWhole, {Found(*raw)}});
         return false;
     }
     // A number too large for any field is out of this field's range too: the
     // message gives the range the field takes.
     if (ec == std::errc::result_out_of_range || parsed < min || parsed > max) {
-        Fail(raw->line, "expected a whole number from " + std::to_string(min) + " to " +
-                            std::to_string(max) + ", found " + Abbreviated(text));
+        Fail(raw->line,
+             {Message::ReaderExpectedWholeFromTo, {std::to_string(min), std::to_string(max), Abbreviated(text)}});
         return false;
     }
     value = static_cast<int16_t>(parsed);
@@ -240,7 +239,7 @@ bool LineRecordReader::ReadInt16(int16_t& value, int min, int max)
 
 bool LineRecordReader::ReadReal(double& value, double min, double max)
 {
-    auto raw = ReadRaw("a number");
+    auto raw = ReadRaw(Message::ValueNumber);
     if (!raw) {
         return false;
     }
@@ -250,19 +249,18 @@ bool LineRecordReader::ReadReal(double& value, double min, double max)
     const char* last = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(first, last, parsed, std::chars_format::general);
     if (raw->quoted || first == last || ptr != last || ec != std::errc() || !std::isfinite(parsed)) {
-        Fail(raw->line, "expected a number, found " + Found(*raw));
+        Fail(raw->line, {Message::ReaderExpectedNumber, {Found(*raw)}});
         return false;
     }
     if (parsed < min || parsed > max) {
-        std::string range;
         if (max == std::numeric_limits<double>::max()) {
-            range = "not below " + ShortestText(min);
+            Fail(raw->line, {Message::ReaderExpectedNumberNotBelow, {ShortestText(min), Abbreviated(text)}});
         } else if (min == std::numeric_limits<double>::lowest()) {
-            range = "not above " + ShortestText(max);
+            Fail(raw->line, {Message::ReaderExpectedNumberNotAbove, {ShortestText(max), Abbreviated(text)}});
         } else {
-            range = "from " + ShortestText(min) + " to " + ShortestText(max);
+            Fail(raw->line,
+                 {Message::ReaderExpectedNumberFromTo, {ShortestText(min), ShortestText(max), Abbreviated(text)}});
         }
-        Fail(raw->line, "expected a number " + range + ", found " + Abbreviated(text));
         return false;
     }
     value = parsed;
@@ -277,11 +275,11 @@ bool LineRecordReader::ReadWholeLine(std::string& line)
     if (!atLineStart_) {
         // The previous value ended at a comma: the rest of its line is not a
         // line of its own.
-        Fail(line_, "expected the line to end before the next header");
+        Fail(line_, Message::ReaderLineNotEnded);
         return false;
     }
     if (pos_ >= text_.size()) {
-        Fail(line_, "expected a header line, found the end of the file");
+        Fail(line_, Message::ReaderExpectedHeader);
         return false;
     }
     const std::size_t start = pos_;
@@ -312,8 +310,7 @@ bool LineRecordReader::ExpectEnd()
             while (stop < text_.size() && text_[stop] != '\r' && text_[stop] != '\n') {
                 ++stop;
             }
-            Fail(line_, "unexpected text " + ShownInMessage(text_.substr(pos_, stop - pos_)) +
-                            " after the last value");
+            Fail(line_, {Message::ReaderTextAfterLast, {ShownInMessage(text_.substr(pos_, stop - pos_))}});
             return false;
         }
     }

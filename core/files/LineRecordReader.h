@@ -38,7 +38,7 @@ public:
 
     // Any value, quoted or not. `what` names the value in the error message
     // when it is missing.
-    bool ReadString(std::string& value, std::string_view what = "a value");
+    bool ReadString(std::string& value, Text what = Message::ValueAny);
 
     // An unquoted whole number within [min, max] (within the 16-bit range).
     bool ReadInt16(int16_t& value, int min = INT16_MIN, int max = INT16_MAX);
@@ -53,7 +53,7 @@ public:
 
     // Records a problem the caller found in a value it read (kept only when
     // it is the first); later reads fail.
-    void Refuse(int line, std::string message);
+    void Refuse(int line, Text message);
 
     // Succeeds when only blanks and line ends remain.
     bool ExpectEnd();
@@ -77,9 +77,9 @@ private:
         int line = 0;
     };
 
-    static std::string Found(const RawValue& value);
-    std::optional<RawValue> ReadRaw(std::string_view what);
-    void Fail(int line, std::string message);
+    static Text Found(const RawValue& value);
+    std::optional<RawValue> ReadRaw(Text what);
+    void Fail(int line, Text message);
     [[nodiscard]] bool AtLineEnd() const;
     void SkipLineEnd();
     void SkipBlanks();

@@ -14,33 +14,34 @@ namespace kelvane {
 
 namespace {
 
-std::string KeptNote(const std::string& name)
+// The sentence about an unreadable file, and that a copy is kept of it.
+Text WithKeptNote(Text sentence, const std::string& name)
 {
-    return " It is left as it is; before a save replaces it, a copy is kept as " + name + ".broken.";
+    return {Message::LoadedFileKept, {std::move(sentence), name}};
 }
 
 } // namespace
 
 DataFiles::DataFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-std::vector<std::string> DataFiles::Load(Settings& settings, StrategyTables& tables, TrainerOptions& options)
+std::vector<Text> DataFiles::Load(Settings& settings, StrategyTables& tables, TrainerOptions& options)
 {
-    std::vector<std::string> messages;
+    std::vector<Text> messages;
     const SettingsLoad load = LoadSettings(folder_, settings, tables);
     const std::set<std::string> unreadable(load.unreadable.begin(), load.unreadable.end());
     for (const FileError& problem : load.problems) {
-        std::string text = problem.Text();
+        Text text;
         if (problem.file == kSettingsFileName) {
-            text += load.strategyRead ? ". The built-in settings are used, with the strategy file " +
-                                            settings.strategyFileName + "."
-                                      : ". The built-in settings are used.";
+            text = load.strategyRead ? Text(Message::LoadedBuiltInSettingsWithStrategy,
+                                            {problem.Described(), settings.strategyFileName})
+                                     : Text(Message::LoadedBuiltInSettings, {problem.Described()});
         } else {
-            text += load.settingsRead ? ". The settings in " + std::string(kSettingsFileName) +
-                                            " are used, with the built-in strategy."
-                                      : ". The built-in strategy is used.";
+            text = load.settingsRead ? Text(Message::LoadedSettingsBuiltInStrategy,
+                                            {problem.Described(), std::string(kSettingsFileName)})
+                                     : Text(Message::LoadedBuiltInStrategy, {problem.Described()});
         }
         if (unreadable.count(problem.file) != 0) {
-            text += KeptNote(problem.file);
+            text = WithKeptNote(std::move(text), problem.file);
         }
         messages.push_back(std::move(text));
     }
@@ -49,8 +50,8 @@ std::vector<std::string> DataFiles::Load(Settings& settings, StrategyTables& tab
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(optionsPath, ec))) {
         if (auto error = LoadTrainerOptionsFile(folder_, options)) {
-            messages.push_back(error->Text() + ". The trainer's built-in options are used." +
-                               KeptNote(std::string(kTrainerOptionsFileName)));
+            messages.push_back(WithKeptNote(Text(Message::LoadedBuiltInOptions, {error->Described()}),
+                                            std::string(kTrainerOptionsFileName)));
         }
     }
     return messages;
@@ -72,17 +73,16 @@ DataFilesSave SaveDataFiles(const std::filesystem::path& folder, const Settings&
 {
     DataFilesSave result;
     if (folder.empty()) {
-        result.error = "There is no data folder to write to; nothing was saved.";
+        result.error = Text(Message::SaveNoDataFolder);
         return result;
     }
     if (!IsFolderWritable(folder)) {
-        result.error = "The data folder " + folder.string() + " is read-only; nothing was saved.";
+        result.error = Text(Message::SaveFolderReadOnly, {folder.string()});
         return result;
     }
     std::vector<PendingWrite> writes = SettingsWrites(folder, settings, tables);
     if (writes.empty()) {
-        result.error = "The strategy file name " + ShownInMessage(settings.strategyFileName) +
-                       " is not a plain file name; nothing was saved.";
+        result.error = Text(Message::SaveNotPlainStrategyName, {ShownInMessage(settings.strategyFileName)});
         return result;
     }
     writes.push_back(PendingWrite{folder / std::string(kTrainerOptionsFileName), FormatTrainerOptions(options),
@@ -95,7 +95,7 @@ DataFilesSave SaveDataFiles(const std::filesystem::path& folder, const Settings&
     const WriteOutcome outcome = WriteFilesTogether(writes);
     result.notes = outcome.Notes();
     if (outcome.error) {
-        result.error = outcome.error->Text();
+        result.error = outcome.error->Described();
     }
     return result;
 }

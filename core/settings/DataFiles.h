@@ -9,13 +9,14 @@
 #include "state/Settings.h"
 #include "state/StrategyTables.h"
 #include "state/TrainerOptions.h"
+#include "text/Messages.h"
 
 namespace kelvane {
 
 // What a save of the data files gave.
 struct DataFilesSave {
-    std::optional<std::string> error; // not everything was saved: what holds what
-    std::vector<std::string> notes;   // copies kept of files that could not be read
+    std::optional<Text> error; // not everything was saved: what holds what
+    std::vector<Text> notes;   // copies kept of files that could not be read
 };
 
 // Writes "bj.rul", the strategy file settings name and the trainer's options
@@ -39,7 +40,7 @@ public:
     // was given (the built-in ones). Returns one message per problem, each
     // naming the file, the line and what is used instead; empty when all
     // was read.
-    std::vector<std::string> Load(Settings& settings, StrategyTables& tables, TrainerOptions& options);
+    std::vector<Text> Load(Settings& settings, StrategyTables& tables, TrainerOptions& options);
 
     // The deviations file of the strategy file named (beside it, ".dev"):
     // read whole or not at all. A strategy without one plays its play table

@@ -47,8 +47,8 @@ DataFolder Prepare(std::filesystem::path folder, bool portable)
     std::error_code isFolder;
     if (!std::filesystem::is_directory(folder, isFolder)) {
         result.problems.push_back(FileError{folder.string(), 0,
-                                            "the data folder cannot be created" +
-                                                (ec ? " (" + ec.message() + ")" : std::string())});
+                                            ec ? Text(Message::FolderCannotBeCreatedWhy, {ec.message()})
+                                               : Text(Message::FolderCannotBeCreated)});
         return result;
     }
     result.path = std::move(folder);
@@ -126,7 +126,7 @@ DataFolder LocateDataFolder(const std::filesystem::path& executableFolder,
         DataFolder result;
         result.problems.push_back(
             FileError{std::string(kUserFolderName), 0,
-                      "no data folder: neither XDG_DATA_HOME nor HOME names a folder"});
+                      Message::NoUserFolder});
         return result;
     }
     return Prepare(userFolder, false);

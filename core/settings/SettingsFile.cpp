@@ -23,8 +23,9 @@ bool ReadSwitch(LineRecordReader& reader, int16_t& value)
 }
 
 // Reads a group of switches of which exactly one is on, as the option
-// buttons of the House Rules dialog leave them.
-void ReadChoice(LineRecordReader& reader, std::initializer_list<int16_t*> switches, std::string_view what)
+// buttons of the House Rules dialog leave them; what is the message that
+// refuses any other group, its place %1 the values found.
+void ReadChoice(LineRecordReader& reader, std::initializer_list<int16_t*> switches, Message what)
 {
     const int line = reader.Line();
     int on = 0;
@@ -40,8 +41,7 @@ void ReadChoice(LineRecordReader& reader, std::initializer_list<int16_t*> switch
         found += std::to_string(*value);
     }
     if (on != 1) {
-        reader.Refuse(line, "expected one of the " + std::string(what) + " rules to be 1 and the others 0, found " +
-                                found);
+        reader.Refuse(line, {what, {found}});
     }
 }
 
@@ -77,12 +77,11 @@ std::optional<FileError> ParseSettings(std::string_view text, std::string_view f
     Settings read;
     reader.ReadInt16(read.decks, kMinDecks, kMaxDecks);
     const int penetrationLine = reader.Line();
-    if (reader.ReadString(read.penetration, "the penetration") && !IsValidPenetration(read.penetration)) {
-        reader.Refuse(penetrationLine, "expected a penetration from \"50%\" to \"95%\" (a whole number and \"%\"), found " +
-                                           ShownInMessage(read.penetration));
+    if (reader.ReadString(read.penetration, Message::ValuePenetration) && !IsValidPenetration(read.penetration)) {
+        reader.Refuse(penetrationLine, {Message::ExpectedPenetration, {ShownInMessage(read.penetration)}});
     }
-    ReadChoice(reader, {&read.doubleAny2, &read.double9to11, &read.double10to11}, "three doubling");
-    ReadChoice(reader, {&read.splitOnce, &read.splitMultiple}, "two splitting");
+    ReadChoice(reader, {&read.doubleAny2, &read.double9to11, &read.double10to11}, Message::RulesOneOfThree);
+    ReadChoice(reader, {&read.splitOnce, &read.splitMultiple}, Message::RulesOneOfTwo);
     ReadSwitch(reader, read.doubleAfterSplit);
     ReadSwitch(reader, read.dealerHitsSoft17);
     ReadSwitch(reader, read.insuranceOffered);
@@ -114,10 +113,9 @@ std::optional<FileError> ParseSettings(std::string_view text, std::string_view f
     ReadDelay(reader, read.playDelay);
     ReadDelay(reader, read.collectDelay);
     const int nameLine = reader.Line();
-    if (reader.ReadString(read.strategyFileName, "the strategy file name") &&
+    if (reader.ReadString(read.strategyFileName, Message::ValueStrategyFileName) &&
         !IsSafeFileName(read.strategyFileName)) {
-        reader.Refuse(nameLine, "the strategy file name " + ShownInMessage(read.strategyFileName) +
-                                    " is not a plain file name");
+        reader.Refuse(nameLine, {Message::NotPlainStrategyName, {ShownInMessage(read.strategyFileName)}});
     }
     reader.ExpectEnd();
     if (reader.Error()) {
@@ -233,7 +231,7 @@ std::optional<FileError> SaveSettings(const std::filesystem::path& folder, const
 {
     const auto writes = SettingsWrites(folder, settings, tables);
     if (writes.empty()) {
-        return FileError{settings.strategyFileName, 0, "is not a plain file name; nothing written"};
+        return FileError{settings.strategyFileName, 0, Message::NotPlainFileNameNothingWritten};
     }
     return WriteFilesTogether(writes).error;
 }

@@ -22,10 +22,16 @@ constexpr std::array<SwitchKey, 4> kSwitches{{
     {"computerSeatsKeepHouseRules", &TrainerOptions::computerSeatsKeepHouseRules},
 }};
 
+// What a message shows of a value found.
+Text Found(std::string_view value)
+{
+    return value.empty() ? Text(Message::FoundNothing) : Text(ShownInMessage(value));
+}
+
 // An option that takes one of a few words, written after the switches.
 struct ChoiceKey {
     std::string_view key;
-    std::string_view words; // the words it takes, for the message
+    Message words; // the words it takes, for the message
     bool (*read)(std::string_view word, TrainerOptions& options);
     const char* (*write)(const TrainerOptions& options);
 };
@@ -51,22 +57,22 @@ constexpr std::array<SurrenderRule, 3> kSurrenders{SurrenderRule::None, Surrende
 constexpr std::array<BlackjackPayout, 2> kPayouts{BlackjackPayout::ThreeToTwo, BlackjackPayout::SixToFive};
 
 const std::array<ChoiceKey, 4> kChoices{{
-    {"trueCountResolution", "full or half",
+    {"trueCountResolution", Message::OptionsFullOrHalf,
      [](std::string_view word, TrainerOptions& options) {
          return ReadWord(word, kResolutions, &ResolutionKey, options.trueCountResolution);
      },
      [](const TrainerOptions& options) { return ResolutionKey(options.trueCountResolution); }},
-    {"trueCountRounding", "floor, truncate or nearest",
+    {"trueCountRounding", Message::OptionsRoundings,
      [](std::string_view word, TrainerOptions& options) {
          return ReadWord(word, kRoundings, &RoundingKey, options.trueCountRounding);
      },
      [](const TrainerOptions& options) { return RoundingKey(options.trueCountRounding); }},
-    {"surrender", "none, late or early",
+    {"surrender", Message::OptionsSurrenders,
      [](std::string_view word, TrainerOptions& options) {
          return ReadWord(word, kSurrenders, &SurrenderKey, options.surrender);
      },
      [](const TrainerOptions& options) { return SurrenderKey(options.surrender); }},
-    {"blackjackPays", "3:2 or 6:5",
+    {"blackjackPays", Message::OptionsPayouts,
      [](std::string_view word, TrainerOptions& options) {
          return ReadWord(word, kPayouts, &PayoutKey, options.blackjackPays);
      },
@@ -103,8 +109,7 @@ std::optional<FileError> ParseTrainerOptions(std::string_view text, std::string_
         }
         const std::size_t equals = content.find('=');
         if (equals == std::string_view::npos) {
-            return FileError{std::string(fileName), line,
-                             "expected a line \"key=value\", found " + ShownInMessage(content)};
+            return FileError{std::string(fileName), line, {Message::OptionsExpectedKeyValue, {ShownInMessage(content)}}};
         }
         const std::string_view key = Trimmed(content.substr(0, equals));
         const std::string_view value = Trimmed(content.substr(equals + 1));
@@ -113,17 +118,14 @@ std::optional<FileError> ParseTrainerOptions(std::string_view text, std::string_
                 continue;
             }
             if (value != "0" && value != "1") {
-                return FileError{std::string(fileName), line,
-                                 std::string(key) + " takes 0 or 1, found " +
-                                     (value.empty() ? std::string("nothing") : ShownInMessage(value))};
+                return FileError{std::string(fileName), line, {Message::OptionsSwitch, {std::string(key), Found(value)}}};
             }
             read.*option.field = value == "1";
         }
         for (const ChoiceKey& option : kChoices) {
             if (option.key == key && !option.read(value, read)) {
                 return FileError{std::string(fileName), line,
-                                 std::string(key) + " takes " + std::string(option.words) + ", found " +
-                                     (value.empty() ? std::string("nothing") : ShownInMessage(value))};
+                                 {Message::OptionsChoice, {std::string(key), option.words, Found(value)}}};
             }
         }
     }

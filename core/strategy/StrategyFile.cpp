@@ -24,7 +24,7 @@ bool IsPlayLetter(std::string_view cell)
 
 FileError NotAFileName(std::string_view fileName)
 {
-    return FileError{std::string(fileName), 0, "is not a plain file name"};
+    return FileError{std::string(fileName), 0, Message::NotPlainFileName};
 }
 
 } // namespace
@@ -35,7 +35,7 @@ std::optional<FileError> ParseStrategy(std::string_view text, std::string_view f
     LineRecordReader reader(text, std::string(fileName));
     StrategyTables read;
     std::string header;
-    reader.ReadString(header, "the first header");
+    reader.ReadString(header, Message::ValueFirstHeader);
     reader.ReadInt16(read.initialRunningCount);
     for (int value = kFirstUpCard; value <= kLastUpCard; ++value) {
         reader.ReadInt16(read.countValues[value]);
@@ -50,9 +50,8 @@ std::optional<FileError> ParseStrategy(std::string_view text, std::string_view f
         for (int upCard = kFirstUpCard; upCard <= kLastUpCard; ++upCard) {
             const int line = reader.Line();
             std::string& cell = read.playStrategy[upCard][row];
-            if (reader.ReadString(cell, "a play-table cell") && !IsPlayLetter(cell)) {
-                reader.Refuse(line, "expected a play-table cell \"H\", \"S\", \"D\" or \"P\", found " +
-                                        ShownInMessage(cell));
+            if (reader.ReadString(cell, Message::ValuePlayCell) && !IsPlayLetter(cell)) {
+                reader.Refuse(line, {Message::ExpectedPlayCell, {ShownInMessage(cell)}});
             }
         }
     }

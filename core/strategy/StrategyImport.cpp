@@ -13,7 +13,7 @@ std::optional<FileError> ReadStrategyImport(const std::filesystem::path& chosen,
     read.fileName = chosen.filename().string();
     const auto target = PathInFolder(folder, read.fileName);
     if (!target) {
-        return FileError{read.fileName, 0, "this name cannot be used for a strategy file"};
+        return FileError{read.fileName, 0, Message::NotAStrategyFileName};
     }
     if (auto error = ReadFileText(chosen, read.bytes)) {
         return error;
@@ -42,7 +42,7 @@ WriteOutcome CompleteStrategyImport(const StrategyImport& import, const std::fil
     }
     const auto target = PathInFolder(folder, import.fileName);
     if (!target) {
-        outcome.error = FileError{import.fileName, 0, "this name cannot be used for a strategy file"};
+        outcome.error = FileError{import.fileName, 0, Message::NotAStrategyFileName};
         return outcome;
     }
     return WriteFileAtomically(*target, import.bytes, &ReadsAsStrategy);

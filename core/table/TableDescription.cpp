@@ -11,33 +11,35 @@ namespace kelvane {
 
 namespace {
 
-constexpr std::array<const char*, 14> kRankWords{"",  "Ace", "2", "3",  "4",    "5",     "6",
-                                                 "7", "8",   "9", "10", "Jack", "Queen", "King"};
-constexpr std::array<const char*, 4> kSuitWords{"Clubs", "Diamonds", "Hearts", "Spades"};
+constexpr std::array<Message, 14> kRankWords{Message::Verbatim, Message::RankAce,   Message::Verbatim,
+                                             Message::Verbatim, Message::Verbatim,  Message::Verbatim,
+                                             Message::Verbatim, Message::Verbatim,  Message::Verbatim,
+                                             Message::Verbatim, Message::Verbatim,  Message::RankJack,
+                                             Message::RankQueen, Message::RankKing};
+constexpr std::array<Message, 4> kSuitWords{Message::SuitClubs, Message::SuitDiamonds, Message::SuitHearts,
+                                            Message::SuitSpades};
 
-// "10 of Hearts, 6 of Spades, total 16", or "no cards".
-std::string HandWords(std::vector<int16_t> pictures)
+// "10 of Hearts, 6 of Spades, total 16", or "No cards".
+Text HandWords(std::vector<int16_t> pictures)
 {
     if (pictures.empty()) {
-        return "No cards";
+        return Message::TableNoCards;
     }
-    std::string text;
+    // The cards one after another, as a list of names.
+    Text cards;
     std::vector<int> values;
     bool faceDown = false;
     for (const int16_t picture : pictures) {
-        if (!text.empty()) {
-            text += ", ";
-        }
-        text += CardWords(picture);
+        cards = cards.empty() ? CardWords(picture) : Text(Message::TableCardList, {cards, CardWords(picture)});
         faceDown = faceDown || picture <= kCardBack;
         if (picture > kCardBack) {
             values.push_back(CardValue(picture - kCardBack));
         }
     }
-    if (!faceDown) {
-        text += ", total " + HandTotalText(TotalOfValues(values));
+    if (faceDown) {
+        return cards;
     }
-    return text;
+    return {Message::TableCardsTotal, {cards, HandTotalText(TotalOfValues(values))}};
 }
 
 Rect Union(const Rect& a, const Rect& b)
@@ -79,29 +81,46 @@ std::string Dollars(const std::string& amount)
     return amount.empty() || amount.front() == '$' || amount.front() == '-' ? amount : "$" + amount;
 }
 
-void AddSentence(std::string& text, const std::string& sentence)
-{
-    if (sentence.find_first_not_of(" \t\r\n") == std::string::npos) {
-        return;
-    }
-    if (!text.empty()) {
-        text += ' ';
-    }
-    text += sentence;
-    if (text.back() != '.') {
-        text += '.';
-    }
-}
-
 } // namespace
 
-std::string CardWords(int picture)
+Text CardWords(int picture)
 {
     const int card = picture - kCardBack;
     if (card < 1 || card > 52) {
-        return "a face-down card";
+        return Message::TableFaceDownCard;
     }
-    return std::string(kRankWords[CardRank(card)]) + " of " + kSuitWords[CardSuitBlock(card)];
+    const int rank = CardRank(card);
+    const Message rankWord = kRankWords[static_cast<std::size_t>(rank)];
+    return {Message::TableCardOf,
+            {rankWord == Message::Verbatim ? Text(std::to_string(rank)) : Text(rankWord),
+             kSuitWords[static_cast<std::size_t>(CardSuitBlock(card))]}};
+}
+
+std::string JoinedSentences(const std::vector<std::string>& sentences)
+{
+    std::string text;
+    for (const std::string& sentence : sentences) {
+        if (sentence.find_first_not_of(" \t\r\n") == std::string::npos) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += sentence;
+        if (text.back() != '.') {
+            text += '.';
+        }
+    }
+    return text;
+}
+
+std::string EnglishDescription(const TableRegion& region)
+{
+    std::vector<std::string> sentences;
+    for (const Text& sentence : region.description) {
+        sentences.push_back(English(sentence));
+    }
+    return JoinedSentences(sentences);
 }
 
 std::vector<TableRegion> DescribeTable(const TableScreen& screen, bool showCount)
@@ -114,15 +133,14 @@ std::vector<TableRegion> DescribeTable(const TableScreen& screen, bool showCount
             dealer.push_back(screen.dealerCards[i].picture);
         }
     }
-    std::string dealerText;
-    AddSentence(dealerText, HandWords(dealer));
+    std::vector<Text> dealerText{HandWords(dealer)};
     if (screen.dealerHand.visible) {
-        AddSentence(dealerText, English(screen.dealerHand.text));
+        dealerText.push_back(screen.dealerHand.text);
     }
-    regions.push_back({"Dealer", dealerText, {192, 0, 260, 110}});
+    regions.push_back({Message::TableDealer, dealerText, {192, 0, 260, 110}});
 
     for (int seat = 1; seat <= kSeats; ++seat) {
-        std::string text;
+        std::vector<Text> text;
         int handsWithCards = 0;
         for (int hand = 1; hand <= kHandsPerSeat; ++hand) {
             handsWithCards += screen.cards[seat][hand][1].visible ? 1 : 0;
@@ -138,45 +156,48 @@ std::vector<TableRegion> DescribeTable(const TableScreen& screen, bool showCount
             if (cards.empty() && !bet.visible) {
                 continue;
             }
-            std::string sentence = handsWithCards > 1 ? "Hand " + std::to_string(hand) + ": " : std::string();
-            sentence += HandWords(cards);
+            Text sentence = HandWords(cards);
             if (bet.visible) {
-                sentence += "; bet " + Dollars(bet.amount);
+                sentence = Text(Message::TableHandBet, {sentence, Dollars(bet.amount)});
             }
-            AddSentence(text, sentence);
+            if (handsWithCards > 1) {
+                sentence = Text(Message::TableHandNumbered, {std::to_string(hand), sentence});
+            }
+            text.push_back(sentence);
         }
         const ChipView& side = screen.betSpots[(seat - 1) * 4 + 4];
         if (side.visible) {
-            AddSentence(text, "Also on the table: " + Dollars(side.amount));
+            text.push_back(Text(Message::TableAlsoOnTable, {Dollars(side.amount)}));
         }
         const ChipView& payout = screen.payoutSpots[seat];
         if (payout.visible) {
-            AddSentence(text, "Paid " + Dollars(payout.amount));
+            text.push_back(Text(Message::TablePaid, {Dollars(payout.amount)}));
         }
         if (text.empty()) {
-            text = "No cards.";
+            text.push_back(Message::TableNoCards);
         }
         if (screen.bankroll[seat].visible) {
-            AddSentence(text, "Bankroll " + English(screen.bankroll[seat].text));
+            text.push_back(Text(Message::TableBankroll, {screen.bankroll[seat].text}));
         }
-        regions.push_back({"Seat " + std::to_string(seat), text, SeatRect(seat)});
+        regions.push_back({Text(Message::TableSeat, {std::to_string(seat)}), text, SeatRect(seat)});
     }
 
     const LabelView& result = screen.playerHand;
-    regions.push_back({"Result", result.visible ? English(result.text) : std::string(),
+    regions.push_back({Message::TableResult,
+                       result.visible ? std::vector<Text>{result.text} : std::vector<Text>{},
                        {result.x, result.y, 90, 16}});
 
-    std::string notes;
+    std::vector<Text> notes;
     if (showCount) {
-        AddSentence(notes, "Running count " + std::to_string(screen.captionCount));
+        notes.push_back(Text(Message::TableRunningCount, {std::to_string(screen.captionCount)}));
     }
     if (screen.banner.visible) {
-        AddSentence(notes, English(screen.banner.text));
+        notes.push_back(screen.banner.text);
     }
     if (screen.balloonVisible) {
-        AddSentence(notes, English(screen.balloonText));
+        notes.push_back(screen.balloonText);
     }
-    regions.push_back({"Count and messages", notes, {0, 0, 640, 480}});
+    regions.push_back({Message::TableCountAndMessages, notes, {0, 0, 640, 480}});
     return regions;
 }
 

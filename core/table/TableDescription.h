@@ -5,20 +5,28 @@
 
 #include "table/TableLayout.h"
 #include "table/TableScreen.h"
+#include "text/Messages.h"
 
 namespace kelvane {
 
 // A part of the table as a screen reader tells it: a short name ("Dealer",
-// "Seat 2") and what a person sees there, in words.
+// "Seat 2") and what a person sees there, in sentences.
 struct TableRegion {
-    std::string name;
-    std::string description;
+    Text name;
+    std::vector<Text> description;
     Rect rect; // in table pixels
     bool operator==(const TableRegion&) const = default;
 };
 
 // "Ace of Spades", "10 of Hearts", "a face-down card" for a card picture.
-std::string CardWords(int picture);
+Text CardWords(int picture);
+
+// Sentences read as one text: blank ones left out, the others after one
+// space each, ended with a full stop where they have none.
+std::string JoinedSentences(const std::vector<std::string>& sentences);
+
+// A region's description in English: "Ace of Spades, a face-down card."
+std::string EnglishDescription(const TableRegion& region);
 
 // The regions of the table, always the same six in the same order: the
 // dealer, seats 1 to 3 (cards and total of each hand, bets, payout,

@@ -27,6 +27,7 @@ struct Source {
 // In the order of the ids (a test checks it).
 constexpr std::array<Source, static_cast<std::size_t>(Message::kCount)> kSources{{
     {Message::Verbatim, "%1"},
+    {Message::Decimal, "%1"},
 
     {Message::Shuffling, QT_TRANSLATE_NOOP("Core", "Shuffling")},
     {Message::FeltInsurancePays, QT_TRANSLATE_NOOP("Core", "INSURANCE PAYS 2 TO 1")},
@@ -46,6 +47,38 @@ constexpr std::array<Source, static_cast<std::size_t>(Message::kCount)> kSources
     {Message::HandWin, QT_TRANSLATE_NOOP("Core", "%1 Win")},
     {Message::HandDoubledWin, QT_TRANSLATE_NOOP("Core", "%1 DD Win")},
     {Message::HandBlackJack, QT_TRANSLATE_NOOP("Core", "%1 BlackJack")},
+
+    {Message::TableDealer, QT_TRANSLATE_NOOP("Core", "Dealer")},
+    // %1 the seat's number.
+    {Message::TableSeat, QT_TRANSLATE_NOOP("Core", "Seat %1")},
+    {Message::TableResult, QT_TRANSLATE_NOOP("Core", "Result")},
+    {Message::TableCountAndMessages, QT_TRANSLATE_NOOP("Core", "Count and messages")},
+    // A card: %1 its rank ("Ace", "10"), %2 its suit.
+    {Message::TableCardOf, QT_TRANSLATE_NOOP("Core", "%1 of %2")},
+    {Message::RankAce, QT_TRANSLATE_NOOP("Core", "Ace")},
+    {Message::RankJack, QT_TRANSLATE_NOOP("Core", "Jack")},
+    {Message::RankQueen, QT_TRANSLATE_NOOP("Core", "Queen")},
+    {Message::RankKing, QT_TRANSLATE_NOOP("Core", "King")},
+    {Message::SuitClubs, QT_TRANSLATE_NOOP("Core", "Clubs")},
+    {Message::SuitDiamonds, QT_TRANSLATE_NOOP("Core", "Diamonds")},
+    {Message::SuitHearts, QT_TRANSLATE_NOOP("Core", "Hearts")},
+    {Message::SuitSpades, QT_TRANSLATE_NOOP("Core", "Spades")},
+    {Message::TableFaceDownCard, QT_TRANSLATE_NOOP("Core", "a face-down card")},
+    // %1 the cards so far, %2 the next card.
+    {Message::TableCardList, QT_TRANSLATE_NOOP("Core", "%1, %2")},
+    // %1 the cards, %2 the total ("16", "7 / 17").
+    {Message::TableCardsTotal, QT_TRANSLATE_NOOP("Core", "%1, total %2")},
+    {Message::TableNoCards, QT_TRANSLATE_NOOP("Core", "No cards")},
+    // %1 a hand's cards, %2 its bet ("$25").
+    {Message::TableHandBet, QT_TRANSLATE_NOOP("Core", "%1; bet %2")},
+    // %1 the hand's number, %2 its cards and bet.
+    {Message::TableHandNumbered, QT_TRANSLATE_NOOP("Core", "Hand %1: %2")},
+    // %1 an amount of money.
+    {Message::TableAlsoOnTable, QT_TRANSLATE_NOOP("Core", "Also on the table: %1")},
+    {Message::TablePaid, QT_TRANSLATE_NOOP("Core", "Paid %1")},
+    {Message::TableBankroll, QT_TRANSLATE_NOOP("Core", "Bankroll %1")},
+    // %1 the running count.
+    {Message::TableRunningCount, QT_TRANSLATE_NOOP("Core", "Running count %1")},
 
     {Message::ShouldHaveHit, QT_TRANSLATE_NOOP("Core", "Should have HIT")},
     {Message::ShouldHaveStood, QT_TRANSLATE_NOOP("Core", "Should have STOOD")},
@@ -111,6 +144,14 @@ constexpr std::array<Source, static_cast<std::size_t>(Message::kCount)> kSources
     {Message::LineDeckEstimation, QT_TRANSLATE_NOOP("Core", "Deck estimation")},
     {Message::LineTrueCount, QT_TRANSLATE_NOOP("Core", "True count")},
 
+    // A time: %1 the seconds ("2.3").
+    {Message::Seconds, QT_TRANSLATE_NOOP("Core", "%1 s")},
+    // How a true count comes out: %1 the running count, %2 the decks left,
+    // %3 their quotient, %4 the rounding (below), %5 the true count.
+    {Message::TrueCountWorking, QT_TRANSLATE_NOOP("Core", "%1 / %2 = %3, %4: %5")},
+    {Message::RoundingFloor, QT_TRANSLATE_NOOP("Core", "floor")},
+    {Message::RoundingTruncate, QT_TRANSLATE_NOOP("Core", "truncate")},
+    {Message::RoundingNearest, QT_TRANSLATE_NOOP("Core", "nearest")},
     // A hand of the playing drill: the hand ...
     {Message::DrillPairOfAces, QT_TRANSLATE_NOOP("Core", "Pair of Aces")},
     {Message::DrillPairOf, QT_TRANSLATE_NOOP("Core", "Pair of %1s")},
@@ -165,6 +206,132 @@ constexpr std::array<Source, static_cast<std::size_t>(Message::kCount)> kSources
     {Message::AcceptedUnits, QT_TRANSLATE_NOOP("Core", "a whole number of units from 1 to 32767")},
     {Message::AcceptedTableNumber,
      QT_TRANSLATE_NOOP("Core", "a number from -32768 to 32767 (a fraction is rounded)")},
+    // %1 the file's name, %2 what is wrong with it ("cannot be opened (...)").
+    {Message::FileProblem, QT_TRANSLATE_NOOP("Core", "%1: %2")},
+    // %1 the file's name, %2 the line, %3 what is wrong on it.
+    {Message::FileProblemAtLine, QT_TRANSLATE_NOOP("Core", "%1, line %2: %3")},
+    // %1 the system's reason ("No such file or directory").
+    {Message::FileCannotBeOpened, QT_TRANSLATE_NOOP("Core", "cannot be opened (%1)")},
+    {Message::FileIsAFolder, QT_TRANSLATE_NOOP("Core", "cannot be opened (it is a folder)")},
+    {Message::FileNotRegular,
+     QT_TRANSLATE_NOOP("Core", "is not a regular file (a device, a pipe or a socket); it is not read")},
+    {Message::FileTooLarge, QT_TRANSLATE_NOOP("Core", "is larger than 1 MB; it is not read")},
+    {Message::FileCannotBeRead, QT_TRANSLATE_NOOP("Core", "cannot be read (%1)")},
+    // %1 what was expected ("a whole number").
+    {Message::ReaderExpectedFoundEnd, QT_TRANSLATE_NOOP("Core", "expected %1, found the end of the file")},
+    // %1 the text as found, in quotes.
+    {Message::ReaderNoClosingQuote, QT_TRANSLATE_NOOP("Core", "the quoted text %1 has no closing quote")},
+    {Message::ReaderTextAfterQuoted, QT_TRANSLATE_NOOP("Core", "unexpected text %1 after the quoted text %2")},
+    {Message::ReaderStrayQuote, QT_TRANSLATE_NOOP("Core", "the value %1 holds a quote but does not begin with one")},
+    // %1 what was found (a value in quotes, "an empty value").
+    {Message::ReaderExpectedWhole, QT_TRANSLATE_NOOP("Core", "expected a whole number, found %1")},
+    {Message::ReaderExpectedWholeFromTo, QT_TRANSLATE_NOOP("Core", "expected a whole number from %1 to %2, found %3")},
+    {Message::ReaderExpectedNumber, QT_TRANSLATE_NOOP("Core", "expected a number, found %1")},
+    {Message::ReaderExpectedNumberNotBelow, QT_TRANSLATE_NOOP("Core", "expected a number not below %1, found %2")},
+    {Message::ReaderExpectedNumberNotAbove, QT_TRANSLATE_NOOP("Core", "expected a number not above %1, found %2")},
+    {Message::ReaderExpectedNumberFromTo, QT_TRANSLATE_NOOP("Core", "expected a number from %1 to %2, found %3")},
+    {Message::ReaderLineNotEnded, QT_TRANSLATE_NOOP("Core", "expected the line to end before the next header")},
+    {Message::ReaderExpectedHeader, QT_TRANSLATE_NOOP("Core", "expected a header line, found the end of the file")},
+    {Message::ReaderTextAfterLast, QT_TRANSLATE_NOOP("Core", "unexpected text %1 after the last value")},
+    {Message::FoundQuoted, QT_TRANSLATE_NOOP("Core", "the quoted text %1")},
+    {Message::FoundEmpty, QT_TRANSLATE_NOOP("Core", "an empty value")},
+    {Message::FoundNothing, QT_TRANSLATE_NOOP("Core", "nothing")},
+    // What a file was expected to hold next.
+    {Message::ValueAny, QT_TRANSLATE_NOOP("Core", "a value")},
+    {Message::ValueWholeNumber, QT_TRANSLATE_NOOP("Core", "a whole number")},
+    {Message::ValueNumber, QT_TRANSLATE_NOOP("Core", "a number")},
+    {Message::ValueTitle, QT_TRANSLATE_NOOP("Core", "the title")},
+    {Message::ValueHandMessage, QT_TRANSLATE_NOOP("Core", "a hand's message")},
+    {Message::ValueHandAnswer, QT_TRANSLATE_NOOP("Core", "a hand's answer")},
+    {Message::ValuePenetration, QT_TRANSLATE_NOOP("Core", "the penetration")},
+    {Message::ValueStrategyFileName, QT_TRANSLATE_NOOP("Core", "the strategy file name")},
+    {Message::ValueFirstHeader, QT_TRANSLATE_NOOP("Core", "the first header")},
+    {Message::ValuePlayCell, QT_TRANSLATE_NOOP("Core", "a play-table cell")},
+    // %1 the values found ("1,0,1").
+    {Message::RulesOneOfThree,
+     QT_TRANSLATE_NOOP("Core", "expected one of the three doubling rules to be 1 and the others 0, found %1")},
+    {Message::RulesOneOfTwo,
+     QT_TRANSLATE_NOOP("Core", "expected one of the two splitting rules to be 1 and the others 0, found %1")},
+    {Message::ExpectedPenetration,
+     QT_TRANSLATE_NOOP("Core", "expected a penetration from \"50%\" to \"95%\" (a whole number and \"%\"), found %1")},
+    {Message::NotPlainStrategyName, QT_TRANSLATE_NOOP("Core", "the strategy file name %1 is not a plain file name")},
+    {Message::NotPlainFileName, QT_TRANSLATE_NOOP("Core", "is not a plain file name")},
+    {Message::NotPlainFileNameNothingWritten, QT_TRANSLATE_NOOP("Core", "is not a plain file name; nothing written")},
+    {Message::ExpectedPlayCell,
+     QT_TRANSLATE_NOOP("Core", "expected a play-table cell \"H\", \"S\", \"D\" or \"P\", found %1")},
+    // %1 the hand's number in the drill deck, %2 what is wrong with it.
+    {Message::DrillDeckHand, QT_TRANSLATE_NOOP("Core", "hand %1: %2")},
+    {Message::DrillDeckAnswer,
+     QT_TRANSLATE_NOOP("Core", "hand %1: the answer must be \"H\", \"S\", \"D\" or \"P\", found %2")},
+    {Message::DrillRecordsMoreRight, QT_TRANSLATE_NOOP("Core", "more counts right than asked")},
+    {Message::OptionsExpectedKeyValue, QT_TRANSLATE_NOOP("Core", "expected a line \"key=value\", found %1")},
+    // %1 the option's key, %2 what was found.
+    {Message::OptionsSwitch, QT_TRANSLATE_NOOP("Core", "%1 takes 0 or 1, found %2")},
+    // %1 the option's key, %2 the words it takes, %3 what was found.
+    {Message::OptionsChoice, QT_TRANSLATE_NOOP("Core", "%1 takes %2, found %3")},
+    // The words of the file, which stay as they are.
+    {Message::OptionsFullOrHalf, QT_TRANSLATE_NOOP("Core", "full or half")},
+    {Message::OptionsRoundings, QT_TRANSLATE_NOOP("Core", "floor, truncate or nearest")},
+    {Message::OptionsSurrenders, QT_TRANSLATE_NOOP("Core", "none, late or early")},
+    {Message::OptionsPayouts, QT_TRANSLATE_NOOP("Core", "3:2 or 6:5")},
+    {Message::ReaderLineNotEndedMoreValues, QT_TRANSLATE_NOOP("Core", "expected the line to end, found more values")},
+    // %1 what is wrong with a file, %2 the strategy file's name.
+    {Message::LoadedBuiltInSettingsWithStrategy,
+     QT_TRANSLATE_NOOP("Core", "%1. The built-in settings are used, with the strategy file %2.")},
+    {Message::LoadedBuiltInSettings, QT_TRANSLATE_NOOP("Core", "%1. The built-in settings are used.")},
+    // %1 what is wrong with the strategy file, %2 the settings file's name.
+    {Message::LoadedSettingsBuiltInStrategy,
+     QT_TRANSLATE_NOOP("Core", "%1. The settings in %2 are used, with the built-in strategy.")},
+    {Message::LoadedBuiltInStrategy, QT_TRANSLATE_NOOP("Core", "%1. The built-in strategy is used.")},
+    {Message::LoadedBuiltInOptions, QT_TRANSLATE_NOOP("Core", "%1. The trainer's built-in options are used.")},
+    // %1 the sentence above, %2 the unreadable file's name.
+    {Message::LoadedFileKept,
+     QT_TRANSLATE_NOOP("Core", "%1 It is left as it is; before a save replaces it, a copy is kept as %2.broken.")},
+    // What a save did not do: %1 "the old file is kept" or "no file was replaced".
+    {Message::SaveNotRegular, QT_TRANSLATE_NOOP("Core", "is not a regular file (or a link to one); %1")},
+    {Message::SaveWrittenTwice, QT_TRANSLATE_NOOP("Core", "would be written twice; %1")},
+    // %1 the step ("write"), %2 the system's reason, %3 as above.
+    {Message::SaveCannotWrite, QT_TRANSLATE_NOOP("Core", "cannot be written (%1: %2); %3")},
+    // %1 the system's reason, %2 as above.
+    {Message::SaveCannotKeepCopy,
+     QT_TRANSLATE_NOOP("Core", "could not be read, and no copy of it could be kept (%1); %2")},
+    {Message::SaveOldFileKept, QT_TRANSLATE_NOOP("Core", "the old file is kept")},
+    {Message::SaveNoFileReplaced, QT_TRANSLATE_NOOP("Core", "no file was replaced")},
+    // %1 the system's reason, %2 which files hold the new contents, %3 which
+    // the old (the sentences below), %4 the files that hold the new contents.
+    {Message::SaveCannotReplace,
+     QT_TRANSLATE_NOOP("Core", "cannot be replaced (%1). %2; %3, and the new contents are in %4")},
+    {Message::SaveCannotReplaceFirst,
+     QT_TRANSLATE_NOOP("Core", "cannot be replaced (%1). %2, and the new contents are in %3")},
+    // %1 one file's name, or a list of them.
+    {Message::SaveOneHoldsNew, QT_TRANSLATE_NOOP("Core", "%1 holds the new contents")},
+    {Message::SaveSomeHoldNew, QT_TRANSLATE_NOOP("Core", "%1 hold the new contents")},
+    {Message::SaveOneHoldsOld, QT_TRANSLATE_NOOP("Core", "%1 still holds the old contents")},
+    {Message::SaveSomeHoldOld, QT_TRANSLATE_NOOP("Core", "%1 still hold the old contents")},
+    // %1 the file's name, %2 its copy's.
+    {Message::SaveCopyKept, QT_TRANSLATE_NOOP("Core", "%1 could not be read; it was kept as %2 before it was replaced.")},
+    // Names of files in a sentence.
+    {Message::ListOfTwo, QT_TRANSLATE_NOOP("Core", "%1 and %2")},
+    {Message::ListOfThree, QT_TRANSLATE_NOOP("Core", "%1, %2 and %3")},
+    {Message::TooManyCopies, QT_TRANSLATE_NOOP("Core", "too many copies are kept already")},
+    // The step of writing a temporary file that failed: %1 its name.
+    {Message::StepRemovingOld, QT_TRANSLATE_NOOP("Core", "removing an old %1")},
+    {Message::StepCreating, QT_TRANSLATE_NOOP("Core", "creating %1")},
+    {Message::StepPermissions, QT_TRANSLATE_NOOP("Core", "setting its permissions")},
+    {Message::StepWriting, QT_TRANSLATE_NOOP("Core", "writing")},
+    {Message::StepFlushing, QT_TRANSLATE_NOOP("Core", "flushing")},
+    {Message::StepClosing, QT_TRANSLATE_NOOP("Core", "closing")},
+    {Message::SaveNoDataFolder, QT_TRANSLATE_NOOP("Core", "There is no data folder to write to; nothing was saved.")},
+    // %1 the folder's path.
+    {Message::SaveFolderReadOnly, QT_TRANSLATE_NOOP("Core", "The data folder %1 is read-only; nothing was saved.")},
+    // %1 the name, in quotes.
+    {Message::SaveNotPlainStrategyName,
+     QT_TRANSLATE_NOOP("Core", "The strategy file name %1 is not a plain file name; nothing was saved.")},
+    {Message::FolderCannotBeCreated, QT_TRANSLATE_NOOP("Core", "the data folder cannot be created")},
+    // %1 the system's reason.
+    {Message::FolderCannotBeCreatedWhy, QT_TRANSLATE_NOOP("Core", "the data folder cannot be created (%1)")},
+    {Message::NoUserFolder, QT_TRANSLATE_NOOP("Core", "no data folder: neither XDG_DATA_HOME nor HOME names a folder")},
+    {Message::NotAStrategyFileName, QT_TRANSLATE_NOOP("Core", "this name cannot be used for a strategy file")},
 }};
 
 constexpr bool InIdOrder()
@@ -245,7 +412,7 @@ std::string FillPlaces(std::string_view source, const std::vector<std::string>& 
 
 std::string English(const Text& text)
 {
-    if (text.id == Message::Verbatim) {
+    if (text.id == Message::Verbatim || text.id == Message::Decimal) {
         return text.value();
     }
     std::vector<std::string> args;

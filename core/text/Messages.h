@@ -14,7 +14,8 @@ namespace kelvane {
 // and the files read the English (English); the trainer translates the
 // source text and fills the places itself, so a translation can reorder them.
 enum class Message : uint16_t {
-    Verbatim, // a value shown as it is (a number, an amount of money)
+    Verbatim, // a value shown as it is (a whole number, an amount of money)
+    Decimal,  // a number with a decimal point ("2.5"), shown with the reader's decimal sign
 
     // The table.
     Shuffling,
@@ -34,6 +35,31 @@ enum class Message : uint16_t {
     HandWin,
     HandDoubledWin,
     HandBlackJack,
+
+    // The table as a screen reader tells it.
+    TableDealer,
+    TableSeat,
+    TableResult,
+    TableCountAndMessages,
+    TableCardOf,
+    RankAce,
+    RankJack,
+    RankQueen,
+    RankKing,
+    SuitClubs,
+    SuitDiamonds,
+    SuitHearts,
+    SuitSpades,
+    TableFaceDownCard,
+    TableCardList,
+    TableCardsTotal,
+    TableNoCards,
+    TableHandBet,
+    TableHandNumbered,
+    TableAlsoOnTable,
+    TablePaid,
+    TableBankroll,
+    TableRunningCount,
 
     // The tutors' balloons and the errors window's log.
     ShouldHaveHit,
@@ -89,6 +115,11 @@ enum class Message : uint16_t {
     LineTrueCount,
 
     // The drills.
+    Seconds,
+    TrueCountWorking,
+    RoundingFloor,
+    RoundingTruncate,
+    RoundingNearest,
     DrillPairOfAces,
     DrillPairOf,
     DrillSoft,
@@ -134,6 +165,94 @@ enum class Message : uint16_t {
     AcceptedUnits,
     AcceptedTableNumber,
 
+    // The data files' problems: a file's name (and line) before what is wrong.
+    FileProblem,
+    FileProblemAtLine,
+    FileCannotBeOpened,
+    FileIsAFolder,
+    FileNotRegular,
+    FileTooLarge,
+    FileCannotBeRead,
+    ReaderExpectedFoundEnd,
+    ReaderNoClosingQuote,
+    ReaderTextAfterQuoted,
+    ReaderStrayQuote,
+    ReaderExpectedWhole,
+    ReaderExpectedWholeFromTo,
+    ReaderExpectedNumber,
+    ReaderExpectedNumberNotBelow,
+    ReaderExpectedNumberNotAbove,
+    ReaderExpectedNumberFromTo,
+    ReaderLineNotEnded,
+    ReaderExpectedHeader,
+    ReaderTextAfterLast,
+    FoundQuoted,
+    FoundEmpty,
+    FoundNothing,
+    ValueAny,
+    ValueWholeNumber,
+    ValueNumber,
+    ValueTitle,
+    ValueHandMessage,
+    ValueHandAnswer,
+    ValuePenetration,
+    ValueStrategyFileName,
+    ValueFirstHeader,
+    ValuePlayCell,
+    RulesOneOfThree,
+    RulesOneOfTwo,
+    ExpectedPenetration,
+    NotPlainStrategyName,
+    NotPlainFileName,
+    NotPlainFileNameNothingWritten,
+    ExpectedPlayCell,
+    DrillDeckHand,
+    DrillDeckAnswer,
+    DrillRecordsMoreRight,
+    OptionsExpectedKeyValue,
+    OptionsSwitch,
+    OptionsChoice,
+    OptionsFullOrHalf,
+    OptionsRoundings,
+    OptionsSurrenders,
+    OptionsPayouts,
+    ReaderLineNotEndedMoreValues,
+    LoadedBuiltInSettingsWithStrategy,
+    LoadedBuiltInSettings,
+    LoadedSettingsBuiltInStrategy,
+    LoadedBuiltInStrategy,
+    LoadedBuiltInOptions,
+    LoadedFileKept,
+    SaveNotRegular,
+    SaveWrittenTwice,
+    SaveCannotWrite,
+    SaveCannotKeepCopy,
+    SaveOldFileKept,
+    SaveNoFileReplaced,
+    SaveCannotReplace,
+    SaveCannotReplaceFirst,
+    SaveOneHoldsNew,
+    SaveSomeHoldNew,
+    SaveOneHoldsOld,
+    SaveSomeHoldOld,
+    SaveCopyKept,
+    ListOfTwo,
+    ListOfThree,
+    TooManyCopies,
+    StepRemovingOld,
+    StepCreating,
+    StepPermissions,
+    StepWriting,
+    StepFlushing,
+    StepClosing,
+    SaveNoDataFolder,
+    SaveFolderReadOnly,
+    SaveNotPlainStrategyName,
+    FolderCannotBeCreated,
+    FolderCannotBeCreatedWhy,
+    NoUserFolder,
+    NotAStrategyFileName,
+
     kCount
 };
 
@@ -150,9 +269,17 @@ struct Text {
     // A plain value, shown as it is.
     Text(std::string value) : args{}, value_(std::move(value)) {}
     Text(const char* value) : Text(std::string(value)) {}
+    // A number written with a point before its fraction ("-3.5"): English
+    // shows it so, a translation with its own decimal sign.
+    static Text DecimalNumber(std::string number)
+    {
+        Text text(std::move(number));
+        text.id = Message::Decimal;
+        return text;
+    }
 
     const std::string& value() const { return value_; }
-    bool empty() const { return id == Message::Verbatim && value_.empty(); }
+    bool empty() const { return (id == Message::Verbatim || id == Message::Decimal) && value_.empty(); }
     // Texts are equal when they read the same in English.
     bool operator==(const Text& other) const;
 

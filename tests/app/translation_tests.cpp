@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QMenuBar>
+#include <QAccessible>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,7 +17,13 @@
 #include "AppTestMain.h"
 #include "PortableApp.h"
 #include "stats/HandStatsWindow.h"
+#include "drills/QuestionDrill.h"
+#include "files/FileError.h"
+#include "settings/SettingsFile.h"
+#include "state/Settings.h"
 #include "table/MainWindow.h"
+#include "table/TableView.h"
+#include "text/CoreText.h"
 
 using namespace kelvane;
 
@@ -25,6 +33,8 @@ class TranslationTest : public QObject {
 private slots:
     void germanMenusForAGermanLocale();
     void theGameLibrarysTextsInGerman();
+    void everyTextOfTheGameLibraryHasAGermanTranslation();
+    void fileMessagesAndTheTableForAScreenReaderInGerman();
 };
 
 void TranslationTest::germanMenusForAGermanLocale()
@@ -74,6 +84,66 @@ void TranslationTest::theGameLibrarysTextsInGerman()
     }
     QVERIFY2(labels.contains("Gewonnene Hände"), qPrintable(labels.join(" | ")));
     QVERIFY2(labels.contains("Unentschiedene Hände"), qPrintable(labels.join(" | ")));
+}
+
+// The German translation leaves no text of the game library's catalogue in
+// English: a sentence added to the catalogue without its German fails here.
+void TranslationTest::everyTextOfTheGameLibraryHasAGermanTranslation()
+{
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("kelvane-blackjack_de"), QStringLiteral(":/i18n")));
+    QStringList missing;
+    for (int i = 0; i < static_cast<int>(Message::kCount); ++i) {
+        const auto id = static_cast<Message>(i);
+        if (id == Message::Verbatim || id == Message::Decimal) {
+            continue;
+        }
+        const char* source = MessageSource(id);
+        if (german.translate("Core", source, nullptr, IsCounted(id) ? 2 : -1).isEmpty()) {
+            missing << QString::fromUtf8(source);
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(" | ")));
+}
+
+// A data file's problem, a true count's working and what a screen reader is
+// told of the table are shown in the language of the translators, with the
+// locale's decimal sign.
+void TranslationTest::fileMessagesAndTheTableForAScreenReaderInGerman()
+{
+    InstallTranslators(QLocale(QLocale::German, QLocale::Germany));
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+
+    Settings settings;
+    const auto broken = ParseSettings("x\r\n", "bj.rul", settings);
+    QVERIFY(broken.has_value());
+    QCOMPARE(Translated(broken->Described()), QString("bj.rul, Zeile 1: erwartet: eine ganze Zahl, gefunden: \"x\""));
+    QTemporaryDir folder;
+    std::string text;
+    const auto notAFile = ReadFileText(folder.path().toStdString(), text);
+    QVERIFY(notAFile.has_value());
+    QVERIFY2(Translated(notAFile->Described()).endsWith(": kann nicht geöffnet werden (es ist ein Ordner)"),
+             qPrintable(Translated(notAFile->Described())));
+    QCOMPARE(Translated(TrueCountWorking(5, 3, TrueCountRounding::Nearest, 3)), QString("5 / 1,5 = 3,33, gerundet: 3"));
+    QCOMPARE(Translated(SecondsText(2345)), QString("2,3 s"));
+
+    std::unique_ptr<QTemporaryDir> data;
+    std::unique_ptr<App> app;
+    StartPortableApp(data, app);
+    QVERIFY(!QTest::currentTestFailed());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(app->mainWindow()->tableView());
+    QVERIFY(table != nullptr);
+    QStringList told;
+    for (int i = 0; i < table->childCount(); ++i) {
+        told << table->child(i)->text(QAccessible::Name) + ": " + table->child(i)->text(QAccessible::Description);
+    }
+    QVERIFY2(told.contains("Geber: Keine Karten."), qPrintable(told.join(" | ")));
+    QVERIFY2(!told.filter(QRegularExpression("^Platz 2: Keine Karten\\.")).isEmpty(), qPrintable(told.join(" | ")));
 }
 
 KELVANE_APP_TEST_MAIN(TranslationTest)

@@ -98,7 +98,7 @@ TEST(ReadFileText, RefusesFoldersDevicesPipesAndFilesOverOneMegabyte)
         const auto error = ReadFileText(c.path, text);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->file, c.path.filename().string());
-        EXPECT_TRUE(Contains(error->message, c.message)) << error->Text();
+        EXPECT_TRUE(Contains(English(error->message), c.message)) << error->Text();
         EXPECT_EQ(text, "untouched");
     }
     // Exactly the limit is read.
@@ -140,7 +140,7 @@ TEST(LineRecordReader, LongValuesAreQuotedShortWithTheFileAndLine)
         const auto error = ParseSettings(c.text, "bj.rul", settings);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->line, c.line);
-        EXPECT_TRUE(Contains(error->message, c.message)) << error->Text();
+        EXPECT_TRUE(Contains(English(error->message), c.message)) << error->Text();
         EXPECT_LT(error->Text().size(), 200U) << error->Text();
         EXPECT_EQ(settings, DefaultSettings());
     }
@@ -372,7 +372,7 @@ struct Loaded {
     Settings settings = DefaultSettings();
     StrategyTables tables = DefaultStrategy();
     TrainerOptions options;
-    std::vector<std::string> messages;
+    std::vector<Text> messages;
 };
 
 Loaded LoadAll(DataFiles& files)
@@ -433,10 +433,10 @@ TEST(DataFiles, BrokenSettingsAreCopiedAndAnOlderCopyIsKept)
     DataFiles files(folder.Path());
     Loaded loaded = LoadAll(files);
     ASSERT_EQ(loaded.messages.size(), 2U);
-    EXPECT_TRUE(Contains(loaded.messages[0], "bj.rul, line 1: expected a whole number, found \"broken\". The built-in "
+    EXPECT_TRUE(Contains(English(loaded.messages[0]), "bj.rul, line 1: expected a whole number, found \"broken\". The built-in "
                                              "settings are used, with the strategy file basic.stg."))
         << loaded.messages[0];
-    EXPECT_TRUE(Contains(loaded.messages[1], "trainer.ini, line 1: showHandTotals takes 0 or 1, found \"maybe\". "
+    EXPECT_TRUE(Contains(English(loaded.messages[1]), "trainer.ini, line 1: showHandTotals takes 0 or 1, found \"maybe\". "
                                              "The trainer's built-in options are used."))
         << loaded.messages[1];
     const DataFiles::SaveResult saved = files.Save(loaded.settings, loaded.tables, loaded.options);
@@ -474,7 +474,7 @@ TEST(AtomicFile, SaveReplacesNoFileWhenAnyTemporaryFileFails)
     const auto error = SaveSettings(folder.Path(), settings, DefaultStrategy());
     ASSERT_TRUE(error);
     EXPECT_EQ(error->file, "basic.stg");
-    EXPECT_TRUE(Contains(error->message, "no file was replaced")) << error->Text();
+    EXPECT_TRUE(Contains(English(error->message), "no file was replaced")) << error->Text();
     EXPECT_EQ(ReadBytes(folder.Path() / "bj.rul"), "old settings");
     EXPECT_EQ(ReadBytes(folder.Path() / "basic.stg"), "old strategy");
     EXPECT_FALSE(fs::exists(TemporaryPathFor(folder.Path() / "bj.rul")));

@@ -88,7 +88,7 @@ TEST(AtomicFile, FailedWriteKeepsTheOldFile)
     auto error = WriteFileAtomically(target, "new contents", &ReadsAnything).error;
     ASSERT_TRUE(error);
     EXPECT_EQ(error->file, "basic.stg");
-    EXPECT_NE(error->message.find("the old file is kept"), std::string::npos) << error->Text();
+    EXPECT_NE(English(error->message).find("the old file is kept"), std::string::npos) << error->Text();
     EXPECT_EQ(ReadBytes(target), "old contents");
     fs::remove(TemporaryPathFor(target));
 
@@ -237,7 +237,7 @@ TEST(DataFolder, AFolderThatCannotBeMadeIsReported)
     const DataFolder found = LocateDataFolder(exe.Path(), (user.Path() / "file").string(), "");
     EXPECT_TRUE(found.path.empty());
     ASSERT_FALSE(found.problems.empty());
-    EXPECT_NE(found.problems.front().message.find("cannot be created"), std::string::npos);
+    EXPECT_NE(English(found.problems.front().message).find("cannot be created"), std::string::npos);
 }
 
 } // namespace

@@ -169,7 +169,7 @@ TEST(LineRecordReader, MalformedInputGivesTheLineAndReason)
         ASSERT_TRUE(reader.Error());
         EXPECT_EQ(reader.Error()->file, "f.txt");
         EXPECT_EQ(reader.Error()->line, c.line);
-        EXPECT_NE(reader.Error()->message.find(c.message), std::string::npos) << reader.Error()->message;
+        EXPECT_NE(English(reader.Error()->message).find(c.message), std::string::npos) << reader.Error()->message;
     }
 }
 
@@ -352,7 +352,7 @@ TEST(SettingsFile, MalformedFileNamesFileAndLineAndKeepsTheOldSettings)
         ASSERT_TRUE(error);
         EXPECT_EQ(error->file, "bj.rul");
         EXPECT_EQ(error->line, c.line);
-        EXPECT_NE(error->message.find(c.message), std::string::npos) << error->Text();
+        EXPECT_NE(English(error->message).find(c.message), std::string::npos) << error->Text();
         EXPECT_EQ(settings, DefaultSettings());
     }
     Settings settings;
@@ -577,7 +577,7 @@ TEST(StrategyFile, MalformedFileNamesFileAndLineAndKeepsTheOldTables)
         ASSERT_TRUE(error);
         EXPECT_EQ(error->file, "mine.stg");
         EXPECT_EQ(error->line, c.line);
-        EXPECT_NE(error->message.find(c.message), std::string::npos) << error->Text();
+        EXPECT_NE(English(error->message).find(c.message), std::string::npos) << error->Text();
         EXPECT_EQ(tables, DefaultStrategy());
     }
 }
@@ -649,7 +649,7 @@ TEST(DrillDeck, MalformedDeckNamesFileAndLineAndKeepsTheOldHands)
         ASSERT_TRUE(error);
         EXPECT_EQ(error->file, "borderline.dck");
         EXPECT_EQ(error->line, c.line);
-        EXPECT_NE(error->message.find(c.message), std::string::npos) << error->Text();
+        EXPECT_NE(English(error->message).find(c.message), std::string::npos) << error->Text();
         EXPECT_EQ(hands, DefaultDrillDeck());
     }
 }

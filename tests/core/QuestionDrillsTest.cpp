@@ -204,14 +204,14 @@ TEST(QuestionDrillTexts, ScoreTimeDecksAndWorking)
     EXPECT_EQ(DecksText(2), "1 deck");
     EXPECT_EQ(DecksText(9), "4.5 decks");
 
-    const std::vector<std::pair<std::string, std::string>> workings{
-        {TrueCountWorking(-7, 4, "floor", -4), "-7 / 2 = -3.5, floor: -4"},
-        {TrueCountWorking(5, 3, "nearest", 3), "5 / 1.5 = 3.33, nearest: 3"},
-        {TrueCountWorking(-5, 3, "truncate", -3), "-5 / 1.5 = -3.33, truncate: -3"},
-        {TrueCountWorking(-1, 12, "truncate", 0), "-1 / 6 = -0.17, truncate: 0"},
-        {TrueCountWorking(12, 4, "floor", 6), "12 / 2 = 6, floor: 6"},
-        {TrueCountWorking(1, 5, "floor", 0), "1 / 2.5 = 0.4, floor: 0"},
-        {TrueCountWorking(0, 7, "nearest", 0), "0 / 3.5 = 0, nearest: 0"},
+    const std::vector<std::pair<Text, std::string>> workings{
+        {TrueCountWorking(-7, 4, TrueCountRounding::Floor, -4), "-7 / 2 = -3.5, floor: -4"},
+        {TrueCountWorking(5, 3, TrueCountRounding::Nearest, 3), "5 / 1.5 = 3.33, nearest: 3"},
+        {TrueCountWorking(-5, 3, TrueCountRounding::Truncate, -3), "-5 / 1.5 = -3.33, truncate: -3"},
+        {TrueCountWorking(-1, 12, TrueCountRounding::Truncate, 0), "-1 / 6 = -0.17, truncate: 0"},
+        {TrueCountWorking(12, 4, TrueCountRounding::Floor, 6), "12 / 2 = 6, floor: 6"},
+        {TrueCountWorking(1, 5, TrueCountRounding::Floor, 0), "1 / 2.5 = 0.4, floor: 0"},
+        {TrueCountWorking(0, 7, TrueCountRounding::Nearest, 0), "0 / 3.5 = 0, nearest: 0"},
     };
     for (const auto& [text, expected] : workings) {
         EXPECT_EQ(text, expected);

@@ -39,6 +39,15 @@ struct Saved {
     std::vector<std::string> notes; // copies kept
 };
 
+std::vector<std::string> InEnglish(const std::vector<Text>& texts)
+{
+    std::vector<std::string> lines;
+    for (const Text& text : texts) {
+        lines.push_back(English(text));
+    }
+    return lines;
+}
+
 // A save path of the program, as the core gives it to the windows.
 struct SavePath {
     const char* name;
@@ -48,12 +57,12 @@ struct SavePath {
 
 Saved FromDataFiles(const DataFilesSave& saved)
 {
-    return {saved.error.value_or(""), saved.notes};
+    return {saved.error ? English(*saved.error) : "", InEnglish(saved.notes)};
 }
 
 Saved FromOutcome(const WriteOutcome& outcome)
 {
-    return {outcome.error ? outcome.error->Text() : "", outcome.Notes()};
+    return {outcome.error ? outcome.error->Text() : "", InEnglish(outcome.Notes())};
 }
 
 Saved SaveAll(const fs::path& folder, const std::string& strategyName)
@@ -149,7 +158,7 @@ TEST(SaveSafety, OnlyTheUsersFileIsCalledACopy)
     Settings settings = DefaultSettings();
     StrategyTables tables = DefaultStrategy();
     TrainerOptions options;
-    const std::vector<std::string> messages = files.Load(settings, tables, options);
+    const std::vector<std::string> messages = InEnglish(files.Load(settings, tables, options));
     ASSERT_EQ(messages.size(), 1U);
 
     Settings editorSettings = settings;

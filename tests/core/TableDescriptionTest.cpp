@@ -47,13 +47,13 @@ TEST(TableDescription, TellsWhatEachPartOfTheTableShows)
 
     const std::vector<TableRegion> regions = DescribeTable(screen, true);
     ASSERT_EQ(regions.size(), 6u);
-    EXPECT_EQ(Named(regions, "Dealer").description, "Ace of Spades, a face-down card.");
-    EXPECT_EQ(Named(regions, "Seat 2").description,
+    EXPECT_EQ(EnglishDescription(Named(regions, "Dealer")), "Ace of Spades, a face-down card.");
+    EXPECT_EQ(EnglishDescription(Named(regions, "Seat 2")),
               "Hand 1: 8 of Clubs, 3 of Diamonds, total 11; bet $25. "
               "Hand 2: 8 of Spades, Ace of Hearts, total 9 / 19; bet $25. Paid $50. Bankroll $975.");
-    EXPECT_EQ(Named(regions, "Seat 1").description, "No cards.");
-    EXPECT_EQ(Named(regions, "Result").description, "Win");
-    EXPECT_EQ(Named(regions, "Count and messages").description, "Running count -3. Should have SPLIT.");
+    EXPECT_EQ(EnglishDescription(Named(regions, "Seat 1")), "No cards.");
+    EXPECT_EQ(EnglishDescription(Named(regions, "Result")), "Win.");
+    EXPECT_EQ(EnglishDescription(Named(regions, "Count and messages")), "Running count -3. Should have SPLIT.");
 
     // The count is told only while it is shown; the dealer's total once the
     // hole card is turned, with the dealer's label.
@@ -61,6 +61,6 @@ TEST(TableDescription, TellsWhatEachPartOfTheTableShows)
     screen.dealerHand = {"BLACKJACK", 0, 0, true};
     screen.balloonText = "  "; // a blank balloon says nothing
     const std::vector<TableRegion> hidden = DescribeTable(screen, false);
-    EXPECT_EQ(Named(hidden, "Count and messages").description, "");
-    EXPECT_EQ(Named(hidden, "Dealer").description, "Ace of Spades, King of Clubs, total 21. BLACKJACK.");
+    EXPECT_EQ(EnglishDescription(Named(hidden, "Count and messages")), "");
+    EXPECT_EQ(EnglishDescription(Named(hidden, "Dealer")), "Ace of Spades, King of Clubs, total 21. BLACKJACK.");
 }
