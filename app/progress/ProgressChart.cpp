@@ -14,11 +14,11 @@ namespace kelvane {
 
 namespace {
 
-QColor SeriesColour(std::size_t index)
+QColor SeriesColour(std::size_t index, const chart::Colours& colours)
 {
-    static const std::array<QColor, 6> colours{chart::Line(),        QColor(230, 120, 0), chart::Gain(),
-                                               QColor(150, 60, 170), chart::Loss(),       QColor(90, 90, 90)};
-    return colours[index % colours.size()];
+    const std::array<QColor, 6> series{colours.line, colours.Readable(QColor(230, 120, 0)), colours.gain,
+                                       colours.Readable(QColor(150, 60, 170)), colours.loss, colours.faint};
+    return series[index % series.size()];
 }
 
 QString AxisText(double value, const QString& unit)
@@ -55,12 +55,13 @@ QSize ProgressChart::minimumSizeHint() const
 void ProgressChart::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    const chart::Colours colours = chart::ColoursOf(palette());
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = scale_;
-    const QRectF frame = chart::PaintFrame(painter, QRectF(rect()).adjusted(3 * s, 3 * s, -3 * s, -3 * s), title_, s);
+    const QRectF frame = chart::PaintFrame(painter, QRectF(rect()).adjusted(3 * s, 3 * s, -3 * s, -3 * s), title_, s, colours);
 
     if (plot_.empty() || plot_.labels.empty()) {
-        chart::PaintNote(painter, frame, note_, s);
+        chart::PaintNote(painter, frame, note_, s, colours);
         return;
     }
     // The legend, right-aligned in the title's row, or in a row of its own
@@ -84,10 +85,10 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/)
         const QString name = Translated(plot_.lines[i].name);
         const double width = metrics.horizontalAdvance(name);
         const QRectF text(right - width, legendTop, width, 16 * s);
-        painter.setPen(chart::Ink());
+        painter.setPen(colours.ink);
         painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, name);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(SeriesColour(i));
+        painter.setBrush(SeriesColour(i, colours));
         painter.drawRoundedRect(QRectF(text.left() - 13 * s, text.center().y() - 4.5 * s, 9 * s, 9 * s), 2 * s, 2 * s);
         right = text.left() - 22 * s;
     }
@@ -104,9 +105,9 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(chart::Font(10, false, s));
     for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
         const double at = y(v);
-        painter.setPen(QPen(chart::Grid(), 1));
+        painter.setPen(QPen(colours.grid, 1));
         painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
-        painter.setPen(chart::Ink());
+        painter.setPen(colours.ink);
         painter.drawText(QRectF(area.left(), at - 8 * s, plot.left() - area.left() - 5 * s, 16 * s),
                          Qt::AlignRight | Qt::AlignVCenter, AxisText(v, unit_));
     }
@@ -121,12 +122,12 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/)
         labelWidth = std::max(labelWidth, labelMetrics.horizontalAdvance(Translated(label)));
     }
     const int every = std::max(1, static_cast<int>(std::ceil((labelWidth + 8 * s) / slot)));
-    painter.setPen(chart::Ink());
+    painter.setPen(colours.ink);
     for (int i = periods - 1; i >= 0; i -= every) { // the newest period always has its label
         painter.drawText(QRectF(centre(i) - slot * every / 2, plot.bottom() + 4 * s, slot * every, 14 * s),
                          Qt::AlignCenter, Translated(plot_.labels[static_cast<std::size_t>(i)]));
     }
-    painter.setPen(QPen(chart::Ink(), 1));
+    painter.setPen(QPen(colours.ink, 1));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
 
@@ -136,7 +137,7 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/)
         const double bar = group / static_cast<double>(std::max<std::size_t>(1, lines));
         for (std::size_t l = 0; l < lines; ++l) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(SeriesColour(l));
+            painter.setBrush(SeriesColour(l, colours));
             const auto& values = plot_.lines[l].values;
             for (int i = 0; i < periods && i < static_cast<int>(values.size()); ++i) {
                 if (const auto value = values[static_cast<std::size_t>(i)]) {
@@ -149,7 +150,7 @@ void ProgressChart::paintEvent(QPaintEvent* /*event*/)
         return;
     }
     for (std::size_t l = 0; l < lines; ++l) {
-        const QColor colour = SeriesColour(l);
+        const QColor colour = SeriesColour(l, colours);
         const auto& values = plot_.lines[l].values;
         QPainterPath path;
         bool open = false;

@@ -41,16 +41,17 @@ void BankrollFanChart::Show(std::vector<FanPoint> points, double unitDollars, lo
 void BankrollFanChart::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    const chart::Colours colours = chart::ColoursOf(palette());
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = scale_;
     const QString title = points_.size() < 2 ? tr("Bankroll over the hours played")
                                              : tr("Bankroll over %1 hours, %2 paths")
                                                    .arg(QLocale().toString(points_.back().hours, 'g', 4))
                                                    .arg(QLocale().toString(trips_));
-    const QRectF area = chart::PaintFrame(painter, QRectF(rect()).adjusted(4 * s, 4 * s, -4 * s, -4 * s), title, s);
+    const QRectF area = chart::PaintFrame(painter, QRectF(rect()).adjusted(4 * s, 4 * s, -4 * s, -4 * s), title, s, colours);
     if (points_.size() < 2) {
         chart::PaintNote(painter, area,
-                         tr("Run a simulation of more rounds than one trip to see the bankroll's paths"), s);
+                         tr("Run a simulation of more rounds than one trip to see the bankroll's paths"), s, colours);
         return;
     }
     double low = 0;
@@ -68,16 +69,16 @@ void BankrollFanChart::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(chart::Font(10.5, false, s));
     const QLocale locale;
     for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
-        painter.setPen(QPen(chart::Grid(), 1));
+        painter.setPen(QPen(colours.grid, 1));
         painter.drawLine(QPointF(plot.left(), y(v)), QPointF(plot.right(), y(v)));
-        painter.setPen(chart::Ink());
+        painter.setPen(colours.ink);
         painter.drawText(QRectF(area.left(), y(v) - 8 * s, plot.left() - area.left() - 5 * s, 16 * s),
                          Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("$") + locale.toString(v, 'f', 0));
     }
     for (double h = 0; h <= hours.high + hours.step / 2; h += hours.step) {
-        painter.setPen(QPen(chart::Grid(), 1));
+        painter.setPen(QPen(colours.grid, 1));
         painter.drawLine(QPointF(x(h), plot.top()), QPointF(x(h), plot.bottom()));
-        painter.setPen(chart::Ink());
+        painter.setPen(colours.ink);
         painter.drawText(QRectF(x(h) - 30 * s, plot.bottom() + 3 * s, 60 * s, 13 * s), Qt::AlignCenter,
                          locale.toString(h, 'g', 6));
     }
@@ -91,7 +92,7 @@ void BankrollFanChart::paintEvent(QPaintEvent* /*event*/)
         band.lineTo(x(p->hours), y(p->low * unitDollars_));
     }
     band.closeSubpath();
-    QColor fill = chart::Line();
+    QColor fill = colours.line;
     fill.setAlpha(50);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
@@ -106,20 +107,20 @@ void BankrollFanChart::paintEvent(QPaintEvent* /*event*/)
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     };
-    QColor edge = chart::Line();
+    QColor edge = colours.line;
     edge.setAlpha(140);
     line([](const FanPoint& p) { return p.high; }, QPen(edge, 1 * s));
     line([](const FanPoint& p) { return p.low; }, QPen(edge, 1 * s));
-    line([](const FanPoint& p) { return p.median; }, QPen(chart::Line(), 2.2 * s));
-    painter.setPen(QPen(chart::Ink(), 1, Qt::DashLine));
+    line([](const FanPoint& p) { return p.median; }, QPen(colours.line, 2.2 * s));
+    painter.setPen(QPen(colours.ink, 1, Qt::DashLine));
     const double start = y(points_.front().median * unitDollars_);
     painter.drawLine(QPointF(plot.left(), start), QPointF(plot.right(), start));
-    painter.setPen(QPen(chart::Loss(), 1.2 * s));
+    painter.setPen(QPen(colours.loss, 1.2 * s));
     painter.drawLine(QPointF(plot.left(), y(0)), QPointF(plot.right(), y(0)));
-    painter.setPen(QPen(chart::Ink(), 1));
+    painter.setPen(QPen(colours.ink, 1));
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
 
-    painter.setPen(QColor(110, 110, 110));
+    painter.setPen(colours.faint);
     painter.setFont(chart::Font(10, false, s));
     painter.drawText(QRectF(plot.left(), plot.bottom() + 20 * s, plot.width(), 13 * s), Qt::AlignCenter,
                      tr("hours; line: median, band: 5% to 95% of the paths, a ruined path stays at $0"));

@@ -37,13 +37,14 @@ void TrueCountChart::Show(std::vector<TrueCountPoint> points)
 void TrueCountChart::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    const chart::Colours colours = chart::ColoursOf(palette());
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = scale_;
     const QRectF area = chart::PaintFrame(painter, QRectF(rect()).adjusted(4 * s, 4 * s, -4 * s, -4 * s),
-                                          tr("Expected value by true count"), s);
+                                          tr("Expected value by true count"), s, colours);
     const bool any = std::any_of(points_.begin(), points_.end(), [](const TrueCountPoint& p) { return p.played; });
     if (!any) {
-        chart::PaintNote(painter, area, tr("Run a simulation to see its figures by true count"), s);
+        chart::PaintNote(painter, area, tr("Run a simulation to see its figures by true count"), s, colours);
         return;
     }
     double low = 0;
@@ -68,13 +69,13 @@ void TrueCountChart::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(chart::Font(10.5, false, s));
     for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
         const double at = y(v);
-        painter.setPen(QPen(chart::Grid(), 1));
+        painter.setPen(QPen(colours.grid, 1));
         painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
-        painter.setPen(chart::Ink());
+        painter.setPen(colours.ink);
         painter.drawText(QRectF(area.left(), at - 8 * s, plot.left() - area.left() - 5 * s, 16 * s),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(v) + QStringLiteral("%"));
     }
-    painter.setPen(QPen(chart::Ink(), 1));
+    painter.setPen(QPen(colours.ink, 1));
     painter.drawLine(QPointF(plot.left(), y(0)), QPointF(plot.right(), y(0)));
     painter.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.left(), strip.bottom()));
 
@@ -82,7 +83,7 @@ void TrueCountChart::paintEvent(QPaintEvent* /*event*/)
     const double slot = inner.width() / std::max(1, n);
     const ChartAxis shares = ChartAxis::Covering(0, std::max(mostShare, 1.0), 2);
     auto shareY = [&](double v) { return shares.Map(v, strip.bottom(), strip.top()); };
-    painter.setPen(QColor(110, 110, 110));
+    painter.setPen(colours.faint);
     painter.drawText(QRectF(plot.left() + 4 * s, strip.top(), plot.width() / 2, 14 * s), Qt::AlignLeft | Qt::AlignTop,
                      tr("share of the rounds, up to %1%").arg(shares.high));
     for (int i = 0; i < n; ++i) {
@@ -91,12 +92,12 @@ void TrueCountChart::paintEvent(QPaintEvent* /*event*/)
         // How often: a grey bar in the strip.
         if (p.sharePct > 0) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(150, 150, 150));
+            painter.setBrush(colours.faint);
             const double top = shareY(p.sharePct);
             painter.drawRect(QRectF(centre - slot * 0.3, top, slot * 0.6, std::max(strip.bottom() - top, 1.0 * s)));
         }
         if (p.played) {
-            const QColor colour = p.evPct >= 0 ? chart::Gain() : chart::Loss();
+            const QColor colour = p.evPct >= 0 ? colours.gain : colours.loss;
             painter.setPen(QPen(colour, 1.4 * s));
             const double top = y(p.evPct + p.stderrPct);
             const double bottom = y(p.evPct - p.stderrPct);
@@ -108,12 +109,12 @@ void TrueCountChart::paintEvent(QPaintEvent* /*event*/)
         }
         // Every other label when they would not fit.
         if (slot >= 26 * s || i % 2 == 0 || i == n - 1) {
-            painter.setPen(chart::Ink());
+            painter.setPen(colours.ink);
             painter.setFont(chart::Font(9.5, false, s));
             painter.drawText(QRectF(centre - slot, strip.bottom() + 3 * s, 2 * slot, 13 * s), Qt::AlignCenter, p.label);
         }
     }
-    painter.setPen(QColor(110, 110, 110));
+    painter.setPen(colours.faint);
     painter.setFont(chart::Font(10, false, s));
     painter.drawText(QRectF(plot.left(), strip.bottom() + 18 * s, plot.width(), 13 * s), Qt::AlignCenter,
                      tr("won per unit bet, bars one standard error; grey: share of the rounds"));

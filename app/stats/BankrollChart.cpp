@@ -31,17 +31,18 @@ void BankrollChart::Show(int player, std::vector<BankrollHistory::Point> points)
 void BankrollChart::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    const chart::Colours colours = chart::ColoursOf(palette());
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = scale_;
     const QString title =
         player_ == 0 ? tr("Bankroll, hand by hand") : tr("Bankroll of Player %1, hand by hand").arg(player_);
-    const QRectF area = chart::PaintFrame(painter, QRectF(rect()).adjusted(4 * s, 4 * s, -4 * s, -4 * s), title, s);
+    const QRectF area = chart::PaintFrame(painter, QRectF(rect()).adjusted(4 * s, 4 * s, -4 * s, -4 * s), title, s, colours);
     if (player_ == 0) {
-        chart::PaintNote(painter, area, tr("Click a player button"), s);
+        chart::PaintNote(painter, area, tr("Click a player button"), s, colours);
         return;
     }
     if (points_.size() < 2) {
-        chart::PaintNote(painter, area, tr("No hand of this player has been settled yet"), s);
+        chart::PaintNote(painter, area, tr("No hand of this player has been settled yet"), s, colours);
         return;
     }
 
@@ -62,28 +63,28 @@ void BankrollChart::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(chart::Font(11, false, s));
     for (double v = money.low; v <= money.high + money.step / 2; v += money.step) {
         const double at = y(v);
-        painter.setPen(QPen(chart::Grid(), 1));
+        painter.setPen(QPen(colours.grid, 1));
         painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
-        painter.setPen(chart::Ink());
+        painter.setPen(colours.ink);
         painter.drawText(QRectF(area.left(), at - 8 * s, plot.left() - area.left() - 5 * s, 16 * s),
                          Qt::AlignRight | Qt::AlignVCenter, Money(v));
     }
     for (double h = hands.low; h <= hands.high + hands.step / 2; h += hands.step) {
         const double at = x(h);
-        painter.setPen(QPen(chart::Grid(), 1));
+        painter.setPen(QPen(colours.grid, 1));
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
-        painter.setPen(chart::Ink());
+        painter.setPen(colours.ink);
         painter.drawText(QRectF(at - 30 * s, plot.bottom() + 3 * s, 60 * s, 14 * s), Qt::AlignCenter,
                          QString::number(static_cast<qint64>(h)));
     }
-    painter.setPen(QPen(chart::Ink(), 1));
+    painter.setPen(QPen(colours.ink, 1));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawText(QRectF(plot.left(), plot.bottom() + 17 * s, plot.width(), 14 * s), Qt::AlignCenter,
                      tr("Hands settled"));
 
     // The starting bankroll.
-    painter.setPen(QPen(QColor(120, 120, 120), 1.2 * s, Qt::DashLine));
+    painter.setPen(QPen(colours.faint, 1.2 * s, Qt::DashLine));
     painter.drawLine(QPointF(plot.left(), y(start)), QPointF(plot.right(), y(start)));
 
     // The bankroll.
@@ -92,14 +93,14 @@ void BankrollChart::paintEvent(QPaintEvent* /*event*/)
     for (const auto& point : points_) {
         line.lineTo(x(static_cast<double>(point.hand)), y(point.bankroll));
     }
-    painter.setPen(QPen(chart::Line(), 2 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(colours.line, 2 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(line);
 
     // The newest bankroll, marked and written beside its point.
     const auto& last = points_.back();
     const QPointF end(x(static_cast<double>(last.hand)), y(last.bankroll));
-    const QColor colour = last.bankroll >= start ? chart::Gain() : chart::Loss();
+    const QColor colour = last.bankroll >= start ? colours.gain : colours.loss;
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawEllipse(end, 3.5 * s, 3.5 * s);

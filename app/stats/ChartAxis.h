@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRectF>
 #include <QString>
 
@@ -27,32 +28,32 @@ struct ChartAxis {
 // The charts' shared look.
 namespace chart {
 
-inline QColor Ink()
-{
-    return {40, 40, 40};
-}
-inline QColor Grid()
-{
-    return {218, 218, 218};
-}
-inline QColor Gain()
-{
-    return {0, 128, 64};
-}
-inline QColor Loss()
-{
-    return {200, 32, 32};
-}
-inline QColor Line()
-{
-    return {0, 70, 160};
-}
+// The colours a chart paints in, taken from its widget's palette: the card
+// in the base colour, texts and axes in the text colour, the grid and the
+// notes mixed between the two, so a dark theme gives a dark chart. The data
+// colours are the same hues on both, lightened on a dark card.
+struct Colours {
+    QColor card;  // the card the chart sits on
+    QColor frame; // its edge
+    QColor ink;   // titles, labels, axes
+    QColor grid;  // grid lines
+    QColor faint; // notes, reference lines, what is left out
+    QColor gain;
+    QColor loss;
+    QColor line;  // the main data line
 
-// Paints the white card the chart sits on and its title; answers the area
-// left under the title.
-QRectF PaintFrame(QPainter& painter, const QRectF& area, const QString& title, double scale);
+    // A data colour made readable on the card.
+    [[nodiscard]] QColor Readable(const QColor& colour) const;
+};
+
+Colours ColoursOf(const QPalette& palette);
+
+// Paints the card the chart sits on and its title; answers the area left
+// under the title.
+QRectF PaintFrame(QPainter& painter, const QRectF& area, const QString& title, double scale,
+                  const Colours& colours);
 // A note in the middle of the area, for a chart with nothing to show.
-void PaintNote(QPainter& painter, const QRectF& area, const QString& note, double scale);
+void PaintNote(QPainter& painter, const QRectF& area, const QString& note, double scale, const Colours& colours);
 QFont Font(double pixels, bool bold, double scale);
 
 } // namespace chart

@@ -36,12 +36,13 @@ void CountResultChart::Show(int player, const std::array<CountBar, kCountBuckets
 void CountResultChart::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    const chart::Colours colours = chart::ColoursOf(palette());
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = scale_;
     const QString title = player_ == 0 ? tr("Result by count") : tr("Result by count, Player %1").arg(player_);
-    const QRectF area = chart::PaintFrame(painter, QRectF(rect()).adjusted(4 * s, 4 * s, -4 * s, -4 * s), title, s);
+    const QRectF area = chart::PaintFrame(painter, QRectF(rect()).adjusted(4 * s, 4 * s, -4 * s, -4 * s), title, s, colours);
     if (player_ == 0) {
-        chart::PaintNote(painter, area, tr("Click a player button"), s);
+        chart::PaintNote(painter, area, tr("Click a player button"), s, colours);
         return;
     }
     bool anyHands = false;
@@ -53,7 +54,7 @@ void CountResultChart::paintEvent(QPaintEvent* /*event*/)
         high = std::max(high, bar.percent);
     }
     if (!anyHands) {
-        chart::PaintNote(painter, area, tr("No hand of this player has been settled yet"), s);
+        chart::PaintNote(painter, area, tr("No hand of this player has been settled yet"), s, colours);
         return;
     }
     if (high - low < 10) {
@@ -72,9 +73,9 @@ void CountResultChart::paintEvent(QPaintEvent* /*event*/)
     painter.setFont(chart::Font(11, false, s));
     for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
         const double at = y(v);
-        painter.setPen(QPen(chart::Grid(), 1));
+        painter.setPen(QPen(colours.grid, 1));
         painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
-        painter.setPen(chart::Ink());
+        painter.setPen(colours.ink);
         painter.drawText(QRectF(area.left(), at - 8 * s, plot.left() - area.left() - 5 * s, 16 * s),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(v) + QStringLiteral("%"));
     }
@@ -90,15 +91,15 @@ void CountResultChart::paintEvent(QPaintEvent* /*event*/)
             const QRectF shape(centre - barWidth / 2, std::min(top, zero), barWidth,
                                std::max(std::fabs(zero - top), 1.5 * s));
             painter.setPen(Qt::NoPen);
-            painter.setBrush(gain ? chart::Gain() : chart::Loss());
+            painter.setBrush(gain ? colours.gain : colours.loss);
             painter.drawRect(shape);
-            painter.setPen(gain ? chart::Gain() : chart::Loss());
+            painter.setPen(gain ? colours.gain : colours.loss);
             painter.setFont(chart::Font(9.5, true, s));
             const QRectF note = gain ? QRectF(centre - slot / 2, shape.top() - 13 * s, slot, 12 * s)
                                      : QRectF(centre - slot / 2, shape.bottom() + 1 * s, slot, 12 * s);
             painter.drawText(note, Qt::AlignCenter, QString::fromStdString(bar.percentText));
         }
-        painter.setPen(chart::Ink());
+        painter.setPen(colours.ink);
         painter.setFont(chart::Font(9.5, false, s));
         painter.drawText(QRectF(centre - slot / 2, plot.bottom() + 10 * s, slot, 13 * s), Qt::AlignCenter,
                          ShortLabel(bar.label));
@@ -106,7 +107,7 @@ void CountResultChart::paintEvent(QPaintEvent* /*event*/)
         painter.drawText(QRectF(centre - slot / 2, plot.bottom() + 24 * s, slot, 13 * s), Qt::AlignCenter,
                          QString::number(bar.hands));
     }
-    painter.setPen(QPen(chart::Ink(), 1));
+    painter.setPen(QPen(colours.ink, 1));
     painter.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.setFont(chart::Font(10, false, s));
@@ -114,7 +115,7 @@ void CountResultChart::paintEvent(QPaintEvent* /*event*/)
                      Qt::AlignRight | Qt::AlignVCenter, tr("count to"));
     painter.drawText(QRectF(area.left(), plot.bottom() + 24 * s, plot.left() - area.left() - 4 * s, 13 * s),
                      Qt::AlignRight | Qt::AlignVCenter, tr("hands"));
-    painter.setPen(QColor(110, 110, 110));
+    painter.setPen(colours.faint);
     painter.drawText(QRectF(plot.left(), plot.bottom() + 40 * s, plot.width(), 13 * s), Qt::AlignCenter,
                      tr("dollars won per 100 dollars wagered, by the count at the start of the round"));
 }
