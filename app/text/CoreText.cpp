@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "table/TableDescription.h"
 
 namespace kelvane {
 

@@ -11,7 +11,7 @@ namespace kelvane {
 QString Translated(const Text& text);
 
 // Sentences of the game library translated and read as one text
-// (JoinedSentences).
+// (JoinedSentences in the catalogue).
 QString TranslatedSentences(const std::vector<Text>& sentences);
 
 } // namespace kelvane

@@ -96,24 +96,6 @@ Text CardWords(int picture)
              kSuitWords[static_cast<std::size_t>(CardSuitBlock(card))]}};
 }
 
-std::string JoinedSentences(const std::vector<std::string>& sentences)
-{
-    std::string text;
-    for (const std::string& sentence : sentences) {
-        if (sentence.find_first_not_of(" \t\r\n") == std::string::npos) {
-            continue;
-        }
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += sentence;
-        if (text.back() != '.') {
-            text += '.';
-        }
-    }
-    return text;
-}
-
 std::string EnglishDescription(const TableRegion& region)
 {
     std::vector<std::string> sentences;

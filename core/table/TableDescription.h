@@ -21,10 +21,6 @@ struct TableRegion {
 // "Ace of Spades", "10 of Hearts", "a face-down card" for a card picture.
 Text CardWords(int picture);
 
-// Sentences read as one text: blank ones left out, the others after one
-// space each, ended with a full stop where they have none.
-std::string JoinedSentences(const std::vector<std::string>& sentences);
-
 // A region's description in English: "Ace of Spades, a face-down card."
 std::string EnglishDescription(const TableRegion& region);
 

@@ -424,6 +424,24 @@ std::string English(const Text& text)
     return FillPlaces(singular != nullptr ? singular : MessageSource(text.id), args, text.count);
 }
 
+std::string JoinedSentences(const std::vector<std::string>& sentences)
+{
+    std::string text;
+    for (const std::string& sentence : sentences) {
+        if (sentence.find_first_not_of(" \t\r\n") == std::string::npos) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += sentence;
+        if (text.back() != '.') {
+            text += '.';
+        }
+    }
+    return text;
+}
+
 std::string EnglishLines(const std::vector<Text>& lines)
 {
     std::string out;

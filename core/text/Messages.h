@@ -304,6 +304,10 @@ std::string English(const Text& text);
 // Lines in English, each after a line break (CR LF), as the errors log reads.
 std::string EnglishLines(const std::vector<Text>& lines);
 
+// Sentences read as one text: blank ones left out, the others after one
+// space each, ended with a full stop where they have none.
+std::string JoinedSentences(const std::vector<std::string>& sentences);
+
 // Fills %1..%9 in source with args and %n with count.
 std::string FillPlaces(std::string_view source, const std::vector<std::string>& args, int count);
 

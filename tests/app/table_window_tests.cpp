@@ -13,6 +13,8 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QHash>
+#include <QImage>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -694,6 +696,7 @@ void TableWindowTest::windowsReadWithADarkPalette()
         return QColor();
     };
     QStringList unreadable;
+    int charts = 0;
     LookAtWindows({"mnuRules", "mnuOptions", "mnuPlayers", "mnuStrategy", "mnuError", "mnuCount", "mnuHand",
                    "mnuProgress", "mnuAbout", "mnuSimulation"},
                   [&](const QString& name, QWidget* w) {
@@ -723,8 +726,34 @@ void TableWindowTest::windowsReadWithADarkPalette()
                               }
                           }
                       }
+                      // A painted chart: the colour most of it shows is its
+                      // card, and the palette's text must read on it.
+                      for (QWidget* chart : w->findChildren<QWidget*>()) {
+                          if (!QString::fromLatin1(chart->metaObject()->className()).endsWith("Chart") ||
+                              !chart->isVisibleTo(w) || chart->width() < 40 || chart->height() < 40) {
+                              continue;
+                          }
+                          const QImage image = chart->grab().toImage();
+                          QHash<QRgb, int> seen;
+                          for (int y = 0; y < image.height(); y += 3) {
+                              for (int x = 0; x < image.width(); x += 3) {
+                                  ++seen[image.pixel(x, y)];
+                              }
+                          }
+                          QRgb card = 0;
+                          for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+                              if (it.value() > seen.value(card)) {
+                                  card = it.key();
+                              }
+                          }
+                          ++charts;
+                          if (contrast(chart->palette().color(QPalette::Text), QColor(card)) < 3) {
+                              unreadable << name + ": chart " + QString::fromLatin1(chart->metaObject()->className());
+                          }
+                      }
                   });
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join("\n")));
+    QVERIFY2(charts >= 2, qPrintable(QString::number(charts)));
 }
 
 namespace {

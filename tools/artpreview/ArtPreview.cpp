@@ -81,8 +81,8 @@ void RenderParts(const QString& out, int dpr)
     p.setPen(QPen(QColor(255, 0, 255), 0.5));
     p.setBrush(Qt::NoBrush);
     p.drawRect(BalloonTextArea().translated(300, 10));
-    PaintTray(p, QRectF(460, 10, 100, 90));
-    PaintTray(p, QRectF(570, 10, 170, 90));
+    PaintTray(p, QRectF(460, 10, 100, 90), 0.0);
+    PaintTray(p, QRectF(570, 10, 170, 90), 1.0);
     PaintDrillFlag(p, QRectF(460, 110, 29, 40), false);
     PaintDrillFlag(p, QRectF(500, 110, 29, 40), true);
     PaintDrillFlag(p, QRectF(540, 110, 87, 120), false);
@@ -110,7 +110,7 @@ void RenderTable(const QString& out, int dpr)
     QImage sheet = NewSheet(QSize(640, 480), dpr, Qt::black);
     QPainter p(&sheet);
     PaintTableBackground(p, QRectF(0, 0, 640, 480), FeltPrints(DefaultSettings()));
-    PaintTray(p, QRectF(13, 12, 100, 90));
+    PaintTray(p, QRectF(13, 12, 100, 90), 0.5);
     PaintPeekDevice(p, QRectF(284, 0, 41, 41));
     PaintCard(p, QRectF(234, 0, 74, 110), 113);
     PaintCard(p, QRectF(250, 0, 74, 110), 100);
@@ -207,7 +207,7 @@ int CheckSounds(const QString& out)
     SoundBank bank;
     int failures = 0;
     for (const Expected& e : table) {
-        const QByteArray image = bank.WaveImage(e.id);
+        const QByteArray image = bank.WaveImage(static_cast<Sound>(e.id));
         const std::optional<WaveInfo> info = ParseWave(image);
         if (!info || info->channels != 1 || info->bitsPerSample != 16 || info->sampleRate != SoundBank::kSampleRate
             || info->dataOffset + info->dataSize != image.size()) {
@@ -224,7 +224,7 @@ int CheckSounds(const QString& out)
         const int first = std::abs(int(qFromLittleEndian<qint16>(image.constData() + info->dataOffset)));
         const int last = std::abs(int(qFromLittleEndian<qint16>(image.constData() + info->dataOffset + 2 * (count - 1))));
         const bool ok = seconds >= e.minSeconds && seconds <= e.maxSeconds && peak > 8000 && peak < 32700
-                        && first < 200 && last < 200 && bank.WaveImage(e.id) == image;
+                        && first < 200 && last < 200 && bank.WaveImage(static_cast<Sound>(e.id)) == image;
         std::printf("%s sound %d: %.2f s, %lld bytes, peak %d\n", ok ? "ok  " : "FAIL", e.id, seconds,
                     static_cast<long long>(image.size()), peak);
         failures += ok ? 0 : 1;
@@ -234,13 +234,13 @@ int CheckSounds(const QString& out)
             ++failures;
         }
     }
-    if (!bank.WaveImage(199).isEmpty() || !bank.WaveImage(215).isEmpty()) {
+    if (!bank.WaveImage(static_cast<Sound>(199)).isEmpty() || !bank.WaveImage(static_cast<Sound>(215)).isEmpty()) {
         std::printf("FAIL unknown sound ids give an image\n");
         ++failures;
     }
 
     // The header reader must refuse damaged images.
-    const QByteArray good = bank.WaveImage(203);
+    const QByteArray good = bank.WaveImage(Sound::PlayerCard);
     QByteArray notPcm = good;
     notPcm[20] = 3;  // format tag: float
     QByteArray longData = good;
@@ -267,7 +267,7 @@ int CheckPlayer()
     QElapsedTimer clock;
     clock.start();
     for (int id : {203, 204, 200, 0, 999, 214}) {
-        player.Play(id);
+        player.Play(static_cast<Sound>(id));
     }
     player.Stop();
     const qint64 ms = clock.elapsed();
