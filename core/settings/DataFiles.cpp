@@ -63,8 +63,9 @@ std::vector<std::string> DataFiles::LoadDeviations(const std::string& strategyFi
     if (!load.error) {
         return {};
     }
-    return {load.error->Text() + ". The play table of " + strategyFileName + " is used alone, without deviations." +
-            KeptNote(DeviationsFileName(strategyFileName))};
+    return {English(WithKeptNote(load.error->Text() + ". The play table of " + strategyFileName +
+                                     " is used alone, without deviations.",
+                                 DeviationsFileName(strategyFileName)))};
 }
 
 DataFilesSave SaveDataFiles(const std::filesystem::path& folder, const Settings& settings,
