@@ -93,24 +93,37 @@ int Fail(const std::string& message)
     return 2;
 }
 
-std::optional<FileError> ReadSettings(const std::string& path, kelvane::Settings& settings)
-{
-    std::string text;
-    if (auto error = kelvane::ReadFileText(path, text)) {
-        error->file = path;
-        return error;
-    }
-    return kelvane::ParseSettings(text, path, settings);
-}
-
-std::optional<FileError> ReadStrategy(const std::filesystem::path& path, kelvane::StrategyTables& tables)
+// Reads a file whole and parses it with parse(text, name); every message
+// names the whole path.
+template <class Parse> std::optional<FileError> ReadAndParse(const std::filesystem::path& path, Parse parse)
 {
     std::string text;
     if (auto error = kelvane::ReadFileText(path, text)) {
         error->file = path.string();
         return error;
     }
-    return kelvane::ParseStrategy(text, path.string(), tables);
+    return parse(text, path.string());
+}
+
+// Whether something stands at path (a broken link included, which then fails to read).
+bool Present(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+std::optional<FileError> ReadSettings(const std::string& path, kelvane::Settings& settings)
+{
+    return ReadAndParse(path, [&](const std::string& text, const std::string& name) {
+        return kelvane::ParseSettings(text, name, settings);
+    });
+}
+
+std::optional<FileError> ReadStrategy(const std::filesystem::path& path, kelvane::StrategyTables& tables)
+{
+    return ReadAndParse(path, [&](const std::string& text, const std::string& name) {
+        return kelvane::ParseStrategy(text, name, tables);
+    });
 }
 
 // The deviations file beside a strategy file (the same name, ".dev"): its
@@ -121,16 +134,12 @@ std::optional<FileError> ReadDeviationsBeside(const std::filesystem::path& strat
 {
     std::filesystem::path path = strategyPath;
     path.replace_extension(".dev");
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+    if (!Present(path)) {
         return std::nullopt;
     }
-    std::string text;
-    if (auto error = kelvane::ReadFileText(path, text)) {
-        error->file = path.string();
-        return error;
-    }
-    return kelvane::ParseDeviations(text, path.string(), deviations);
+    return ReadAndParse(path, [&](const std::string& text, const std::string& name) {
+        return kelvane::ParseDeviations(text, name, deviations);
+    });
 }
 
 // Surrender and the payout from the trainer's options file beside the
@@ -138,17 +147,13 @@ std::optional<FileError> ReadDeviationsBeside(const std::filesystem::path& strat
 std::optional<FileError> ReadPayoutRules(const std::string& settingsPath, kelvane::PayoutRules& payout)
 {
     const auto path = std::filesystem::path(settingsPath).parent_path() / std::string(kelvane::kTrainerOptionsFileName);
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+    if (!Present(path)) {
         return std::nullopt;
     }
-    std::string text;
-    if (auto error = kelvane::ReadFileText(path, text)) {
-        error->file = path.string();
-        return error;
-    }
     kelvane::TrainerOptions options;
-    if (auto error = kelvane::ParseTrainerOptions(text, path.string(), options)) {
+    if (auto error = ReadAndParse(path, [&](const std::string& text, const std::string& name) {
+            return kelvane::ParseTrainerOptions(text, name, options);
+        })) {
         return error;
     }
     payout.surrender = options.surrender;
