@@ -46,6 +46,8 @@ QPushButton* ActionBar::button(Action action) const
         return double_;
     case Action::Split:
         return split_;
+    case Action::Surrender:
+        return nullptr; // no button yet
     }
     return nullptr;
 }

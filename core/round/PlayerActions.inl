@@ -19,6 +19,8 @@ bool Round<Listeners...>::ActionAllowed(Action action) const
         return doubleEnabled_;
     case Action::Split:
         return splitEnabled_;
+    case Action::Surrender:
+        return false; // not offered yet
     }
     return false;
 }
@@ -52,6 +54,8 @@ void Round<Listeners...>::Perform(Action action)
         break;
     case Action::Split:
         Split();
+        break;
+    case Action::Surrender:
         break;
     }
 }

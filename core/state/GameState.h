@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/Card.h"
+#include "state/Deviations.h"
 #include "state/Random.h"
 #include "state/Settings.h"
 #include "state/Sound.h"
@@ -119,6 +120,9 @@ struct GameState {
     Settings settings;
     TrainerOptions trainerOptions;
     StrategyTables strategy;
+    // The strategy's count-driven play beside its play table (empty: the
+    // play table alone).
+    Deviations deviations;
     Statistics statistics;
 
     // The tutors' log of errors, oldest first.
