@@ -83,11 +83,13 @@ public:
                     Broken(gs, "a hand holds no cards or too many");
                 }
             }
-            // Money moves in half dollars, by at most two bets on each of
-            // three hands plus an insurance stake.
+            // Money moves in whole cents (half dollars, or fifths of a bet
+            // for a 6:5 blackjack), by at most two bets on each of three
+            // hands plus an insurance stake.
             const double moved = static_cast<double>(seat.bankroll) - bankroll_[s];
             const auto bet = static_cast<double>(seat.bet);
-            if (std::fmod(2 * moved, 1.0) != 0 || std::fabs(moved) > 7 * bet || bet < 0) {
+            const double cents = moved * 100;
+            if (std::fabs(cents - std::round(cents)) > 1e-6 || std::fabs(moved) > 7 * bet || bet < 0) {
                 Broken(gs, "a bankroll moved by an amount no round can pay");
             }
         }

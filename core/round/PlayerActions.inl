@@ -8,6 +8,9 @@ namespace kelvane {
 template <class... Listeners>
 bool Round<Listeners...>::ActionAllowed(Action action) const
 {
+    if (phase_ == Phase::AwaitSurrender) {
+        return action == Action::Surrender;
+    }
     if (phase_ != Phase::AwaitAction || !actionBarShown_) {
         return false;
     }
@@ -20,7 +23,7 @@ bool Round<Listeners...>::ActionAllowed(Action action) const
     case Action::Split:
         return splitEnabled_;
     case Action::Surrender:
-        return false; // not offered yet
+        return surrenderEnabled_;
     }
     return false;
 }
@@ -32,10 +35,26 @@ bool Round<Listeners...>::Act(Action action)
         return false;
     }
     Tell(event::DecisionTaken{action});
+    if (phase_ == Phase::AwaitSurrender) {
+        Surrender();
+        OfferEarlySurrender(gs_.curSeat + 1);
+        return true;
+    }
     Perform(action);
     if (seat().seatDone != 0) {
         PlaySeats();
     }
+    return true;
+}
+
+template <class... Listeners>
+bool Round<Listeners...>::PlayOn()
+{
+    if (phase_ != Phase::AwaitSurrender) {
+        return false;
+    }
+    Tell(event::EarlySurrenderDeclined{});
+    OfferEarlySurrender(gs_.curSeat + 1);
     return true;
 }
 
@@ -56,8 +75,47 @@ void Round<Listeners...>::Perform(Action action)
         Split();
         break;
     case Action::Surrender:
+        Surrender();
         break;
     }
+}
+
+template <class... Listeners>
+void Round<Listeners...>::Surrender()
+{
+    Hand& h = hand();
+    Tell(event::HandSurrenders{});
+    h.surrendered = 1;
+    // A dealt pair of Aces holds 22 until played: it is given up as a 12.
+    if (h.handTotal == 22) {
+        h.handTotal = 12;
+    }
+    // Out of play like a busted hand: the dealer draws for none of them.
+    ++gs_.bustCount;
+    gs_.handResult = Message::HandSurrender;
+    gs_.resultFactor = -0.5;
+    gs_.resultSound = Sound::Lose;
+    gs_.resultSoundDelay = 5;
+    PayHand();
+}
+
+template <class... Listeners>
+bool Round<Listeners...>::ComputerSeatSurrenders()
+{
+    if (seat().playsDeviations) {
+        const CountedPlay play = CountedPlayOf(gs_);
+        if (play.action != 'R') {
+            return false;
+        }
+        if (play.source == PlaySource::Deviation) {
+            Tell(event::IndexPlayed{});
+        }
+        return true;
+    }
+    // The play table's surrenders: the strategy's surrender entries alone.
+    const AllowedActions onlySurrender{false, false, SurrenderAllowed(TurnHandNow(), gs_.trainerOptions.surrender)};
+    return CountedAction(PlayRow(), gs_.dealerUpCard, 0, '?', {}, gs_.deviations.surrenders, onlySurrender).action ==
+           'R';
 }
 
 template <class... Listeners>
@@ -225,8 +283,11 @@ void Round<Listeners...>::OfferHumanActions()
     const PlayRules rules = PlayRulesOf(gs_.settings);
     splitEnabled_ = SplitAllowed(turn, rules);
     doubleEnabled_ = DoubleAllowed(turn, rules);
+    // Early surrender against a ten or an Ace was offered before the look.
+    surrenderEnabled_ = SurrenderAllowed(turn, gs_.trainerOptions.surrender) &&
+                        !SurrenderBeforePeek(gs_.trainerOptions.surrender, gs_.dealerUpCard);
     actionBarShown_ = true;
-    Tell(event::ActionsOffered{doubleEnabled_, splitEnabled_});
+    Tell(event::ActionsOffered{doubleEnabled_, splitEnabled_, surrenderEnabled_});
 }
 
 template <class... Listeners>
@@ -236,6 +297,16 @@ void Round<Listeners...>::PlayComputerSeat()
     s.handCount = 1;
     gs_.curHand = 1;
     gs_.curCardNo = 2;
+    const SurrenderRule surrender = gs_.trainerOptions.surrender;
+    if (surrender != SurrenderRule::None && !SurrenderBeforePeek(surrender, gs_.dealerUpCard) &&
+        ComputerSeatSurrenders()) {
+        Surrender();
+        return;
+    }
+    if (s.playsDeviations) {
+        PlayCountedHands();
+        return;
+    }
     if (gs_.trainerOptions.computerSeatsKeepHouseRules) {
         PlayComputerHands<SeatPlay::KeepHouseRules>(PlayRulesOf(gs_.settings));
     } else {
@@ -254,6 +325,45 @@ void Round<Listeners...>::PlayComputerHands(const PlayRules& rules)
         // Written out rather than through Perform: the simulator's inner loop
         // is measurably faster so.
         switch (static_cast<Action>(ComputerSeatAction<kPlay>(TurnHandNow(), rules, cellAt))) {
+        case Action::Stand:
+            Stand();
+            break;
+        case Action::Double:
+            DoubleDown();
+            break;
+        case Action::Split:
+            Split();
+            break;
+        default:
+            Hit();
+            break;
+        }
+    }
+}
+
+template <class... Listeners>
+void Round<Listeners...>::PlayCountedHands()
+{
+    const Seat& s = seat();
+    const PlayRules rules = PlayRulesOf(gs_.settings);
+    const auto cellAt = [this](int row) { return PlayTableCell(gs_, row); };
+    while (s.seatDone == 0) {
+        // Surrender was decided as the turn began (or before the look).
+        AllowedActions allowed = AllowedActionsOf(gs_);
+        allowed.surrender = false;
+        const CountedPlay play = CountedAction(PlayRow(), gs_.dealerUpCard, PlayCountOf(gs_), PlayAdvice(),
+                                               gs_.deviations.plays, gs_.deviations.surrenders, allowed);
+        // The play table's advice, played within the house rules, unless an
+        // index play holds.
+        const char tableAction = ComputerSeatAction<SeatPlay::KeepHouseRules>(TurnHandNow(), rules, cellAt);
+        char action = tableAction;
+        if (play.source == PlaySource::Deviation) {
+            if (play.action != tableAction) {
+                Tell(event::IndexPlayed{});
+            }
+            action = play.action;
+        }
+        switch (static_cast<Action>(action)) {
         case Action::Stand:
             Stand();
             break;

@@ -35,7 +35,8 @@ public:
     Phase phase() const { return phase_; }
     bool WaitingForHuman() const
     {
-        return phase_ == Phase::AwaitBet || phase_ == Phase::AwaitInsurance || phase_ == Phase::AwaitAction;
+        return phase_ == Phase::AwaitBet || phase_ == Phase::AwaitInsurance || phase_ == Phase::AwaitAction ||
+               phase_ == Phase::AwaitSurrender;
     }
 
     template <class L> L& listener() { return std::get<L>(listeners_); }
@@ -69,6 +70,8 @@ public:
     bool AnswerInsurance(bool take);
     bool Act(Action action);
     bool ActionAllowed(Action action) const;
+    // Early surrender declined: the hand plays on after the dealer's look.
+    bool PlayOn();
 
     // The C key: toggles whether the caption shows the count. Whoever shows the
     // caption writes it again from the count the table shows.
@@ -123,6 +126,13 @@ private:
     void TakeBets(int fromSeat);
     void DealInitialHands();
     void DealerCheck();
+    // Early surrender against a ten or an Ace, seat by seat from `fromSeat`
+    // (a human seat is asked, a computer seat decides); then the dealer's
+    // look, with insurance first under an Ace.
+    void OfferEarlySurrender(int fromSeat);
+    // After the deal (and any early surrender): the dealer looks under a
+    // ten, offers insurance under an Ace first, then checks for blackjack.
+    void DealerLooks();
     void OfferInsurance();
     void AfterInsurance();
     void PlaySeats();
@@ -134,6 +144,12 @@ private:
     void Stand();
     void DoubleDown();
     void Split();
+    // The hand at the cursor gives up half its bet and is settled.
+    void Surrender();
+    // Whether the computer seat at the cursor surrenders its first two
+    // cards: by the count for a seat playing the deviations, else by the
+    // strategy's surrender entries. Only asked when the rule allows surrender.
+    bool ComputerSeatSurrenders();
     void ReduceSoftAces();
     bool CheckBust();
     // Offers the action bar with the buttons the house rules allow; computer
@@ -152,6 +168,8 @@ private:
     }
     void PlayComputerSeat();
     template <SeatPlay kPlay> void PlayComputerHands(const PlayRules& rules);
+    // A seat playing by the count: every decision CountedPlayOf's.
+    void PlayCountedHands();
     void Perform(Action action);
 
     // Cards.
@@ -179,6 +197,7 @@ private:
     // Human seats answer actions only through buttons that OfferActions enabled.
     bool doubleEnabled_ = false;
     bool splitEnabled_ = false;
+    bool surrenderEnabled_ = false;
     bool actionBarShown_ = false;
 #ifdef KELVANE_INVARIANTS
     RoundInvariants invariants_;

@@ -61,6 +61,7 @@ void Round<Listeners...>::AbandonRound()
     actionBarShown_ = false;
     doubleEnabled_ = false;
     splitEnabled_ = false;
+    surrenderEnabled_ = false;
     gs_.betConfirmed = 0;
     Tell(event::RoundAbandoned{});
 }
@@ -129,6 +130,7 @@ void Round<Listeners...>::DealInitialHands()
 {
     doubleEnabled_ = false;
     splitEnabled_ = false;
+    surrenderEnabled_ = false;
     Tell(event::DealStarts{});
     gs_.curHand = 1;
     for (int pass = 1; pass <= 2; ++pass) {
@@ -167,6 +169,16 @@ void Round<Listeners...>::DealInitialHands()
     gs_.dealerSoftAces = static_cast<int16_t>((gs_.dealerCards[1] == 11) + (gs_.dealerCards[2] == 11));
     gs_.dealerTotal = static_cast<int16_t>(gs_.dealerCards[1] + gs_.dealerCards[2]);
 
+    if (SurrenderBeforePeek(gs_.trainerOptions.surrender, gs_.dealerUpCard)) {
+        OfferEarlySurrender(1);
+        return;
+    }
+    DealerLooks();
+}
+
+template <class... Listeners>
+void Round<Listeners...>::DealerLooks()
+{
     if (gs_.dealerUpCard == 10) {
         Tell(event::DealerPeeks{gs_.dealerTotal == 21});
     } else if (gs_.dealerUpCard == 11 && gs_.settings.insuranceOffered != 0) {
@@ -177,11 +189,52 @@ void Round<Listeners...>::DealInitialHands()
 }
 
 template <class... Listeners>
+void Round<Listeners...>::OfferEarlySurrender(int fromSeat)
+{
+    phase_ = Phase::RoundOver;
+    for (int s = fromSeat; s <= kSeats; ++s) {
+        Seat& seat = gs_.seats[s];
+        // A blackjack is not given up.
+        if (!IsOccupied(s) || seat.hands[1].handTotal == 21) {
+            continue;
+        }
+        gs_.curSeat = static_cast<int16_t>(s);
+        gs_.curHand = 1;
+        gs_.curCardNo = 2;
+        if (IsHuman(s)) {
+            if (gs_.settings.handsDown != 0) {
+                RevealFaceDownCards();
+            }
+            phase_ = Phase::AwaitSurrender;
+            Tell(event::SurrenderOffered{});
+            return;
+        }
+        if (ComputerSeatSurrenders()) {
+            Surrender();
+        }
+    }
+    DealerLooks();
+}
+
+template <class... Listeners>
 void Round<Listeners...>::OfferInsurance()
 {
     const int fromSeat = phase_ == Phase::AwaitInsurance ? gs_.curSeat + 1 : 1;
     phase_ = Phase::RoundOver;
     for (int s = fromSeat; s <= kSeats; ++s) {
+        Seat& seat = gs_.seats[s];
+        if (seat.hands[1].surrendered != 0) {
+            continue;
+        }
+        if (seat.playsDeviations && IsOccupied(s) && !IsHuman(s)) {
+            // Insurance (even money on a blackjack) at the insurance index.
+            if (TakeInsurance(gs_.deviations.insuranceIndex, PlayCountOf(gs_))) {
+                gs_.curSeat = static_cast<int16_t>(s);
+                seat.insuranceBet = seat.bet / 2.0;
+                Tell(event::IndexPlayed{});
+            }
+            continue;
+        }
         if (!IsHuman(s)) {
             continue;
         }
@@ -214,7 +267,7 @@ void Round<Listeners...>::AfterInsurance()
     if (gs_.dealerTotal != 21) {
         for (int s = 1; s <= kSeats; ++s) {
             Seat& seat = gs_.seats[s];
-            if (!IsHuman(s) || seat.insuranceBet == 0) {
+            if (!IsOccupied(s) || seat.insuranceBet == 0) {
                 continue;
             }
             gs_.curSeat = static_cast<int16_t>(s);
@@ -238,7 +291,7 @@ void Round<Listeners...>::DealerCheck()
             gs_.handResult = Message::HandBlackJack;
             gs_.resultSound = Sound::Blackjack;
             gs_.resultSoundDelay = 20;
-            gs_.resultFactor = 1.5;
+            gs_.resultFactor = BlackjackWin(gs_.trainerOptions.blackjackPays);
             if (gs_.settings.handsDown != 0) {
                 RevealFaceDownCards();
             }
@@ -252,7 +305,7 @@ void Round<Listeners...>::DealerCheck()
     RevealHoleCard();
     for (int s = 1; s <= kSeats; ++s) {
         Seat& seat = gs_.seats[s];
-        if (!IsHuman(s) || seat.insuranceBet == 0) {
+        if (!IsOccupied(s) || seat.insuranceBet == 0) {
             continue;
         }
         gs_.curSeat = static_cast<int16_t>(s);

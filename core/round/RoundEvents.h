@@ -24,6 +24,9 @@ enum class Phase : uint8_t {
     AwaitBet,       // curSeat's bet: ConfirmBet()
     AwaitInsurance, // curSeat's insurance answer: AnswerInsurance()
     AwaitAction,    // curSeat's next action: Act()
+    // Early surrender, before the dealer looks under a ten or an Ace:
+    // curSeat's Act(Action::Surrender) gives the hand up, PlayOn() keeps it.
+    AwaitSurrender,
 };
 
 namespace event {
@@ -82,8 +85,12 @@ struct NextHandBegins {};   // curSeat plays its next split hand
 struct ActionsOffered {     // a human seat may act; which buttons
     bool doubleDown = false;
     bool split = false;
+    bool surrender = false;
 };
 struct ActionsWithdrawn {}; // no human action until offered again
+struct SurrenderOffered {}; // before the dealer's look: curSeat may surrender early (or play on)
+struct EarlySurrenderDeclined {}; // curSeat plays on: a human seat's answer not to surrender early
+struct IndexPlayed {};      // a seat playing by the count took an index play (a deviation, or insurance)
 struct DecisionTaken {      // a human seat's action, before it is carried out
     Action action = Action::Hit;
 };
@@ -91,6 +98,7 @@ struct Doubled {};          // curSeat doubles; its bet goes out again
 struct DoubleCardDealt {};  // the double's card lands face down
 struct HandSplit {};        // curSeat splits; a new bet goes out
 struct SplitCardMoved {};   // the second card moved to the new hand
+struct HandSurrenders {};   // curSeat gives its hand up: half the bet back, settled at once
 struct AcesSplit {};        // split Aces take one card each; no more splitting
 struct HandBusts {};        // curHand went over 21
 struct BustPaid {};         // ... and is paid

@@ -48,6 +48,7 @@ void Round<Listeners...>::ClearTable()
         seat.hasSplit = 0;
         for (int h = 1; h <= kHandsPerSeat; ++h) {
             seat.hands[h].doubled = 0;
+            seat.hands[h].surrendered = 0;
         }
         seat.faceDownCardId[1] = 0;
     }

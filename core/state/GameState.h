@@ -39,6 +39,7 @@ struct Hand {
     int16_t handTotal = 0;   // Aces as 11 until reduced; 0 once settled
     int16_t doubled = 0;
     int16_t doubleCardId = 0; // the face-down card of a double, turned at payout
+    int16_t surrendered = 0;  // 1 once the hand gave up half its bet
 };
 
 struct Seat {
@@ -49,6 +50,10 @@ struct Seat {
     int16_t handCount = 0;
     int16_t softAces = 0;
     int16_t hasSplit = 0; // -1 once the seat has split this round
+    // A computer seat that plays by the count: the deviations, surrender
+    // and the insurance index (CountedPlayOf, TakeInsurance) in place of the
+    // play table alone. The simulator's I seats; the table has none.
+    bool playsDeviations = false;
     int64_t handsPlayed = 0;
     int64_t totalWagered = 0;
     std::array<Hand, kHandsPerSeat + 1> hands{}; // hands 1..3

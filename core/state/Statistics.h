@@ -31,6 +31,14 @@ struct Statistics {
     // Each seat's bankroll after every settled hand, while the table's script
     // is on (the simulator keeps none).
     std::array<BankrollHistory, 4> bankrollHistory{};
+    // Hands surrendered (also counted among the hands lost) and the dollars
+    // they gave up, exact.
+    std::array<int64_t, 4> surrendered{};
+    std::array<double, 4> surrenderedLoss{};
+    // Decisions of a seat playing by the count where an index changed the
+    // play: a deviation taken in place of the play table's advice, or
+    // insurance taken at the insurance index.
+    std::array<int64_t, 4> indexPlays{};
 };
 
 // Bucket 0..13 of a running count taken at the start of a round.

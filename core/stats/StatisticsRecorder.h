@@ -33,13 +33,27 @@ public:
         }
     }
 
+    void On(const event::IndexPlayed&) { ++gs_.statistics.indexPlays[gs_.curSeat]; }
+
     void On(const event::HandSettled&)
     {
         const int s = gs_.curSeat;
         const int64_t bet = gs_.seats[s].bet;
         auto& outcomes = gs_.statistics.outcomeCounts[s];
-        // resultFactor is one of -2, -1, 0, 1, 1.5 and 2: twice it is a whole number.
-        switch (static_cast<int>(gs_.resultFactor * 2)) {
+        // resultFactor is one of -2, -1, -0.5 (a surrender), 0, 1, 2 and the
+        // blackjack's win (1.5 or 1.2): the result names the last two.
+        const int twice = gs_.handResult == Message::HandBlackJack  ? 3
+                          : gs_.handResult == Message::HandSurrender ? -1
+                                                                     : static_cast<int>(gs_.resultFactor * 2);
+        switch (twice) {
+        case -1:
+            // A surrendered hand is lost, for half its bet.
+            ++outcomes[kHandsLost];
+            ++gs_.statistics.surrendered[s];
+            gs_.statistics.surrenderedLoss[s] += static_cast<double>(bet) / 2;
+            gs_.handWager = bet;
+            gs_.handWon = static_cast<int64_t>(std::nearbyint(static_cast<double>(bet) * gs_.resultFactor));
+            break;
         case 2:
             ++outcomes[kHandsWon];
             ++outcomes[kSingleWon];
@@ -50,7 +64,7 @@ public:
             ++outcomes[kHandsWon];
             ++outcomes[kBlackJack];
             gs_.handWager = bet;
-            gs_.handWon = static_cast<int64_t>(std::nearbyint(static_cast<double>(bet) * 1.5));
+            gs_.handWon = static_cast<int64_t>(std::nearbyint(static_cast<double>(bet) * gs_.resultFactor));
             break;
         case 4:
             ++outcomes[kHandsWon];

@@ -108,6 +108,9 @@ struct SetActionBar {
     bool stand = true;
     bool doubleDown = true;
     bool split = true;
+    // The Surrender button, on a row of its own under the four, shown only
+    // while surrender is offered.
+    bool surrender = false;
     bool operator==(const SetActionBar&) const = default;
 };
 

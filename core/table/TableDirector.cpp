@@ -227,7 +227,7 @@ void TableDirector::On(const event::ActionsOffered& e)
     if (on()) {
         const int left = ActionBarLeft(gs_.curSeat, gs_.largeScreen != 0);
         presenter_.Emit(
-            SetActionBar{true, left, ActionBarTop(gs_.largeScreen != 0), true, true, e.doubleDown, e.split});
+            SetActionBar{true, left, ActionBarTop(gs_.largeScreen != 0), true, true, e.doubleDown, e.split, e.surrender});
     }
 }
 
@@ -330,6 +330,11 @@ void TableDirector::On(const event::HandSettled& e)
         MoveChips(-1, 0, bet);
     } else if (factor == -1) {
         MoveChips(-1, 0, bet);
+    } else if (factor == -0.5) {
+        // A surrender: the house takes half the chips; the other half goes
+        // back to the bankroll with the cards.
+        const int64_t taken = static_cast<int64_t>(std::ceil(static_cast<double>(bet) / 2));
+        MoveChips(-1, 0, taken);
     } else if (factor > 0) {
         MoveChips(1, 2, static_cast<int64_t>(std::floor(factor * static_cast<double>(bet))));
     }

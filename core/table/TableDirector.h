@@ -56,6 +56,8 @@ public:
     void On(const event::NextHandBegins&) { MoveHandPointer(); }
     void On(const event::ActionsOffered& e);
     void On(const event::ActionsWithdrawn&);
+    // Early surrender: the pointer goes to the seat being asked.
+    void On(const event::SurrenderOffered&) { MoveHandPointerToSeat(); }
     void On(const event::Doubled&);
     void On(const event::DoubleCardDealt&);
     void On(const event::HandSplit&);

@@ -47,6 +47,8 @@ constexpr std::array<Source, static_cast<std::size_t>(Message::kCount)> kSources
     {Message::HandWin, QT_TRANSLATE_NOOP("Core", "%1 Win")},
     {Message::HandDoubledWin, QT_TRANSLATE_NOOP("Core", "%1 DD Win")},
     {Message::HandBlackJack, QT_TRANSLATE_NOOP("Core", "%1 BlackJack")},
+    // A hand that gave up half its bet; %1 its total.
+    {Message::HandSurrender, QT_TRANSLATE_NOOP("Core", "%1 Surrender")},
 
     {Message::TableDealer, QT_TRANSLATE_NOOP("Core", "Dealer")},
     // %1 the seat's number.

@@ -35,6 +35,7 @@ enum class Message : uint16_t {
     HandWin,
     HandDoubledWin,
     HandBlackJack,
+    HandSurrender,
 
     // The table as a screen reader tells it.
     TableDealer,

@@ -65,6 +65,9 @@ inline std::string StepText(const Step& step)
             } else if constexpr (std::is_same_v<S, SetActionBar>) {
                 out << "bar " << s.visible << ' ' << s.x << ' ' << s.y << ' ' << s.hit << s.stand << s.doubleDown
                     << s.split;
+                if (s.surrender) {
+                    out << " surrender";
+                }
             } else if constexpr (std::is_same_v<S, SetCaption>) {
                 out << "caption " << s.decks << ' ' << s.count << ' ' << s.cardsLeft;
             } else if constexpr (std::is_same_v<S, ClearRound>) {
@@ -203,6 +206,19 @@ public:
     }
 
     const TraceFigures& figures() const { return figures_; }
+
+    // The first engine's game.
+    const GameState& firstGame() { return First().gs; }
+
+    // Surrender and the blackjack payout on every engine, before play.
+    void SetPayoutRules(SurrenderRule surrender, BlackjackPayout pays)
+    {
+        Change([=](GameState& gs) {
+            gs.trainerOptions.surrender = surrender;
+            gs.trainerOptions.blackjackPays = pays;
+        });
+        surrender_ = surrender != SurrenderRule::None;
+    }
 
 private:
     template <class E> struct Side {
@@ -371,14 +387,26 @@ private:
             }
             Do("AnswerInsurance", [take = Roll(2) == 0](auto& e) { return e.AnswerInsurance(take); });
             return;
+        case Phase::AwaitSurrender:
+            if (roll < 40) {
+                Do("Act before the look", [](auto& e) { return e.Act(Action::Hit); });
+            }
+            if (roll < 500) {
+                Do("Surrender early", [](auto& e) { return e.Act(Action::Surrender); });
+            } else {
+                Do("PlayOn", [](auto& e) { return e.PlayOn(); });
+            }
+            return;
         case Phase::AwaitAction: {
             if (roll < 36) {
                 Do("AbandonRound", [](auto& e) { e.AbandonRound(); });
                 return;
             }
-            static constexpr Action kActions[] = {Action::Hit, Action::Stand, Action::Double, Action::Split,
-                                                  Action::Split, Action::Double};
-            const Action action = kActions[Roll(6)];
+            // Surrender is tried only where the rules have it, so that the
+            // recorded tables without it replay as recorded.
+            static constexpr Action kActions[] = {Action::Hit,   Action::Stand,  Action::Double,   Action::Split,
+                                                  Action::Split, Action::Double, Action::Surrender};
+            const Action action = kActions[Roll(surrender_ ? 7 : 6)];
             Do("ActionAllowed", [action](auto& e) { return e.ActionAllowed(action); });
             Do("Act", [action](auto& e) { return e.Act(action); });
             return;
@@ -391,6 +419,7 @@ private:
     std::mt19937_64 rng_;
     std::tuple<std::unique_ptr<Side<Engines>>...> sides_;
     bool judged_ = true;
+    bool surrender_ = false;
     TraceFigures figures_;
 };
 
