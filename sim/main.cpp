@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -161,13 +162,15 @@ std::optional<FileError> ReadPayoutRules(const std::string& settingsPath, kelvan
     return std::nullopt;
 }
 
-// One letter per position 1..3: F flat, C count, - empty.
-bool ApplySeats(const std::string& letters, kelvane::Settings& settings)
+// One letter per position 1..3: F flat, C count, I count and the
+// deviations, - empty.
+bool ApplySeats(const std::string& letters, kelvane::Settings& settings, std::array<bool, 4>& playsDeviations)
 {
     if (letters.size() != 3) {
         return false;
     }
     for (int s = 1; s <= 3; ++s) {
+        playsDeviations[s] = false;
         switch (letters[static_cast<std::size_t>(s - 1)]) {
         case 'F':
         case 'f':
@@ -178,6 +181,12 @@ bool ApplySeats(const std::string& letters, kelvane::Settings& settings)
         case 'c':
             settings.seatType[s] = kelvane::SeatKind::Computer;
             settings.betStrategy[s] = 1;
+            break;
+        case 'I':
+        case 'i':
+            settings.seatType[s] = kelvane::SeatKind::Computer;
+            settings.betStrategy[s] = 1;
+            playsDeviations[s] = true;
             break;
         case '-':
             settings.seatType[s] = kelvane::SeatKind::None;
@@ -211,6 +220,8 @@ void PrintText(const kelvane::SimulationResult& r, uint64_t seed, int threads)
     std::printf("Total wagered:     $%lld\n", static_cast<long long>(r.wagered));
     std::printf("Net won:           $%s\n", kelvane::FormatReal(r.won).c_str());
     std::printf("Result per bet:    %+.4f%% +/- %.4f%%\n", r.evPercent, r.evStderrPercent);
+    std::printf("Surrendered:       %lld hands\n", static_cast<long long>(r.surrendered));
+    std::printf("Index plays:       %lld\n", static_cast<long long>(r.deviations));
     std::printf("Hands per second:  %.0f\n", r.seconds > 0 ? static_cast<double>(r.hands) / r.seconds : 0.0);
     std::printf("\n%-8s %14s %16s %16s %16s %9s\n", "Count", "Hands", "Initial bets", "Wagered", "Won",
                 "Per bet");
@@ -252,6 +263,8 @@ void PrintJson(const kelvane::SimulationResult& r, uint64_t seed, int threads, c
         {"initial_bets", r.initialBets},
         {"wagered", r.wagered},
         {"won", r.won},
+        {"surrendered", r.surrendered},
+        {"deviations", r.deviations},
         {"ev_pct", r.evPercent},
         {"ev_stderr_pct", r.evStderrPercent},
         {"hands_per_second", r.seconds > 0 ? static_cast<double>(r.hands) / r.seconds : 0.0},
@@ -335,17 +348,9 @@ int PrintExact(const kelvane::SimulationConfig& config, const kelvane::PayoutRul
 }
 
 // The JSON output's version: 2 added the money figures, the true count rows
-// and the inputs (output without "schema" is version 1).
-constexpr int kSchema = 2;
-
-std::string SeatLetters(const kelvane::Settings& settings)
-{
-    std::string letters;
-    for (int s = 1; s <= 3; ++s) {
-        letters += settings.seatType[s] == kelvane::SeatKind::None ? '-' : settings.betStrategy[s] != 0 ? 'C' : 'F';
-    }
-    return letters;
-}
+// and the inputs (output without "schema" is version 1); 3 the hands
+// surrendered and the index plays.
+constexpr int kSchema = 3;
 
 nlohmann::json RunInputsJson(const kelvane::SimulationConfig& config, const std::string& settingsPath,
                              const std::string& strategyPath, int64_t rounds, bool freshShoe,
@@ -368,11 +373,10 @@ nlohmann::json RunInputsJson(const kelvane::SimulationConfig& config, const std:
         {"split_multiple", s.splitMultiple != 0},
         {"double_after_split", s.doubleAfterSplit != 0},
         {"insurance_offered", s.insuranceOffered != 0},
-        // As the rounds are played (the engine plays neither rule yet).
-        {"surrender", "none"},
-        {"blackjack_pays", "3:2"},
+        {"surrender", kelvane::SurrenderKey(config.surrender)},
+        {"blackjack_pays", kelvane::PayoutKey(config.blackjackPays)},
     };
-    inputs["seats"] = SeatLetters(s);
+    inputs["seats"] = kelvane::SimulatedSeats(s, config.playsDeviations);
     inputs["bet_units"] = {s.betUnit[1], s.betUnit[2], s.betUnit[3]};
     inputs["rounds"] = rounds;
     inputs["seed"] = config.seed;
@@ -409,7 +413,8 @@ int main(int argc, char** argv)
     app.add_option("--strategy", strategyPath,
                    "strategy file (default: the one the settings name, beside the settings file)");
     app.add_option("--seats", seats,
-                   "one letter per position 1..3: F flat, C count, - empty, e.g. F-- "
+                   "one letter per position 1..3: F flat, C count, I count and the deviations (index plays, "
+                   "surrender and the insurance index of the strategy's .dev file), - empty, e.g. F-- "
                    "(default: the seats of the settings, human seats betting flat)");
     app.add_flag("--json", json, "print one JSON object and nothing else");
     app.add_flag("--fresh-shoe", freshShoe, "shuffle a fresh shoe before every round");
@@ -493,12 +498,12 @@ int main(int argc, char** argv)
         }
         return kelvane::PrintDecision(decision, config.settings, payout, json);
     }
-    if (!seats.empty() && !ApplySeats(seats, config.settings)) {
-        return Fail("--seats takes three letters from F, C and -, for example F--");
+    if (!seats.empty() && !ApplySeats(seats, config.settings, config.playsDeviations)) {
+        return Fail("--seats takes three letters from F, C, I and -, for example F--");
     }
     const auto& kinds = config.settings.seatType;
     if (kinds[1] == kelvane::SeatKind::None && kinds[2] == kelvane::SeatKind::None && kinds[3] == kelvane::SeatKind::None) {
-        return Fail("no seat plays: give at least one of F and C in --seats, for example F--");
+        return Fail("no seat plays: give at least one of F, C and I in --seats, for example F--");
     }
     if (config.settings.decks < 1 || config.settings.decks > 8) {
         return Fail("the settings ask for " + std::to_string(config.settings.decks) + " decks; 1 to 8 are possible");
@@ -507,18 +512,9 @@ int main(int argc, char** argv)
     if (exact) {
         return FinishOutput(PrintExact(config, payout, deviations, json));
     }
-    // The round engine plays neither surrender nor 6 to 5 yet: asked for on
-    // the command line they are refused for a simulation; kept in the
-    // settings folder they are named and the rounds played without them.
-    if ((!ruleFlags.surrender.empty() || !ruleFlags.blackjackPays.empty()) && !payout.Plain()) {
-        return Fail("simulated rounds do not play surrender or a 6:5 payout yet; --exact prices them");
-    }
-    if (!payout.Plain()) {
-        std::fprintf(stderr,
-                     "kelvane-sim: the rounds are played without surrender and with blackjack paying 3:2; the "
-                     "settings folder's surrender %s and blackjack pays %s are priced by --exact only\n",
-                     kelvane::SurrenderKey(payout.surrender), kelvane::PayoutKey(payout.blackjackPays));
-    }
+    config.surrender = payout.surrender;
+    config.blackjackPays = payout.blackjackPays;
+    config.deviations = deviations;
     const kelvane::RiskRequest risk = kelvane::ReadRiskFlags(riskFlags);
     if (!risk.error.empty()) {
         return Fail(risk.error);

@@ -19,7 +19,12 @@ struct Tally {
     int64_t hands = 0;
     int64_t initialBets = 0;
     int64_t wagered = 0;
-    double won = 0;
+    // Net won in cents: whole-dollar bets win and lose whole cents (a 6:5
+    // blackjack fifths of a bet), summed exactly.
+    int64_t wonCents = 0;
+    int64_t surrendered = 0;
+    int64_t deviations = 0;
+    std::array<int64_t, kCountBuckets> bucketWonCents{};
     // For the standard error of the ratio won / initial bets, per seat-round.
     double sumWonSquared = 0;
     double sumWonBet = 0;
@@ -34,7 +39,9 @@ struct Tally {
         hands += other.hands;
         initialBets += other.initialBets;
         wagered += other.wagered;
-        won += other.won;
+        wonCents += other.wonCents;
+        surrendered += other.surrendered;
+        deviations += other.deviations;
         sumWonSquared += other.sumWonSquared;
         sumWonBet += other.sumWonBet;
         sumBetSquared += other.sumBetSquared;
@@ -42,7 +49,7 @@ struct Tally {
             buckets[b].hands += other.buckets[b].hands;
             buckets[b].initialBets += other.buckets[b].initialBets;
             buckets[b].wagered += other.buckets[b].wagered;
-            buckets[b].won += other.buckets[b].won;
+            bucketWonCents[b] += other.bucketWonCents[b];
         }
     }
 };
@@ -75,6 +82,12 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
     }
     gs->settings.recordErrors = 0;
     gs->trainerOptions.computerSeatsKeepHouseRules = config.seatPlay == SeatPlay::KeepHouseRules;
+    gs->trainerOptions.surrender = config.surrender;
+    gs->trainerOptions.blackjackPays = config.blackjackPays;
+    gs->deviations = config.deviations;
+    for (int s = 1; s <= kSeats; ++s) {
+        gs->seats[s].playsDeviations = config.playsDeviations[s] && gs->settings.seatType[s] != SeatKind::None;
+    }
     if (config.freshShoe) {
         // The cut card lies before the first card: each round starts a new shoe.
         gs->settings.penetration = "0%";
@@ -111,7 +124,8 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
             }
             engine.Continue();
         }
-        BucketTotals& bucket = tally.buckets[CountBucket(gs->roundStartCount)];
+        const int bucketNo = CountBucket(gs->roundStartCount);
+        BucketTotals& bucket = tally.buckets[bucketNo];
         TrueCountTally& trueCountRow = recorder.Row(*gs);
         double roundUnits = 0;
         for (int i = 0; i < seats; ++i) {
@@ -122,15 +136,16 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
             for (int h = 1; h <= seat.handCount; ++h) {
                 wagered += static_cast<int64_t>(seat.bet) * (seat.hands[h].doubled != 0 ? 2 : 1);
             }
+            const int64_t cents = std::llround(net * 100);
             tally.initialBets += seat.bet;
-            tally.won += net;
+            tally.wonCents += cents;
             tally.sumWonSquared += net * net;
             tally.sumWonBet += net * bet;
             tally.sumBetSquared += bet * bet;
             tally.hands += seat.handCount;
             tally.wagered += wagered;
             bucket.initialBets += seat.bet;
-            bucket.won += net;
+            tally.bucketWonCents[bucketNo] += cents;
             bucket.hands += seat.handCount;
             bucket.wagered += wagered;
             roundUnits += recorder.Seat(trueCountRow, i, net, bet);
@@ -142,19 +157,22 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
     }
     tally.rounds = round;
     tally.figures = recorder.figures;
+    for (int s = 1; s <= kSeats; ++s) {
+        tally.surrendered += gs->statistics.surrendered[s];
+        tally.deviations += gs->statistics.indexPlays[s];
+    }
     return tally;
 }
 
 } // namespace
 
-std::string SimulatedSeats(const Settings& settings)
+std::string SimulatedSeats(const Settings& settings, const std::array<bool, 4>& playsDeviations)
 {
     std::string seats;
     for (int s = 1; s <= kSeats; ++s) {
         const SeatKind kind = settings.seatType[s];
-        seats += kind == SeatKind::None                                   ? '-'
-                 : kind == SeatKind::Computer && settings.betStrategy[s] == 1 ? 'C'
-                                                                           : 'F';
+        const bool byCount = kind == SeatKind::Computer && settings.betStrategy[s] == 1;
+        seats += kind == SeatKind::None ? '-' : byCount && playsDeviations[s] ? 'I' : byCount ? 'C' : 'F';
     }
     return seats;
 }
@@ -188,8 +206,13 @@ SimulationResult RunSimulation(const SimulationConfig& config)
     result.hands = total.hands;
     result.initialBets = total.initialBets;
     result.wagered = total.wagered;
-    result.won = total.won;
+    result.won = static_cast<double>(total.wonCents) / 100;
+    result.surrendered = total.surrendered;
+    result.deviations = total.deviations;
     result.buckets = total.buckets;
+    for (int b = 0; b < kCountBuckets; ++b) {
+        result.buckets[b].won = static_cast<double>(total.bucketWonCents[b]) / 100;
+    }
     result.figures = total.figures;
     for (int s = 1; s <= kSeats; ++s) {
         if (config.settings.seatType[s] != SeatKind::None) {
@@ -199,7 +222,7 @@ SimulationResult RunSimulation(const SimulationConfig& config)
     }
     if (total.initialBets > 0) {
         const double bets = static_cast<double>(total.initialBets);
-        const double ratio = total.won / bets;
+        const double ratio = result.won / bets;
         result.evPercent = 100 * ratio;
         // Variance of a ratio estimator over independent seat-rounds.
         const double residual =

@@ -8,6 +8,8 @@
 
 #include "RoundFigures.h"
 #include "rules/SeatAction.h"
+#include "rules/TableRules.h"
+#include "state/Deviations.h"
 #include "state/Settings.h"
 #include "state/Statistics.h"
 #include "state/StrategyTables.h"
@@ -25,6 +27,15 @@ struct SimulationConfig {
     // How the seats read the play table: within the house rules, or as the
     // table's computer seats do by default.
     SeatPlay seatPlay = SeatPlay::KeepHouseRules;
+    // Surrender and the blackjack payout the rounds are played with.
+    SurrenderRule surrender = SurrenderRule::None;
+    BlackjackPayout blackjackPays = BlackjackPayout::ThreeToTwo;
+    // The strategy's deviations: its surrender entries are the play table's
+    // surrenders (every seat, when surrender is allowed); the index plays
+    // and the insurance index are played by the seats marked here (1..3),
+    // which bet by the count ("I").
+    Deviations deviations;
+    std::array<bool, 4> playsDeviations{};
     // Called now and then from the calling thread with the rounds done so far.
     std::function<void(int64_t)> progress;
     // When set and it turns true, every thread stops within a few thousand
@@ -60,7 +71,9 @@ struct SimulationResult {
     int64_t hands = 0;       // hands settled, split hands included
     int64_t initialBets = 0; // dollars bet before the cards came
     int64_t wagered = 0;     // dollars at risk: doubles and splits included, pushes too
-    double won = 0;          // net dollars, exact
+    double won = 0;          // net dollars, exact to the cent
+    int64_t surrendered = 0; // hands surrendered (each gave up half its bet)
+    int64_t deviations = 0;  // decisions where an index changed the play (insurance at the index included)
     double evPercent = 0;    // result per initial bet, in percent
     double evStderrPercent = 0;
     double seconds = 0;
@@ -73,8 +86,9 @@ struct SimulationResult {
 };
 
 // The seats as a simulation plays them, one letter a position: "F" bets flat,
-// "C" by the count, "-" is empty. A human seat bets flat.
-std::string SimulatedSeats(const Settings& settings);
+// "C" by the count, "I" by the count and plays the deviations (marked in
+// playsDeviations), "-" is empty. A human seat bets flat.
+std::string SimulatedSeats(const Settings& settings, const std::array<bool, 4>& playsDeviations = {});
 
 // Plays config.rounds rounds on config.threads independent shoes with the
 // presentation script off. The same seed and thread count give the same result.

@@ -8,6 +8,7 @@
 #include "Simulation.h"
 #include "risk/RiskFigures.h"
 #include "settings/SettingsFile.h"
+#include "strategy/DeviationsFile.h"
 #include "strategy/StrategyFile.h"
 
 namespace kelvane {
@@ -418,6 +419,58 @@ TEST(SimulationFigures, RoundsAreFiledByTheTrueCountAtTheirStart)
             }
         }
     }
+}
+
+// A seat that surrenders every hand it may (early, so before the dealer's
+// look too): each round either gives up half the bet or is a blackjack, paid
+// at the payout or pushed. The totals hold that money to the cent.
+TEST(Simulation, SurrenderedHandsCostHalfTheirBetInTheTotals)
+{
+    for (const auto& [pays, blackjackWin] :
+         {std::pair{BlackjackPayout::ThreeToTwo, 15.0}, std::pair{BlackjackPayout::SixToFive, 12.0}}) {
+        SimulationConfig config = ShippedConfig(50'000, 2);
+        config.surrender = SurrenderRule::Early;
+        config.blackjackPays = pays;
+        for (int up = 2; up <= 11; ++up) {
+            for (int hand = 5; hand <= 20; ++hand) {
+                config.deviations.surrenders.push_back({HandKind::Hard, hand, up});
+            }
+            for (int hand = 13; hand <= 20; ++hand) {
+                config.deviations.surrenders.push_back({HandKind::Soft, hand, up});
+            }
+            for (int card = 2; card <= 11; ++card) {
+                config.deviations.surrenders.push_back({HandKind::Pair, card, up});
+            }
+        }
+        const SimulationResult r = RunSimulation(config);
+        EXPECT_EQ(r.hands, r.rounds) << "no hand is split";
+        EXPECT_EQ(r.wagered, 10 * r.rounds);
+        EXPECT_GT(r.surrendered, r.rounds * 9 / 10);
+        EXPECT_LT(r.surrendered, r.rounds);
+        // What is left once the surrenders' half bets are given back: whole
+        // blackjack wins, no more than the blackjacks dealt.
+        const double blackjacks = (r.won + 5.0 * static_cast<double>(r.surrendered)) / blackjackWin;
+        EXPECT_EQ(blackjacks, std::round(blackjacks)) << r.won;
+        EXPECT_GT(blackjacks, 0);
+        EXPECT_LE(blackjacks, static_cast<double>(r.rounds - r.surrendered));
+        EXPECT_EQ(r.deviations, 0) << "no seat plays the count";
+    }
+}
+
+// A seat playing the count takes index plays; the same seat playing the
+// play table takes none, and the rest of its figures stay as they were.
+TEST(Simulation, OnlySeatsPlayingTheCountTakeIndexPlays)
+{
+    SimulationConfig config = ShippedConfig(100'000, 1);
+    config.settings.betStrategy = {0, 1, 0, 0};
+    config.deviations = DefaultDeviations(false);
+    const SimulationResult table = RunSimulation(config);
+    config.playsDeviations[1] = true;
+    const SimulationResult counted = RunSimulation(config);
+    EXPECT_EQ(table.deviations, 0);
+    EXPECT_GT(counted.deviations, 100);
+    EXPECT_EQ(SimulatedSeats(config.settings, config.playsDeviations), "I--");
+    EXPECT_EQ(SimulatedSeats(config.settings), "C--");
 }
 
 } // namespace
