@@ -109,6 +109,13 @@ bool TableSession::Act(Action action)
     return accepted;
 }
 
+bool TableSession::PlayOn()
+{
+    const bool accepted = engine_->PlayOn();
+    PlayScript();
+    return accepted;
+}
+
 void TableSession::ToggleCount() { engine_->ToggleCount(); }
 
 void TableSession::ShowRecommendation(bool betDialogShown)

@@ -66,6 +66,8 @@ public:
     // Hands an action to the engine; false when it is not allowed now.
     bool Act(Action action);
     bool ActionAllowed(Action action) const;
+    // Early surrender declined: the hand plays on after the dealer's look.
+    bool PlayOn();
     void ToggleCount();
     void ShowRecommendation(bool betDialogShown);
     // The caption as the table will show it next, from the settings in force.

@@ -21,6 +21,9 @@ class HandStatsWindow : public StatsWindow {
 
     QLabel* number(int outcome) const { return numbers_[outcome]; }
     QLabel* percent(int outcome) const { return percents_[outcome]; }
+    // The hands surrendered, a row of the hands lost.
+    QLabel* surrendered() const { return surrendered_; }
+    QLabel* surrenderedPercent() const { return surrenderedPercent_; }
     QLabel* totalHands() const { return totalHands_; }
     QLabel* totalPercent() const { return totalPercent_; }
     BankrollChart* chart() const { return chart_; }
@@ -31,6 +34,8 @@ class HandStatsWindow : public StatsWindow {
   private:
     std::array<QLabel*, 8> numbers_{};
     std::array<QLabel*, 8> percents_{};
+    QLabel* surrendered_;
+    QLabel* surrenderedPercent_;
     QLabel* totalHands_;
     QLabel* totalPercent_;
     BankrollChart* chart_;

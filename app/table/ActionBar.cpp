@@ -17,7 +17,8 @@ constexpr int kButtonHeight = 28;
 
 ActionBar::ActionBar(QWidget* parent)
     : QFrame(parent), hit_(new QPushButton(tr("&Hit"), this)), stand_(new QPushButton(tr("&Stand"), this)),
-      double_(new QPushButton(tr("&Double"), this)), split_(new QPushButton(tr("S&plit"), this))
+      double_(new QPushButton(tr("&Double"), this)), split_(new QPushButton(tr("S&plit"), this)),
+      surrender_(new QPushButton(tr("Su&rrender"), this))
 {
     setFrameShape(QFrame::NoFrame);
     setAccessibleName(tr("Actions"));
@@ -26,11 +27,13 @@ ActionBar::ActionBar(QWidget* parent)
     felt.setColor(QPalette::Window, QColor(0, 128, 0));
     setPalette(felt);
     const std::pair<QPushButton*, Action> buttons[] = {
-        {hit_, Action::Hit}, {stand_, Action::Stand}, {double_, Action::Double}, {split_, Action::Split}};
+        {hit_, Action::Hit},     {stand_, Action::Stand},         {double_, Action::Double},
+        {split_, Action::Split}, {surrender_, Action::Surrender}};
     for (const auto& [button, action] : buttons) {
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, [this, action = action] { emit actionRequested(action); });
     }
+    surrender_->hide();
     ScaleTo(1.0);
     hide();
 }
@@ -47,13 +50,15 @@ QPushButton* ActionBar::button(Action action) const
     case Action::Split:
         return split_;
     case Action::Surrender:
-        return nullptr; // no button yet
+        return surrender_;
     }
     return nullptr;
 }
 
-void ActionBar::SetEnabled(bool ready, bool hit, bool stand, bool doubleDown, bool split)
+void ActionBar::SetEnabled(bool ready, bool hit, bool stand, bool doubleDown, bool split, bool surrender)
 {
+    surrender_->setVisible(surrender);
+    surrender_->setEnabled(ready && surrender);
     hit_->setEnabled(ready && hit);
     stand_->setEnabled(ready && stand);
     double_->setEnabled(ready && doubleDown);
@@ -69,6 +74,13 @@ void ActionBar::ScaleTo(double scale)
         buttons[i]->setGeometry(left, 0, right - left, static_cast<int>(std::lround(kButtonHeight * scale)));
         buttons[i]->setFont(TableFont(8.25, false, scale));
     }
+    // Surrender: a row of its own under the four, as wide as two of them,
+    // under Double and Split.
+    const int left = static_cast<int>(std::lround(2 * kButtonWidth * scale));
+    const int right = static_cast<int>(std::lround(4 * kButtonWidth * scale));
+    const int top = static_cast<int>(std::lround(kButtonHeight * scale));
+    surrender_->setGeometry(left, top, right - left, static_cast<int>(std::lround(2 * kButtonHeight * scale)) - top);
+    surrender_->setFont(TableFont(8.25, false, scale));
 }
 
 } // namespace kelvane

@@ -8,9 +8,10 @@ class QPushButton;
 
 namespace kelvane {
 
-// The row of the four action buttons under the seat whose turn it is. Its
-// place on the table is set by the table view; the buttons only report
-// which action was asked for.
+// The row of the four action buttons under the seat whose turn it is, and
+// under them the Surrender button while surrender is offered. Its place on
+// the table is set by the table view; the buttons only report which action
+// was asked for.
 class ActionBar : public QFrame {
     Q_OBJECT
 
@@ -18,8 +19,9 @@ public:
     explicit ActionBar(QWidget* parent = nullptr);
 
     QPushButton* button(Action action) const;
-    // Enables each button; `ready` false disables all of them.
-    void SetEnabled(bool ready, bool hit, bool stand, bool doubleDown, bool split);
+    // Enables each button; `ready` false disables all of them. The Surrender
+    // button shows only while `surrender` is offered.
+    void SetEnabled(bool ready, bool hit, bool stand, bool doubleDown, bool split, bool surrender);
     // Lays the buttons out for a frame scaled by `scale` from its 173 x 28 design.
     void ScaleTo(double scale);
 
@@ -31,6 +33,7 @@ private:
     QPushButton* stand_;
     QPushButton* double_;
     QPushButton* split_;
+    QPushButton* surrender_;
 };
 
 } // namespace kelvane

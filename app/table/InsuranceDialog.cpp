@@ -32,9 +32,10 @@ constexpr QSize kChipsArea{kChipsLeft + kQuestionChip + 12, kChipsBelowQuestion 
 
 } // namespace
 
-InsuranceDialog::InsuranceDialog(QWidget* parent)
+InsuranceDialog::InsuranceDialog(QWidget* parent, const QString& question)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      question_(new QLabel(tr("Insurance?"), this)), yes_(new QPushButton(tr("Yes"), this)),
+      question_(new QLabel(question.isEmpty() ? tr("Insurance?") : question, this)),
+      yes_(new QPushButton(tr("Yes"), this)),
       no_(new QPushButton(tr("No"), this))
 {
     NeverMinimised::Keep(this);

@@ -9,7 +9,8 @@ namespace kelvane {
 
 class TableView;
 
-// The insurance question to one human seat: "Insurance?" with Yes and No.
+// The insurance question to one human seat: "Insurance?" with Yes and No;
+// or, given another question, that one (the early surrender question).
 // It is shown without blocking the caller and reports the answer; Escape does
 // not close it, and a close button the window manager shows anyway answers
 // No, so it is never closed unanswered. Y answers Yes; N, Enter and Return
@@ -18,7 +19,7 @@ class InsuranceDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit InsuranceDialog(QWidget* parent = nullptr);
+    explicit InsuranceDialog(QWidget* parent = nullptr, const QString& question = {});
 
     // Shows the question for `seat` over the table, right of the dealer's
     // cards at whatever scale the table is shown, and on the screen.

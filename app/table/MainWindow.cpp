@@ -64,7 +64,8 @@ const QString kGeometryKey = QStringLiteral("window/geometry");
 MainWindow::MainWindow(TableSession& session, SoundPlayer* sound, SaveFunction save, QWidget* parent)
     : QMainWindow(parent), session_(session), engine_(session.engine()), sound_(sound), save_(std::move(save)),
       view_(new TableView(this)), player_(new ScriptPlayer(engine_, *view_, sound, this)),
-      betDialog_(new BetDialog(engine_.state(), this)), insuranceDialog_(new InsuranceDialog(this))
+      betDialog_(new BetDialog(engine_.state(), this)), insuranceDialog_(new InsuranceDialog(this)),
+      surrenderDialog_(new InsuranceDialog(this, tr("Surrender early?")))
 {
     setWindowTitle(kAppName);
     setWindowIcon(AppIcon());
@@ -86,6 +87,13 @@ MainWindow::MainWindow(TableSession& session, SoundPlayer* sound, SaveFunction s
     connect(betDialog_, &BetDialog::toggleCountRequested, this, &MainWindow::ToggleCount);
     connect(betDialog_, &BetDialog::helpRequested, this, &MainWindow::OpenHelp);
     connect(insuranceDialog_, &InsuranceDialog::answered, &session_, &TableSession::AnswerInsurance);
+    connect(surrenderDialog_, &InsuranceDialog::answered, this, [this](bool surrender) {
+        if (surrender) {
+            session_.Act(Action::Surrender);
+        } else {
+            session_.PlayOn();
+        }
+    });
     qApp->installEventFilter(this);
 }
 
@@ -149,7 +157,8 @@ void MainWindow::BuildMenus()
     statsWindow(tr("&Error Stats"), "mnuError", QKeySequence(Qt::CTRL | Qt::Key_3), &MainWindow::OpenErrorStats);
     statsWindow(tr("&Progress"), "mnuProgress", QKeySequence(Qt::CTRL | Qt::Key_4), &MainWindow::OpenProgress);
     statsWindow(tr("&Simulation..."), "mnuSimulation", QKeySequence(Qt::CTRL | Qt::Key_5), &MainWindow::OpenSimulation);
-    QMenu* recommendation = bar->addMenu(tr("&Recommendation"));
+    // C: R is the Surrender button's access key.
+    QMenu* recommendation = bar->addMenu(tr("Re&commendation"));
     connect(named(recommendation->addAction(tr("&Recommendation")), "mnuRec"), &QAction::triggered, this,
             &MainWindow::ShowRecommendation);
     // The advisor beside the table, off until asked for; the window widens by
@@ -534,6 +543,11 @@ void MainWindow::OnShown()
             insuranceDialog_->Ask(gs.curSeat, view_);
         }
         break;
+    case Phase::AwaitSurrender:
+        if (!surrenderDialog_->isVisible()) {
+            surrenderDialog_->Ask(gs.curSeat, view_);
+        }
+        break;
     case Phase::RoundOver:
     case Phase::AwaitAction:
     case Phase::Idle:
@@ -545,6 +559,7 @@ void MainWindow::HideDialogs()
 {
     betDialog_->hide();
     insuranceDialog_->hide();
+    surrenderDialog_->hide();
 }
 
 void MainWindow::FollowSession()
@@ -720,6 +735,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     case Qt::Key_P:
         Act(Action::Split);
+        return true;
+    case Qt::Key_R:
+        Act(Action::Surrender);
         return true;
     case Qt::Key_C:
         ToggleCount();

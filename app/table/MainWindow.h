@@ -69,6 +69,9 @@ public:
     ScriptPlayer* scriptPlayer() const { return player_; }
     BetDialog* betDialog() const { return betDialog_; }
     InsuranceDialog* insuranceDialog() const { return insuranceDialog_; }
+    // Early surrender, before the dealer looks under a ten or an Ace: Yes
+    // surrenders (as the Surrender button does), No plays on.
+    InsuranceDialog* surrenderDialog() const { return surrenderDialog_; }
     // Values of the human decisions and the price of each error (costs()).
     DecisionAnalyst* analyst() const { return analyst_; }
     AdvisorPane* advisor() const { return advisor_; }
@@ -168,6 +171,7 @@ private:
     ScriptPlayer* player_;
     BetDialog* betDialog_;
     InsuranceDialog* insuranceDialog_;
+    InsuranceDialog* surrenderDialog_;
     DecisionAnalyst* analyst_ = nullptr;
     AdvisorPane* advisor_ = nullptr;
     ProgressRecorder* recorder_ = nullptr;

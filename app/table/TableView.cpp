@@ -152,14 +152,16 @@ void TableView::SyncActionBar(bool ready)
     const SetActionBar& bar = screen_.actionBar;
     const double s = scale();
     const QPointF at = origin() + QPointF(bar.x, bar.y) * s;
-    const QPointF end = origin() + QPointF(bar.x + kActionBarWidth, bar.y + kActionBarHeight) * s;
+    // While surrender is offered the bar holds a second row for it.
+    const int height = bar.surrender ? 2 * kActionBarHeight : kActionBarHeight;
+    const QPointF end = origin() + QPointF(bar.x + kActionBarWidth, bar.y + height) * s;
     const QRect geometry(QPoint(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y()))),
                          QPoint(static_cast<int>(std::lround(end.x())) - 1, static_cast<int>(std::lround(end.y())) - 1));
     if (actionBar_->geometry() != geometry) {
         actionBar_->setGeometry(geometry);
         actionBar_->ScaleTo(s);
     }
-    actionBar_->SetEnabled(ready, bar.hit, bar.stand, bar.doubleDown, bar.split);
+    actionBar_->SetEnabled(ready, bar.hit, bar.stand, bar.doubleDown, bar.split, bar.surrender);
     actionBar_->setVisible(bar.visible);
 }
 

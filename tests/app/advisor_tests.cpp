@@ -69,7 +69,7 @@ void AdvisorTest::menuShowsAndHidesThePane()
     QVERIFY(!rec->associatedObjects().isEmpty());
     auto* menu = qobject_cast<QMenu*>(rec->associatedObjects().first());
     QVERIFY(menu != nullptr);
-    QCOMPARE(menu->title(), QString("&Recommendation"));
+    QCOMPARE(menu->title(), QString("Re&commendation"));
     QVERIFY(menu->actions().contains(show));
 
     QVERIFY(show->isCheckable());
