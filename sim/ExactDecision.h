@@ -62,8 +62,8 @@ void AddDecisionFlags(CLI::App& app, DecisionRequest& request);
 // and the best one; returns the exit code (2 with a message for bad input).
 int PrintDecision(const DecisionRequest& request, const Settings& settings, const PayoutRules& payout, bool json);
 
-// Prints the basic strategy for the settings' rules, row by row; returns the
-// exit code.
-int PrintBestChart(const Settings& settings, bool json);
+// Prints the basic strategy for the settings' rules and the payout rules, row
+// by row, an 'R' where surrendering is best; returns the exit code.
+int PrintBestChart(const Settings& settings, const PayoutRules& payout, bool json);
 
 } // namespace kelvane

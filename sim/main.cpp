@@ -485,7 +485,7 @@ int main(int argc, char** argv)
         deviations = kelvane::DefaultDeviations(config.settings.dealerHitsSoft17 != 0);
     }
     if (decision.bestChart) {
-        return kelvane::PrintBestChart(config.settings, json);
+        return kelvane::PrintBestChart(config.settings, payout, json);
     }
     if (!decision.hand.empty() || !decision.up.empty() || !decision.shoe.empty()) {
         if (!exact || decision.hand.empty()) {
