@@ -485,6 +485,10 @@ int main(int argc, char** argv)
         deviations = kelvane::DefaultDeviations(config.settings.dealerHitsSoft17 != 0);
     }
     if (decision.bestChart) {
+        if (exact || !decision.hand.empty() || !decision.up.empty() || !decision.shoe.empty()) {
+            return Fail("--best-chart prints the whole chart for the rules; --exact and --hand value a round or one "
+                        "decision: give one of them");
+        }
         return kelvane::PrintBestChart(config.settings, payout, json);
     }
     if (!decision.hand.empty() || !decision.up.empty() || !decision.shoe.empty()) {
