@@ -67,7 +67,13 @@ std::vector<std::string> SplitCommas(const std::string& text)
     }
 }
 
-// The doubling rule as --double names it.
+std::string CardName(int value)
+{
+    return value == 11 ? "Ace" : std::to_string(value);
+}
+
+} // namespace
+
 const char* DoublingKey(DoubleRule rule)
 {
     switch (rule) {
@@ -83,12 +89,14 @@ const char* DoublingKey(DoubleRule rule)
     return "none";
 }
 
-std::string CardName(int value)
+std::string RulesText(const AnalysisRules& rules)
 {
-    return value == 11 ? "Ace" : std::to_string(value);
+    return std::to_string(rules.decks) + (rules.decks == 1 ? " deck" : " decks") + ", dealer " +
+           (rules.dealerHitsSoft17 ? "hits" : "stands on") + " soft 17, double " + DoublingKey(rules.doubleRule) +
+           ", double after split " + (rules.doubleAfterSplit ? "yes" : "no") + ", split " +
+           (rules.maxHands > 2 ? "multiple" : "once") + ", surrender " + SurrenderKey(rules.surrender) +
+           ", blackjack pays " + PayoutKey(rules.blackjackPays);
 }
-
-} // namespace
 
 void AddRuleFlags(CLI::App& app, RuleFlags& flags)
 {
@@ -230,11 +238,7 @@ int PrintBestChart(const Settings& settings, const PayoutRules& payout, bool jso
         std::cout << nlohmann::json{{"chart", out}}.dump() << '\n';
         return 0;
     }
-    std::printf("Basic strategy, %d deck%s, dealer %s soft 17, double %s, double after split %s, split %s, surrender "
-                "%s, blackjack pays %s\n(H hit, S stand, D double, P split%s):\n",
-                rules.decks, rules.decks == 1 ? "" : "s", rules.dealerHitsSoft17 ? "hits" : "stands on",
-                DoublingKey(rules.doubleRule), rules.doubleAfterSplit ? "yes" : "no",
-                rules.maxHands > 2 ? "multiple" : "once", SurrenderKey(rules.surrender), PayoutKey(rules.blackjackPays),
+    std::printf("Basic strategy, %s\n(H hit, S stand, D double, P split%s):\n", RulesText(rules).c_str(),
                 rules.surrender == SurrenderRule::None ? "" : ", R surrender");
     std::printf("%-6s 2 3 4 5 6 7 8 9 10 A\n", "");
     const auto print = [&](const std::vector<std::pair<std::string, int>>& rows) {
@@ -334,9 +338,8 @@ int PrintDecision(const DecisionRequest& request, const Settings& settings, cons
         std::cout << out.dump() << '\n';
         return 0;
     }
-    std::printf("%s against %s, %d deck%s, dealer %s soft 17, %s the peek:\n", request.hand.c_str(), request.up.c_str(),
-                rules.decks, rules.decks == 1 ? "" : "s", rules.dealerHitsSoft17 ? "hits" : "stands on",
-                values.beforePeek ? "before" : "after");
+    std::printf("%s against %s, %s, %s the peek:\n", request.hand.c_str(), request.up.c_str(),
+                RulesText(rules).c_str(), values.beforePeek ? "before" : "after");
     const auto line = [&](const char* name, char letter, std::optional<double> value) {
         if (value) {
             std::printf("  %-9s %+9.4f%%%s\n", name, 100 * *value, values.best == letter ? "  best" : "");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/ShoeComposition.h"
 #include "rules/Deviation.h"
 #include "rules/TableRules.h"
 #include "state/Settings.h"
@@ -42,6 +43,14 @@ struct PayoutRules {
 };
 
 void AddRuleFlags(CLI::App& app, RuleFlags& flags);
+
+// The doubling rule as --double names it: any, 9-11, 10-11 or none.
+const char* DoublingKey(DoubleRule rule);
+
+// The rules in a line, as the flags name them: "6 decks, dealer stands on
+// soft 17, double any, double after split yes, split multiple, surrender
+// none, blackjack pays 3:2".
+std::string RulesText(const AnalysisRules& rules);
 
 // Puts the flags' rules into the settings and the payout rules; the message
 // of the first bad flag.
