@@ -260,6 +260,32 @@ HandEvaluator::Later HandEvaluator::Planned(const PlayerNode& node)
     return value;
 }
 
+void HandEvaluator::SplitHandsFinish(int card, int hands) const
+{
+    // Each hand draws while its hard total (every Ace 1) is 21 or less, the
+    // dealer while his is 16 or less: the cards drawn before each one's last
+    // add up to no more than those limits less the starting cards, so no
+    // more of them can be drawn than the smallest cards of the shoe that add
+    // up to that; then one last card each. The further cards of the pair that
+    // start the hands past two come out of the shoe first.
+    std::array<int, 12> pool = counts_;
+    const int extra = std::clamp(hands - 2, 0, pool[card]);
+    pool[card] -= extra;
+    const int start = card == 11 ? 1 : card;
+    int room = (2 + extra) * (21 - start) + 16 - (up_ == 11 ? 1 : up_);
+    int drawn = 0;
+    for (int rank = 1; rank <= 10 && room > 0; ++rank) {
+        const int value = rank == 1 ? 11 : rank;
+        const int taken = std::min(pool[value], room / rank);
+        drawn += taken;
+        room -= taken * rank;
+    }
+    if (extra + drawn + (2 + extra) + 1 > left_) {
+        throw AnalysisError("the shoe's " + std::to_string(startLeft_) +
+                            " cards are too few: the split hands can run out of cards before the round is finished");
+    }
+}
+
 double HandEvaluator::Split(const PlayerNode& node)
 {
     NeedCards();
@@ -301,6 +327,7 @@ double HandEvaluator::Split(const PlayerNode& node)
     const int maxHands = policy_ == Policy::Chart && seatPlay_ == SeatPlay::FollowTable
                              ? kMostSeatHands
                              : std::min(rules_.maxHands, kMostSeatHands);
+    SplitHandsFinish(card, maxHands - node.hands + 1);
     if (maxHands - (node.hands + 1) <= 0 || counts_[card] == 0) {
         // No further split: two hands, each worth the same.
         return 2 * SplitHand(single, card).any;
