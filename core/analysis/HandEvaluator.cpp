@@ -267,12 +267,13 @@ void HandEvaluator::SplitHandsFinish(int card, int hands) const
     // add up to no more than those limits less the starting cards, so no
     // more of them can be drawn than the smallest cards of the shoe that add
     // up to that; then one last card each. The further cards of the pair that
-    // start the hands past two come out of the shoe first.
+    // start the hands past two come out of the shoe first. Split Aces take
+    // one card each, their last.
     std::array<int, 12> pool = counts_;
-    const int extra = std::clamp(hands - 2, 0, pool[card]);
+    const int extra = card == 11 ? 0 : std::clamp(hands - 2, 0, pool[card]);
     pool[card] -= extra;
-    const int start = card == 11 ? 1 : card;
-    int room = (2 + extra) * (21 - start) + 16 - (up_ == 11 ? 1 : up_);
+    const int handRoom = card == 11 ? 0 : 21 - card;
+    int room = (2 + extra) * handRoom + 16 - (up_ == 11 ? 1 : up_);
     int drawn = 0;
     for (int rank = 1; rank <= 10 && room > 0; ++rank) {
         const int value = rank == 1 ? 11 : rank;
@@ -299,6 +300,7 @@ double HandEvaluator::Split(const PlayerNode& node)
     single.hands = 3;
     if (card == 11) {
         // Split Aces take one card each.
+        SplitHandsFinish(card, 2);
         double value = 0;
         const double share = 1.0 / left_;
         for (int v = 2; v <= 11; ++v) {
