@@ -657,13 +657,15 @@ void StrategyEditorTest::bestChartFillsTheSurrenderEntries()
         QCOMPARE(editor->deviations().surrenders, file.surrenders);
         QTest::mouseClick(editor->bestChartButton(), Qt::LeftButton);
         const std::vector<SurrenderEntry> published = {
-            E{HandKind::Hard, 15, 10}, E{HandKind::Hard, 15, 11}, E{HandKind::Hard, 16, 9},  E{HandKind::Hard, 16, 10},
+            E{HandKind::Hard, 15, 10}, E{HandKind::Hard, 15, 11}, E{HandKind::Hard, 16, 9}, E{HandKind::Hard, 16, 10},
             E{HandKind::Hard, 16, 11}, E{HandKind::Hard, 17, 11}, E{HandKind::Pair, 8, 11}};
         QTRY_COMPARE_WITH_TIMEOUT(editor->deviations().surrenders, published, 30000);
         QCOMPARE(editor->surrenderList()->count(), 7);
         // The play table keeps hit for 16 against a ten, under the surrender.
         QCOMPARE(gs_->strategy.playStrategy[10][16], std::string("H"));
-        const auto marked = [&](int row, int up) { return editor->model()->Marked(editor->model()->index(row - 5, up - 2)); };
+        const auto marked = [&](int row, int up) {
+            return editor->model()->Marked(editor->model()->index(row - 5, up - 2));
+        };
         QVERIFY(marked(14, 10));
         QVERIFY(marked(15, 11));
         QVERIFY(marked(8 + 28, 11));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/BestChart.h"
@@ -190,6 +191,23 @@ TEST(BestChart, SurrenderCellsAreThePublishedOnes)
             EXPECT_EQ(chart.cells[16][10], 'H') << "the play table keeps the play under the surrender";
         }
     }
+    // The published eight-deck chart without double after split, dealer
+    // hitting soft 17, late surrender: its surrender rows and pairs.
+    AnalysisRules noDas;
+    noDas.decks = 8;
+    noDas.dealerHitsSoft17 = true;
+    noDas.doubleAfterSplit = false;
+    noDas.surrender = SurrenderRule::Late;
+    const BestChart chart = ComputeBestChart(noDas);
+    const std::pair<int, const char*> rows[] = {
+        {15, "SSSSSHHHRR"}, {16, "SSSSSHHRRR"}, {17, "SSSSSSSSSR"}, {27, "DDDDDSSHHH"},
+        {28, "SSSSDSSSSS"}, {30, "HHPPPPHHHH"}, {31, "HHPPPPHHHH"}, {32, "HHHHHHHHHH"},
+        {34, "HPPPPHHHHH"}, {35, "PPPPPPHHHH"}, {36, "PPPPPPPPPR"}, {37, "PPPPPSPPSS"},
+    };
+    for (const auto& [row, letters] : rows) {
+        EXPECT_EQ(BestChartLetters(chart, row), letters) << "eight decks, no double after split, row " << row;
+    }
+    EXPECT_EQ(chart.cells[36][11], 'P') << "8, 8 against an Ace splits where surrender is not taken";
 }
 
 } // namespace
