@@ -74,6 +74,30 @@ std::string CardName(int value)
 
 } // namespace
 
+const char* DoublingKey(DoubleRule rule)
+{
+    switch (rule) {
+    case DoubleRule::AnyTwo:
+        return "any";
+    case DoubleRule::NineToEleven:
+        return "9-11";
+    case DoubleRule::TenToEleven:
+        return "10-11";
+    case DoubleRule::Never:
+        break;
+    }
+    return "none";
+}
+
+std::string RulesText(const AnalysisRules& rules)
+{
+    return std::to_string(rules.decks) + (rules.decks == 1 ? " deck" : " decks") + ", dealer " +
+           (rules.dealerHitsSoft17 ? "hits" : "stands on") + " soft 17, double " + DoublingKey(rules.doubleRule) +
+           ", double after split " + (rules.doubleAfterSplit ? "yes" : "no") + ", split " +
+           (rules.maxHands > 2 ? "multiple" : "once") + ", surrender " + SurrenderKey(rules.surrender) +
+           ", blackjack pays " + PayoutKey(rules.blackjackPays);
+}
+
 void AddRuleFlags(CLI::App& app, RuleFlags& flags)
 {
     app.add_option("--decks", flags.decks, "decks in the shoe, 1 to 8 (default: the settings')");
@@ -172,12 +196,13 @@ void AddDecisionFlags(CLI::App& app, DecisionRequest& request)
                    "with --hand: the cards left, ten numbers for Aces, 2s .. 9s and tens "
                    "(default: the full shoe less the hand and the up card)");
     app.add_flag("--best-chart", request.bestChart,
-                 "print the basic strategy for the rules: one letter per up card 2..10, A for each row");
+                 "print the basic strategy for the rules: one letter per up card 2..10, A for each row (H hit, S "
+                 "stand, D double, P split; R surrender where the rules allow it and it is best)");
 }
 
-int PrintBestChart(const Settings& settings, bool json)
+int PrintBestChart(const Settings& settings, const PayoutRules& payout, bool json)
 {
-    const AnalysisRules rules = AnalysisRules::FromSettings(settings);
+    const AnalysisRules rules = AnalysisRules::FromSettings(settings, payout.surrender, payout.blackjackPays);
     BestChart chart;
     try {
         chart = ComputeBestChart(rules);
@@ -213,8 +238,8 @@ int PrintBestChart(const Settings& settings, bool json)
         std::cout << nlohmann::json{{"chart", out}}.dump() << '\n';
         return 0;
     }
-    std::printf("Basic strategy, %d deck%s, dealer %s soft 17 (H hit, S stand, D double, P split):\n", rules.decks,
-                rules.decks == 1 ? "" : "s", rules.dealerHitsSoft17 ? "hits" : "stands on");
+    std::printf("Basic strategy, %s\n(H hit, S stand, D double, P split%s):\n", RulesText(rules).c_str(),
+                rules.surrender == SurrenderRule::None ? "" : ", R surrender");
     std::printf("%-6s 2 3 4 5 6 7 8 9 10 A\n", "");
     const auto print = [&](const std::vector<std::pair<std::string, int>>& rows) {
         for (const auto& [name, row] : rows) {
@@ -241,8 +266,7 @@ int PrintDecision(const DecisionRequest& request, const Settings& settings, cons
     for (const std::string& text : SplitCommas(request.hand)) {
         const std::optional<int> card = ParseCard(text);
         if (!card) {
-            return Refuse("--hand takes cards 2..10 or A separated by commas, e.g. 9,9, not \"" + request.hand +
-                          "\"");
+            return Refuse("--hand takes cards 2..10 or A separated by commas, e.g. 9,9, not \"" + request.hand + "\"");
         }
         hand.cards.push_back(*card);
     }
@@ -287,8 +311,8 @@ int PrintDecision(const DecisionRequest& request, const Settings& settings, cons
         for (int card : shown) {
             if (!known.Remove(card)) {
                 return Refuse("a shoe of " + std::to_string(rules.decks) + " deck" + (rules.decks == 1 ? "" : "s") +
-                              " holds no more cards of value " + CardName(card) + " for " + request.hand +
-                              " against " + request.up);
+                              " holds no more cards of value " + CardName(card) + " for " + request.hand + " against " +
+                              request.up);
             }
         }
     }
@@ -314,9 +338,8 @@ int PrintDecision(const DecisionRequest& request, const Settings& settings, cons
         std::cout << out.dump() << '\n';
         return 0;
     }
-    std::printf("%s against %s, %d deck%s, dealer %s soft 17, %s the peek:\n", request.hand.c_str(), request.up.c_str(),
-                rules.decks, rules.decks == 1 ? "" : "s", rules.dealerHitsSoft17 ? "hits" : "stands on",
-                values.beforePeek ? "before" : "after");
+    std::printf("%s against %s, %s, %s the peek:\n", request.hand.c_str(), request.up.c_str(),
+                RulesText(rules).c_str(), values.beforePeek ? "before" : "after");
     const auto line = [&](const char* name, char letter, std::optional<double> value) {
         if (value) {
             std::printf("  %-9s %+9.4f%%%s\n", name, 100 * *value, values.best == letter ? "  best" : "");

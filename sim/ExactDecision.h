@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/ShoeComposition.h"
 #include "rules/Deviation.h"
 #include "rules/TableRules.h"
 #include "state/Settings.h"
@@ -43,6 +44,14 @@ struct PayoutRules {
 
 void AddRuleFlags(CLI::App& app, RuleFlags& flags);
 
+// The doubling rule as --double names it: any, 9-11, 10-11 or none.
+const char* DoublingKey(DoubleRule rule);
+
+// The rules in a line, as the flags name them: "6 decks, dealer stands on
+// soft 17, double any, double after split yes, split multiple, surrender
+// none, blackjack pays 3:2".
+std::string RulesText(const AnalysisRules& rules);
+
 // Puts the flags' rules into the settings and the payout rules; the message
 // of the first bad flag.
 std::optional<std::string> ApplyRuleFlags(const RuleFlags& flags, Settings& settings, PayoutRules& payout);
@@ -62,8 +71,8 @@ void AddDecisionFlags(CLI::App& app, DecisionRequest& request);
 // and the best one; returns the exit code (2 with a message for bad input).
 int PrintDecision(const DecisionRequest& request, const Settings& settings, const PayoutRules& payout, bool json);
 
-// Prints the basic strategy for the settings' rules, row by row; returns the
-// exit code.
-int PrintBestChart(const Settings& settings, bool json);
+// Prints the basic strategy for the settings' rules and the payout rules, row
+// by row, an 'R' where surrendering is best; returns the exit code.
+int PrintBestChart(const Settings& settings, const PayoutRules& payout, bool json);
 
 } // namespace kelvane

@@ -316,6 +316,9 @@ int PrintExact(const kelvane::SimulationConfig& config, const kelvane::PayoutRul
             {"table_seats", config.seatPlay == kelvane::SeatPlay::FollowTable},
             {"decks", rules.decks},
             {"dealer_hits_soft_17", rules.dealerHitsSoft17},
+            {"double", kelvane::DoublingKey(rules.doubleRule)},
+            {"double_after_split", rules.doubleAfterSplit},
+            {"split", rules.maxHands > 2 ? "multiple" : "once"},
             {"surrender", kelvane::SurrenderKey(rules.surrender)},
             {"blackjack_pays", kelvane::PayoutKey(rules.blackjackPays)},
             {"dealer", odds},
@@ -324,9 +327,7 @@ int PrintExact(const kelvane::SimulationConfig& config, const kelvane::PayoutRul
         std::cout << out.dump() << '\n';
         return 0;
     }
-    std::printf("Exact result per bet off the top, %d deck%s, dealer %s soft 17, surrender %s, blackjack pays %s:\n",
-                rules.decks, rules.decks == 1 ? "" : "s", rules.dealerHitsSoft17 ? "hits" : "stands on",
-                kelvane::SurrenderKey(rules.surrender), kelvane::PayoutKey(rules.blackjackPays));
+    std::printf("Exact result per bet off the top, %s:\n", kelvane::RulesText(rules).c_str());
     std::printf("  play table:  %+.4f%% (house edge %.4f%%), %s\n", 100 * chart, -100 * chart,
                 config.seatPlay == kelvane::SeatPlay::KeepHouseRules ? "within the house rules"
                                                                      : "as the table's computer seats play it");
@@ -490,7 +491,11 @@ int main(int argc, char** argv)
         deviations = kelvane::DefaultDeviations(config.settings.dealerHitsSoft17 != 0);
     }
     if (decision.bestChart) {
-        return kelvane::PrintBestChart(config.settings, json);
+        if (exact || !decision.hand.empty() || !decision.up.empty() || !decision.shoe.empty()) {
+            return Fail("--best-chart prints the whole chart for the rules; --exact and --hand value a round or one "
+                        "decision: give one of them");
+        }
+        return kelvane::PrintBestChart(config.settings, payout, json);
     }
     if (!decision.hand.empty() || !decision.up.empty() || !decision.shoe.empty()) {
         if (!exact || decision.hand.empty()) {

@@ -368,7 +368,9 @@ void StrategyEditor::BuildPlayingTab(QWidget* page)
 
     bestChart_ = new QPushButton(tr("Best Chart for\nThese Rules"), page);
     bestChart_->setObjectName(QStringLiteral("cmdBestChart"));
-    bestChart_->setToolTip(tr("Fill the play table with the basic strategy for the current house rules"));
+    bestChart_->setToolTip(
+        tr("Fill the play table with the basic strategy for the current house rules, and the hands to surrender "
+           "when the rules allow surrender"));
     connect(bestChart_, &QPushButton::clicked, this, &StrategyEditor::FillBestChart);
     right->addSpacing(fontMetrics().height());
     right->addWidget(bestChart_);
@@ -378,9 +380,11 @@ void StrategyEditor::BuildPlayingTab(QWidget* page)
 void StrategyEditor::FillBestChart()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    const AnalysisRules rules =
+        AnalysisRules::FromSettings(edit_.settings, edit_.trainerOptions.surrender, edit_.trainerOptions.blackjackPays);
     BestChart chart;
     try {
-        chart = ComputeBestChart(AnalysisRules::FromSettings(edit_.settings));
+        chart = ComputeBestChart(rules);
     } catch (const AnalysisError& e) {
         QApplication::restoreOverrideCursor();
         Warn(QString::fromStdString(e.what()));
@@ -389,14 +393,31 @@ void StrategyEditor::FillBestChart()
     QApplication::restoreOverrideCursor();
     const StrategyTables before = edit_.strategy;
     ApplyBestChart(chart, edit_.strategy);
+    // Where the rules allow surrender, the chart decides the basic surrender
+    // entries too; where they do not, it cannot say which hands to give up,
+    // and the entries stay as they are.
+    const std::vector<SurrenderEntry> surrendersBefore = deviations_.surrenders;
+    if (rules.surrender != SurrenderRule::None) {
+        deviations_.surrenders = BestChartSurrenders(chart);
+    }
+    const auto surrenders = [](const std::vector<SurrenderEntry>& entries, int row, int up) {
+        for (const SurrenderEntry& entry : entries) {
+            if (entry.upCard == up && DeviationRow(entry.kind, entry.hand) == row) {
+                return true;
+            }
+        }
+        return false;
+    };
     PlayTableModel::Marks marks{};
     for (int row = kFirstPlayRow; row <= kLastPlayRow; ++row) {
         for (int up = 2; up <= 11; ++up) {
-            marks[row][up] = before.playStrategy[up][row] != edit_.strategy.playStrategy[up][row];
+            marks[row][up] = before.playStrategy[up][row] != edit_.strategy.playStrategy[up][row] ||
+                             surrenders(surrendersBefore, row, up) != surrenders(deviations_.surrenders, row, up);
         }
     }
     model_->Reload();
     model_->SetMarks(marks);
+    ShowDeviations();
 }
 
 void StrategyEditor::BuildBettingTab(QWidget* page)

@@ -111,7 +111,10 @@ class StrategyEditor : public QDialog {
     // are then as they were.
     bool SaveLadder(const std::array<int, 10>& counts, const std::array<int, 10>& units);
     // Fills the play table with the basic strategy for the current house
-    // rules and marks the cells that changed.
+    // rules (surrender and the payout of the trainer's options included) and,
+    // when the rules allow surrender, the basic surrender entries with the
+    // hands it is best to give up; marks the cells whose play or surrender
+    // changed.
     void FillBestChart();
 
   public slots:

@@ -2625,7 +2625,7 @@ These Rules</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fill the play table with the basic strategy for the current house rules</source>
+        <source>Fill the play table with the basic strategy for the current house rules, and the hands to surrender when the rules allow surrender</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

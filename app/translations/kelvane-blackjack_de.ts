@@ -2668,10 +2668,6 @@ These Rules</source>
 diese Regeln</translation>
     </message>
     <message>
-        <source>Fill the play table with the basic strategy for the current house rules</source>
-        <translation>Die Spieltabelle mit der Grundstrategie für die aktuellen Hausregeln füllen</translation>
-    </message>
-    <message>
         <source>Count</source>
         <translation>Zählung</translation>
     </message>
@@ -2948,6 +2944,10 @@ Soll sie durch die gewählte ersetzt werden?</translation>
     <message>
         <source>Insuranc&amp;e index (empty: never):</source>
         <translation>&amp;Versicherungsindex (leer: nie):</translation>
+    </message>
+    <message>
+        <source>Fill the play table with the basic strategy for the current house rules, and the hands to surrender when the rules allow surrender</source>
+        <translation>Die Spieltabelle mit der Grundstrategie für die aktuellen Hausregeln füllen und, wenn die Regeln Aufgeben erlauben, die Hände, die aufzugeben sind</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "analysis/BestChart.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "analysis/Analyzer.h"
@@ -17,6 +18,8 @@ struct RowSums {
     bool any = false;
 };
 
+constexpr char kLetters[] = {'S', 'H', 'D', 'P', 'R'};
+
 int RowOf(const std::vector<int>& cards)
 {
     if (cards.size() == 2 && cards[0] == cards[1]) {
@@ -29,8 +32,11 @@ int RowOf(const std::vector<int>& cards)
     return total.soft;
 }
 
-// Adds the hand's values, weighed by its chance from the shoe and "the dealer
-// has no blackjack" (the values are given that he has none).
+// Adds the hand's values, weighed by its chance from the shoe and, for values
+// after the dealer's look, by "the dealer has no blackjack" (the values are
+// given that he has none). Values before the look (early surrender against
+// a ten or an Ace) weigh by the hand's chance alone: then every action's
+// value, surrender's included, counts the dealer's blackjack.
 void AddHand(RowSums& sums, const AnalysisRules& rules, const std::vector<int>& cards, int up,
              const ShoeComposition& full, bool hitOrStandOnly)
 {
@@ -47,9 +53,9 @@ void AddHand(RowSums& sums, const AnalysisRules& rules, const std::vector<int>& 
     }
     const double left = shoe.Total();
     const double blackjack = up == 11 ? shoe.counts[10] / left : (up == 10 ? shoe.counts[11] / left : 0.0);
-    const double weight = chance * (1 - blackjack);
     const ActionValues values = AnalyzeDecision(rules, {cards, 1}, up, shoe);
-    for (char letter : {'S', 'H', 'D', 'P'}) {
+    const double weight = values.beforePeek ? chance : chance * (1 - blackjack);
+    for (char letter : kLetters) {
         if (hitOrStandOnly && letter != 'S' && letter != 'H') {
             continue;
         }
@@ -63,7 +69,8 @@ void AddHand(RowSums& sums, const AnalysisRules& rules, const std::vector<int>& 
     sums.any = true;
 }
 
-char BestLetter(const RowSums& sums)
+// The row's best action other than surrender, and its summed value.
+std::pair<char, double> BestPlay(const RowSums& sums)
 {
     char best = 'S';
     double bestValue = -1e301;
@@ -74,7 +81,24 @@ char BestLetter(const RowSums& sums)
             bestValue = found->second;
         }
     }
-    return best;
+    return {best, bestValue};
+}
+
+bool SurrenderBest(const RowSums& sums, double bestPlay)
+{
+    auto found = sums.value.find('R');
+    return found != sums.value.end() && found->second > bestPlay;
+}
+
+SurrenderEntry EntryOfRow(int row, int up)
+{
+    if (row >= 30) {
+        return {HandKind::Pair, row - 28, up};
+    }
+    if (row >= 22) {
+        return {HandKind::Soft, row - 9, up};
+    }
+    return {HandKind::Hard, row, up};
 }
 
 } // namespace
@@ -116,7 +140,9 @@ BestChart ComputeBestChart(const AnalysisRules& rules)
         }
         for (int row = kFirstPlayRow; row <= kLastPlayRow; ++row) {
             if (BestChartRow(row) && rows[row].any) {
-                chart.cells[row][up] = BestLetter(rows[row]);
+                const auto [letter, value] = BestPlay(rows[row]);
+                chart.cells[row][up] = letter;
+                chart.surrender[row][up] = SurrenderBest(rows[row], value);
             }
         }
     }
@@ -127,9 +153,22 @@ std::string BestChartLetters(const BestChart& chart, int row)
 {
     std::string letters;
     for (int up = 2; up <= 11; ++up) {
-        letters += chart.cells[row][up] == 0 ? '?' : chart.cells[row][up];
+        letters += chart.cells[row][up] == 0 ? '?' : (chart.surrender[row][up] ? 'R' : chart.cells[row][up]);
     }
     return letters;
+}
+
+std::vector<SurrenderEntry> BestChartSurrenders(const BestChart& chart)
+{
+    std::vector<SurrenderEntry> entries;
+    for (int row = kFirstPlayRow; row <= kLastPlayRow; ++row) {
+        for (int up = 2; up <= 11; ++up) {
+            if (chart.surrender[row][up]) {
+                entries.push_back(EntryOfRow(row, up));
+            }
+        }
+    }
+    return entries;
 }
 
 int ApplyBestChart(const BestChart& chart, StrategyTables& tables)

@@ -260,6 +260,33 @@ HandEvaluator::Later HandEvaluator::Planned(const PlayerNode& node)
     return value;
 }
 
+void HandEvaluator::SplitHandsFinish(int card, int hands) const
+{
+    // Each hand draws while its hard total (every Ace 1) is 21 or less, the
+    // dealer while his is 16 or less: the cards drawn before each one's last
+    // add up to no more than those limits less the starting cards, so no
+    // more of them can be drawn than the smallest cards of the shoe that add
+    // up to that; then one last card each. The further cards of the pair that
+    // start the hands past two come out of the shoe first. Split Aces take
+    // one card each, their last.
+    std::array<int, 12> pool = counts_;
+    const int extra = card == 11 ? 0 : std::clamp(hands - 2, 0, pool[card]);
+    pool[card] -= extra;
+    const int handRoom = card == 11 ? 0 : 21 - card;
+    int room = (2 + extra) * handRoom + 16 - (up_ == 11 ? 1 : up_);
+    int drawn = 0;
+    for (int rank = 1; rank <= 10 && room > 0; ++rank) {
+        const int value = rank == 1 ? 11 : rank;
+        const int taken = std::min(pool[value], room / rank);
+        drawn += taken;
+        room -= taken * rank;
+    }
+    if (extra + drawn + (2 + extra) + 1 > left_) {
+        throw AnalysisError("the shoe's " + std::to_string(startLeft_) +
+                            " cards are too few: the split hands can run out of cards before the round is finished");
+    }
+}
+
 double HandEvaluator::Split(const PlayerNode& node)
 {
     NeedCards();
@@ -273,6 +300,7 @@ double HandEvaluator::Split(const PlayerNode& node)
     single.hands = 3;
     if (card == 11) {
         // Split Aces take one card each.
+        SplitHandsFinish(card, 2);
         double value = 0;
         const double share = 1.0 / left_;
         for (int v = 2; v <= 11; ++v) {
@@ -301,6 +329,7 @@ double HandEvaluator::Split(const PlayerNode& node)
     const int maxHands = policy_ == Policy::Chart && seatPlay_ == SeatPlay::FollowTable
                              ? kMostSeatHands
                              : std::min(rules_.maxHands, kMostSeatHands);
+    SplitHandsFinish(card, maxHands - node.hands + 1);
     if (maxHands - (node.hands + 1) <= 0 || counts_[card] == 0) {
         // No further split: two hands, each worth the same.
         return 2 * SplitHand(single, card).any;

@@ -96,6 +96,10 @@ class HandEvaluator {
     double HitCeiling(const PlayerNode& node);
     uint64_t NodeKey(const PlayerNode& node) const;
     void NeedCards() const;
+    // Throws AnalysisError unless the shoe is sure to hold every card that
+    // the hands of a split of `card` (up to `hands` of them) and the dealer
+    // can draw.
+    void SplitHandsFinish(int card, int hands) const;
     // Calls visit(v, chance) for each card value v the shoe holds, with that
     // card taken out of the shoe during the call.
     template <class Visit> void ForEachNextCard(Visit&& visit);

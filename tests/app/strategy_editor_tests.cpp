@@ -108,6 +108,7 @@ class StrategyEditorTest : public QObject {
     void loadFromAnotherFolderCopiesTheFile();
     void decksListRewritesTheCaptionAtOnce();
     void bestChartForTheRules();
+    void bestChartFillsTheSurrenderEntries();
     void gridReadableInALargeFont();
     void deviationCellsMarkedForTheShippedFile();
     void aBadDeviationsFileLeavesThePlayTable();
@@ -636,6 +637,54 @@ void StrategyEditorTest::bestChartForTheRules()
     QTRY_COMPARE(gs_->strategy.playStrategy[11][11], std::string("H"));
     QVERIFY(!editor->model()->Marked(elevenAce));
     QCOMPARE(markedCells(*editor), 2);
+}
+
+// Under late surrender (dealer hitting soft 17) the button replaces the
+// basic surrender entries with the published hands and marks each cell whose
+// play or surrender changed: an entry the chart drops and the ones it adds,
+// not one it keeps. Without surrender the entries stay as the file has them.
+void StrategyEditorTest::bestChartFillsTheSurrenderEntries()
+{
+    using E = SurrenderEntry;
+    Deviations file;
+    file.surrenders = {E{HandKind::Hard, 14, 10}, E{HandKind::Hard, 16, 10}};
+    QVERIFY(!SaveDeviationsFile(Data(), gs_->settings.strategyFileName, file));
+    gs_->settings.dealerHitsSoft17 = 1;
+    gs_->trainerOptions.surrender = SurrenderRule::Late;
+    {
+        auto editor = MakeEditor();
+        editor->tabs()->setCurrentIndex(StrategyEditor::PlayingTab);
+        QCOMPARE(editor->deviations().surrenders, file.surrenders);
+        QTest::mouseClick(editor->bestChartButton(), Qt::LeftButton);
+        const std::vector<SurrenderEntry> published = {
+            E{HandKind::Hard, 15, 10}, E{HandKind::Hard, 15, 11}, E{HandKind::Hard, 16, 9}, E{HandKind::Hard, 16, 10},
+            E{HandKind::Hard, 16, 11}, E{HandKind::Hard, 17, 11}, E{HandKind::Pair, 8, 11}};
+        QTRY_COMPARE_WITH_TIMEOUT(editor->deviations().surrenders, published, 30000);
+        QCOMPARE(editor->surrenderList()->count(), 7);
+        // The play table keeps hit for 16 against a ten, under the surrender.
+        QCOMPARE(gs_->strategy.playStrategy[10][16], std::string("H"));
+        const auto marked = [&](int row, int up) {
+            return editor->model()->Marked(editor->model()->index(row - 5, up - 2));
+        };
+        QVERIFY(marked(14, 10));
+        QVERIFY(marked(15, 11));
+        QVERIFY(marked(8 + 28, 11));
+        QVERIFY(!marked(16, 10));
+        QVERIFY(!marked(13, 10));
+        int count = 0;
+        for (int r = 0; r < editor->model()->rowCount(); ++r) {
+            for (int c = 0; c < editor->model()->columnCount(); ++c) {
+                count += editor->model()->Marked(editor->model()->index(r, c)) ? 1 : 0;
+            }
+        }
+        QCOMPARE(count, 3 + 6 + 1); // three plays, six entries added, one dropped
+    }
+    gs_->trainerOptions.surrender = SurrenderRule::None;
+    gs_->strategy = DefaultStrategy();
+    auto editor = MakeEditor();
+    QTest::mouseClick(editor->bestChartButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(gs_->strategy.playStrategy[11][11], std::string("D"), 30000);
+    QCOMPARE(editor->deviations().surrenders, file.surrenders);
 }
 
 void StrategyEditorTest::gridReadableInALargeFont()

@@ -295,6 +295,40 @@ TEST(SplitValue, AgreesWithEveryOrderOfTheCardsOnASmallShoe)
     }
 }
 
+// A shoe of 2s only: three split hands drawing to 20 and the dealer to 18
+// need 36 cards. From 30 the play-out runs out of cards and the split has no
+// value (the other actions keep theirs); from 50 it has the play-out's value,
+// three hands won. The same for split Aces, one card each.
+TEST(SplitValue, NoValueWhenTheSplitHandsCanRunOutOfCards)
+{
+    AnalysisRules rules;
+    rules.decks = 1;
+    for (const auto& [twos, runsOut] : {std::pair{30, true}, std::pair{50, false}}) {
+        const ShoeComposition shoe = Shoe({{2, twos}});
+        SplitByEveryOrder brute(rules, 2, 2, shoe.counts);
+        const double expected = brute.Value();
+        EXPECT_EQ(brute.ranOut(), runsOut) << twos;
+        const ActionValues values = AnalyzeDecision(rules, {{2, 2}}, 2, shoe);
+        EXPECT_NEAR(values.hit, 1.0, 1e-12) << twos;
+        if (runsOut) {
+            EXPECT_FALSE(values.split) << twos;
+        } else {
+            ASSERT_TRUE(values.split) << twos;
+            EXPECT_NEAR(*values.split, expected, 1e-9);
+            EXPECT_NEAR(*values.split, 3.0, 1e-9);
+        }
+    }
+    // Split Aces against a 6 with three tens left: each Ace takes a ten, the
+    // dealer's ten makes 16 and he has no card to draw; with four he busts.
+    for (const auto& [tens, runsOut] : {std::pair{3, true}, std::pair{4, false}}) {
+        const ActionValues values = AnalyzeDecision(rules, {{11, 11}}, 6, Shoe({{10, tens}}));
+        EXPECT_EQ(!values.split, runsOut) << tens << " tens";
+        if (values.split) {
+            EXPECT_NEAR(*values.split, 2.0, 1e-12);
+        }
+    }
+}
+
 // Figures of an independent exact analyzer, off the top of full shoes,
 // double any two, double after split, up to three hands.
 TEST(SplitValue, FullShoeValuesOfAnIndependentAnalyzer)
