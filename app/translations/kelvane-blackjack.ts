@@ -873,6 +873,22 @@
         <source>this name cannot be used for a strategy file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 Surrender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none, late or early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:2 or 6:5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected the line to end, found more values</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -975,6 +991,10 @@
     </message>
     <message>
         <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Su&amp;rrender</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1463,6 +1483,14 @@
         <source>Total Hands</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Surrendered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrendered hands gave up %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvane::HelpWindow</name>
@@ -1615,6 +1643,14 @@
     </message>
     <message>
         <source>&amp;Simulation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrender early?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;commendation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

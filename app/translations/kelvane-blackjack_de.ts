@@ -890,6 +890,10 @@
         <source>expected the line to end, found more values</source>
         <translation>erwartet: das Zeilenende, gefunden: weitere Werte</translation>
     </message>
+    <message>
+        <source>%1 Surrender</source>
+        <translation>%1 Aufgegeben</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -995,6 +999,10 @@
     <message>
         <source>Actions</source>
         <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Su&amp;rrender</source>
+        <translation>&amp;Aufgeben</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1493,14 @@
         <source>Total Hands</source>
         <translation>Hände insgesamt</translation>
     </message>
+    <message>
+        <source>Surrendered</source>
+        <translation>Aufgegeben</translation>
+    </message>
+    <message>
+        <source>Surrendered hands gave up %1.</source>
+        <translation>Aufgegebene Hände gaben %1 ab.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::HelpWindow</name>
@@ -1639,6 +1655,14 @@
     <message>
         <source>&amp;Simulation...</source>
         <translation>&amp;Simulation...</translation>
+    </message>
+    <message>
+        <source>Surrender early?</source>
+        <translation>Früh aufgeben?</translation>
+    </message>
+    <message>
+        <source>Re&amp;commendation</source>
+        <translation>&amp;Empfehlung</translation>
     </message>
 </context>
 <context>

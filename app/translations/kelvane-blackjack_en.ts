@@ -878,6 +878,22 @@
         <source>this name cannot be used for a strategy file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 Surrender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none, late or early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:2 or 6:5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected the line to end, found more values</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -981,6 +997,10 @@
     </message>
     <message>
         <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Su&amp;rrender</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1472,6 +1492,14 @@
         <source>Total Hands</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Surrendered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrendered hands gave up %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvane::HelpWindow</name>
@@ -1624,6 +1652,14 @@
     <message>
         <source>The settings could not be saved:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrender early?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;commendation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
