@@ -34,6 +34,7 @@ constexpr std::array<Source, static_cast<std::size_t>(Message::kCount)> kSources
     {Message::FeltBlackjackPays, QT_TRANSLATE_NOOP("Core", "BLACKJACK PAYS 3 TO 2")},
     {Message::FeltDealerHitsSoft17, QT_TRANSLATE_NOOP("Core", "DEALER MUST HIT SOFT 17")},
     {Message::FeltDealerDrawsTo16, QT_TRANSLATE_NOOP("Core", "DEALER MUST DRAW TO 16")},
+    {Message::FeltBlackjackPaysSixToFive, QT_TRANSLATE_NOOP("Core", "BLACKJACK PAYS 6 TO 5")},
     {Message::WindowCaption, QT_TRANSLATE_NOOP("Core", "Kelvane BlackJack   Decks: %1")},
     {Message::WindowCaptionWithCount, QT_TRANSLATE_NOOP("Core", "Kelvane BlackJack   Decks: %1 Count: %2")},
     {Message::WindowCaptionWithTrueCount,

@@ -23,6 +23,7 @@ enum class Message : uint16_t {
     FeltBlackjackPays,
     FeltDealerHitsSoft17,
     FeltDealerDrawsTo16,
+    FeltBlackjackPaysSixToFive,
     WindowCaption,
     WindowCaptionWithCount,
     WindowCaptionWithTrueCount,
