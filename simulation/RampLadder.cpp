@@ -7,12 +7,13 @@
 
 namespace kelvane {
 
-RampLadder LadderOfRamp(const std::vector<RampStep>& ramp, int decks, TrueCountRounding rounding)
+RampLadder LadderOfRamp(const std::vector<RampStep>& ramp, int decks, TrueCountRounding rounding, LadderCount rows)
 {
     RampLadder ladder;
     decks = std::clamp(decks, 1, 8);
-    auto unitsAt = [&](int runningCount) {
-        const int tc = TrueCountFor(runningCount, 2 * decks, rounding);
+    const bool trueCounts = rows == LadderCount::True;
+    auto unitsAt = [&](int count) {
+        const int tc = trueCounts ? count : TrueCountFor(count, 2 * decks, rounding);
         const int row = TrueCountRow(tc);
         double bet = 0;
         for (const RampStep& step : ramp) {
@@ -24,8 +25,9 @@ RampLadder LadderOfRamp(const std::vector<RampStep>& ramp, int decks, TrueCountR
         return static_cast<int>(std::lround(bet));
     };
     // Past these counts the true count is beyond the ramp's first and last rows.
-    const int lowest = (kLowestTrueCountRow - 2) * decks;
-    const int highest = (kHighestTrueCountRow + 2) * decks;
+    const int countsPerTrueCount = trueCounts ? 1 : decks;
+    const int lowest = (kLowestTrueCountRow - 2) * countsPerTrueCount;
+    const int highest = (kHighestTrueCountRow + 2) * countsPerTrueCount;
     std::vector<std::pair<int, int>> groups; // (the highest count of the group, units)
     int units = unitsAt(lowest);
     for (int count = lowest + 1; count <= highest; ++count) {
@@ -64,13 +66,13 @@ RampLadder LadderOfRamp(const std::vector<RampStep>& ramp, int decks, TrueCountR
     return ladder;
 }
 
-std::vector<RampStep> RampOfLadder(const StrategyTables& tables, int decks)
+std::vector<RampStep> RampOfLadder(const StrategyTables& tables, int decks, LadderCount rows)
 {
     decks = std::clamp(decks, 1, 8);
     std::vector<RampStep> ramp;
     for (int row = 0; row < kTrueCountRows; ++row) {
         const int tc = TrueCountOfRow(row);
-        ramp.push_back({tc, static_cast<double>(ComputerBetUnits(tables, tc * decks))});
+        ramp.push_back({tc, static_cast<double>(ComputerBetUnits(tables, rows == LadderCount::True ? tc : tc * decks))});
     }
     return ramp;
 }

@@ -315,7 +315,9 @@ void SimulationWindow::ShowGame()
         lines << tr("%1 up to %2").arg(gs_.strategy.betUnits[line]).arg(gs_.strategy.betCountThreshold[line]);
     }
     lines << tr("%1 above").arg(gs_.strategy.betUnits[kLadderRows]);
-    text += tr("<br><b>Bet ladder</b> (units by the running count): %1").arg(lines.join(QStringLiteral(", ")));
+    text += gs_.deviations.ladder == LadderCount::True
+                ? tr("<br><b>Bet ladder</b> (units by the true count): %1").arg(lines.join(QStringLiteral(", ")))
+                : tr("<br><b>Bet ladder</b> (units by the running count): %1").arg(lines.join(QStringLiteral(", ")));
     if (gs_.settings.seatType[1] == SeatKind::Human ||
         gs_.settings.seatType[2] == SeatKind::Human ||
         gs_.settings.seatType[3] == SeatKind::Human) {
@@ -378,6 +380,7 @@ bool SimulationWindow::Run()
     runInputs_ = in;
     runSettings_ = gs_.settings;
     runTables_ = gs_.strategy;
+    runLadder_ = gs_.deviations.ladder;
     runStrategyFile_ = gs_.settings.strategyFileName;
     ShowGame();
     bar_->setValue(0);
@@ -430,7 +433,7 @@ void SimulationWindow::OnFinished(std::shared_ptr<const SimulationResult> result
         report_.reset();
         status_->setText(tr("Cancelled before a round was played."));
     } else {
-        report_ = MakeRiskReport(*result_, runInputs_->risk, RampOfLadder(runTables_, runSettings_.decks));
+        report_ = MakeRiskReport(*result_, runInputs_->risk, RampOfLadder(runTables_, runSettings_.decks, runLadder_));
         bar_->setValue(static_cast<int>(std::min<int64_t>(1000, result_->rounds * 1000 / runInputs_->rounds)));
         if (result_->interrupted) {
             status_->setText(tr("Cancelled after %1 of %2 rounds (%3 s); the figures are those of the rounds played.")
@@ -497,7 +500,10 @@ void SimulationWindow::ShowFigures()
 void SimulationWindow::ShowRamp()
 {
     const int decks = report_ ? std::clamp<int>(runSettings_.decks, 1, 8) : Decks();
-    const std::vector<RampStep> ladder = RampOfLadder(gs_.strategy, decks);
+    const LadderCount rows = gs_.deviations.ladder;
+    const std::vector<RampStep> ladder = RampOfLadder(gs_.strategy, decks, rows);
+    // A ladder of true counts needs no running count beside its true counts.
+    ramp_->setColumnHidden(3, rows == LadderCount::True);
     ramp_->setRowCount(static_cast<int>(ladder.size()));
     for (int r = 0; r < static_cast<int>(ladder.size()); ++r) {
         SetCell(ramp_, r, 0, QString::fromStdString(TrueCountRowLabel(r)));
@@ -526,14 +532,20 @@ void SimulationWindow::ShowRamp()
             row(tr("Your ladder, by true count"), report_->given->figures, 0);
         }
     }
-    QString note = tr("The ladder goes by the running count. Use This Ramp writes each true count as the running "
-                      "count true count x %1 (the decks of the whole shoe), with bets rounded to whole units. As "
-                      "fewer decks are left the true count of a running count rises, so the ladder never bets more "
-                      "than the ramp at a round's true count; early in the shoe it bets less. The ramps' figures are "
-                      "worked out from the true count rows; \"Your ladder\" reads the ladder the same way.")
-                       .arg(decks);
+    QString note =
+        rows == LadderCount::True
+            ? tr("The ladder goes by the true count. Use This Ramp writes the ramp's true counts into it as they are, "
+                 "with bets rounded to whole units. The ramps' figures are worked out from the true count rows; "
+                 "\"Your ladder\" reads the ladder at the same true counts.")
+            : tr("The ladder goes by the running count. Use This Ramp writes each true count as the running "
+                 "count true count x %1 (the decks of the whole shoe), with bets rounded to whole units. As "
+                 "fewer decks are left the true count of a running count rises, so the ladder never bets more "
+                 "than the ramp at a round's true count; early in the shoe it bets less. The ramps' figures are "
+                 "worked out from the true count rows; \"Your ladder\" reads the ladder the same way.")
+                  .arg(decks);
     if (report_ && report_->best) {
-        const RampLadder written = LadderOfRamp(report_->best->ramp, decks, gs_.trainerOptions.trueCountRounding);
+        const RampLadder written =
+            LadderOfRamp(report_->best->ramp, decks, gs_.trainerOptions.trueCountRounding, rows);
         if (written.merged) {
             note += tr(" The ramp has %1 steps and the ladder ten lines: the closest steps are joined at the lower bet.")
                         .arg(written.steps);
@@ -659,12 +671,16 @@ bool SimulationWindow::UseRamp()
         return false;
     }
     const int decks = std::clamp<int>(runSettings_.decks, 1, 8);
-    const RampLadder ladder = LadderOfRamp(report_->best->ramp, decks, gs_.trainerOptions.trueCountRounding);
+    const LadderCount rows = gs_.deviations.ladder;
+    const RampLadder ladder = LadderOfRamp(report_->best->ramp, decks, gs_.trainerOptions.trueCountRounding, rows);
+    const QString file = QString::fromStdString(gs_.settings.strategyFileName);
     const auto answer = QMessageBox::question(
         this, windowTitle(),
-        tr("Write the best ramp into the bet ladder of %1 (running count = true count x %2) and save it?")
-            .arg(QString::fromStdString(gs_.settings.strategyFileName))
-            .arg(decks),
+        rows == LadderCount::True
+            ? tr("Write the best ramp into the bet ladder of %1 (by the true count) and save it?").arg(file)
+            : tr("Write the best ramp into the bet ladder of %1 (running count = true count x %2) and save it?")
+                  .arg(file)
+                  .arg(decks),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes) {
         return false;
@@ -682,7 +698,7 @@ bool SimulationWindow::UseRamp()
     status_->setText(tr("The best ramp is now the bet ladder of %1, saved.")
                          .arg(QString::fromStdString(edited.settings.strategyFileName)));
     // The ladder's own figures beside the ramp are those of the new ladder now.
-    report_ = MakeRiskReport(*result_, runInputs_->risk, RampOfLadder(edited.strategy, decks));
+    report_ = MakeRiskReport(*result_, runInputs_->risk, RampOfLadder(edited.strategy, decks, rows));
     ShowGame();
     ShowRamp();
     return true;

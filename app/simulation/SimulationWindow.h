@@ -10,6 +10,7 @@
 #include "RiskReport.h"
 #include "Simulation.h"
 #include "progress/ProgressRecords.h"
+#include "state/Deviations.h"
 #include "stats/TwipsScale.h"
 
 class QDoubleSpinBox;
@@ -126,6 +127,7 @@ class SimulationWindow : public QDialog {
     std::optional<Inputs> runInputs_;   // the inputs of the run under way or last ended
     Settings runSettings_;              // the game it played
     StrategyTables runTables_;
+    LadderCount runLadder_ = LadderCount::Running; // what its ladder's rows counted
     std::string runStrategyFile_;
     std::shared_ptr<const SimulationResult> result_;
     std::optional<RiskReport> report_;

@@ -19,6 +19,7 @@
 #include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTableView>
@@ -423,8 +424,29 @@ void StrategyEditor::FillBestChart()
 void StrategyEditor::BuildBettingTab(QWidget* page)
 {
     // The ladder in a box in the middle of the tab: ten lines of a count and
-    // the units bet up to it (the last from it on).
+    // the units bet up to it (the last from it on); above it which count the
+    // lines are, kept in the deviations file beside the strategy file.
     auto* pageColumn = new QVBoxLayout(page);
+    auto* kindRow = new QHBoxLayout;
+    pageColumn->addLayout(kindRow);
+    auto* kindLabel = DialogText(tr("&Rows are:"), page);
+    ladderCount_ = new QComboBox(page);
+    ladderCount_->setObjectName(QStringLiteral("cboLadderCount"));
+    // In the order of LadderCount.
+    ladderCount_->addItem(tr("Running count"));
+    ladderCount_->addItem(tr("True count"));
+    kindLabel->setBuddy(ladderCount_);
+    NameBox(ladderCount_, tr("Rows of the bet ladder are"));
+    ladderCount_->setToolTip(tr("A true-count ladder is read at the true count as the trainer's true count "
+                                "options work it out (an unbalanced count system at its running count)."));
+    kindRow->addStretch();
+    kindRow->addWidget(kindLabel);
+    kindRow->addWidget(ladderCount_);
+    kindRow->addStretch();
+    connect(ladderCount_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        deviations_.ladder = index == 1 ? LadderCount::True : LadderCount::Running;
+        ShowLadderHeading();
+    });
     auto* pageRow = new QHBoxLayout;
     pageColumn->addLayout(pageRow);
     pageColumn->addStretch();
@@ -439,9 +461,10 @@ void StrategyEditor::BuildBettingTab(QWidget* page)
     const int margin = fontMetrics().averageCharWidth() * 3;
     ladder->setContentsMargins(margin, margin / 2, margin, margin / 2);
     ladder->setHorizontalSpacing(margin);
-    auto* count = DialogText(tr("Count"), frame, true);
-    count->setAlignment(Qt::AlignCenter);
-    ladder->addWidget(count, 0, 1);
+    ladderHeading_ = DialogText(tr("Running Count"), frame, true);
+    ladderHeading_->setObjectName(QStringLiteral("lblLadderCount"));
+    ladderHeading_->setAlignment(Qt::AlignCenter);
+    ladder->addWidget(ladderHeading_, 0, 1);
     auto* unitsHeading = DialogText(tr("Units"), frame, true);
     unitsHeading->setAlignment(Qt::AlignCenter);
     ladder->addWidget(unitsHeading, 0, 2);
@@ -455,6 +478,11 @@ void StrategyEditor::BuildBettingTab(QWidget* page)
         units_[i]->setObjectName(QStringLiteral("txtUnit%1").arg(i));
         ladder->addWidget(units_[i], i + 1, 2);
     }
+}
+
+void StrategyEditor::ShowLadderHeading()
+{
+    ladderHeading_->setText(deviations_.ladder == LadderCount::True ? tr("True Count") : tr("Running Count"));
 }
 
 QPushButton* StrategyEditor::moveButton(char letter) const
@@ -678,7 +706,7 @@ void StrategyEditor::Load()
     if (!deviations_.Empty() && !std::filesystem::equivalent(chosenFolder, dataFolder_, same)) {
         if (const auto error = SaveDeviationsFile(dataFolder_, import.fileName, deviations_)) {
             Warn(tr("The deviations could not be copied into the data folder.\n\n%1")
-                     .arg(QString::fromStdString(error->Text())));
+                     .arg(Translated(error->Described())));
         }
     }
     FillBoxes();
@@ -746,7 +774,8 @@ void StrategyEditor::Save()
     std::error_code ec;
     const bool devThere = std::filesystem::exists(
         std::filesystem::symlink_status(dataFolder_ / DeviationsFileName(settings.strategyFileName), ec));
-    const bool writeDeviations = devThere || !deviations_.Empty() || deviations_.countScale != 1;
+    const bool writeDeviations = devThere || !deviations_.Empty() || deviations_.countScale != 1 ||
+                                 deviations_.ladder != LadderCount::Running;
     const DataFilesSave saved = SaveDataFiles(dataFolder_, settings, edit_.strategy, edit_.trainerOptions,
                                               writeDeviations ? &deviations_ : nullptr);
     if (saved.error) {
@@ -892,7 +921,7 @@ void StrategyEditor::ReadDeviations(const std::filesystem::path& folder, const s
         deviationsNote_->setText(
             tr("%1. The play table is used alone, without deviations; a save replaces the file and keeps a copy "
                "of it as %2.broken.")
-                .arg(QString::fromStdString(load.error->Text()), file));
+                .arg(Translated(load.error->Described()), file));
     } else if (!load.present) {
         deviationsNote_->setText(tr("There is no %1: the play table is used alone. Save writes the deviations "
                                     "listed here into it.")
@@ -917,6 +946,11 @@ void StrategyEditor::ShowDeviations()
         surrenderList_->addItem(HandText(entry.kind, entry.hand, entry.upCard));
     }
     insuranceBox_->setText(deviations_.insuranceIndex ? QString::number(*deviations_.insuranceIndex) : QString());
+    {
+        const QSignalBlocker block(ladderCount_);
+        ladderCount_->setCurrentIndex(deviations_.ladder == LadderCount::True ? 1 : 0);
+    }
+    ShowLadderHeading();
     model_->DeviationsChanged();
 }
 

@@ -58,6 +58,10 @@ class StrategyEditor : public QDialog {
     QLineEdit* initialCountBox() const { return initialCount_; }
     QLineEdit* thresholdBox(int ladderRow) const { return thresholds_[ladderRow - 1]; } // 1..10
     QLineEdit* unitsBox(int ladderRow) const { return units_[ladderRow - 1]; }
+    // What the ladder's rows count: "Running count", "True count" (in the
+    // order of LadderCount), and the heading over the rows that says it.
+    QComboBox* ladderCountList() const { return ladderCount_; }
+    QLabel* ladderHeading() const { return ladderHeading_; }
     QTableView* grid() const { return grid_; }
     PlayTableModel* model() const { return model_; }
     // "S", "H", "D", "P".
@@ -133,6 +137,7 @@ class StrategyEditor : public QDialog {
     // editor (none when there is none) and says what it read.
     void ReadDeviations(const std::filesystem::path& folder, const std::string& strategyFileName);
     void ShowDeviations();
+    void ShowLadderHeading();
     // The deviation the boxes describe; a box that is refused gets a
     // warning naming it and the focus.
     std::optional<Deviation> DeviationFromBoxes();
@@ -162,6 +167,8 @@ class StrategyEditor : public QDialog {
     QLineEdit* initialCount_ = nullptr;
     std::array<QLineEdit*, 10> thresholds_{};
     std::array<QLineEdit*, 10> units_{};
+    QComboBox* ladderCount_ = nullptr;
+    QLabel* ladderHeading_ = nullptr;
     QTableView* grid_ = nullptr;
     PlayTableModel* model_ = nullptr;
     std::array<QPushButton*, 4> moves_{};

@@ -506,7 +506,11 @@ const GameState& MainWindow::ShownState()
     return shown_.state();
 }
 
-void MainWindow::ShowFeltRules() { view_->SetFeltPrints(FeltPrints(engine_.state().settings)); }
+void MainWindow::ShowFeltRules()
+{
+    const GameState& gs = engine_.state();
+    view_->SetFeltPrints(FeltPrints(gs.settings, gs.trainerOptions.blackjackPays));
+}
 
 void MainWindow::OnTableChanged()
 {

@@ -59,7 +59,7 @@ void DrawAmount(QPainter& painter, const QRectF& rect, const std::string& text)
 } // namespace
 
 TableView::TableView(QWidget* parent)
-    : QWidget(parent), feltPrints_(FeltPrints(DefaultSettings())), actionBar_(new ActionBar(this))
+    : QWidget(parent), feltPrints_(FeltPrints(DefaultSettings(), BlackjackPayout::ThreeToTwo)), actionBar_(new ActionBar(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(kTableWidth / 2, kTableHeight / 2);

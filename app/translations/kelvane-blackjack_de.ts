@@ -893,6 +893,108 @@
     <message>
         <source>%1 Surrender</source>
         <translation>%1 Aufgegeben</translation>
+        <source>BLACKJACK PAYS 6 TO 5</source>
+        <translation>BLACKJACK ZAHLT 6 ZU 5</translation>
+    </message>
+    <message>
+        <source>the header</source>
+        <translation>die Kopfzeile</translation>
+    </message>
+    <message>
+        <source>a record</source>
+        <translation>ein Eintrag</translation>
+    </message>
+    <message>
+        <source>a hand &quot;hard&quot;, &quot;soft&quot; or &quot;pair&quot;</source>
+        <translation>eine Hand &quot;hard&quot;, &quot;soft&quot; oder &quot;pair&quot;</translation>
+    </message>
+    <message>
+        <source>the hand&apos;s total or pair card</source>
+        <translation>die Summe der Hand oder die Karte des Paars</translation>
+    </message>
+    <message>
+        <source>the up card</source>
+        <translation>die offene Karte des Gebers</translation>
+    </message>
+    <message>
+        <source>a direction &quot;at or above&quot; or &quot;below&quot;</source>
+        <translation>eine Richtung &quot;at or above&quot; oder &quot;below&quot;</translation>
+    </message>
+    <message>
+        <source>the index</source>
+        <translation>der Index</translation>
+    </message>
+    <message>
+        <source>an action</source>
+        <translation>eine Aktion</translation>
+    </message>
+    <message>
+        <source>the insurance index</source>
+        <translation>der Versicherungsindex</translation>
+    </message>
+    <message>
+        <source>the count system&apos;s name</source>
+        <translation>der Name des Zählsystems</translation>
+    </message>
+    <message>
+        <source>the count system&apos;s scale</source>
+        <translation>der Faktor des Zählsystems</translation>
+    </message>
+    <message>
+        <source>the ladder&apos;s count &quot;running count&quot; or &quot;true count&quot;</source>
+        <translation>die Zählung der Einsatzleiter &quot;running count&quot; oder &quot;true count&quot;</translation>
+    </message>
+    <message>
+        <source>expected %1, found the end of the line</source>
+        <translation>erwartet: %1, gefunden: das Ende der Zeile</translation>
+    </message>
+    <message>
+        <source>expected the header %1, found %2</source>
+        <translation>erwartet: die Kopfzeile %1, gefunden: %2</translation>
+    </message>
+    <message>
+        <source>expected a record &quot;insurance&quot;, &quot;surrender&quot;, &quot;play&quot;, &quot;count&quot; or &quot;ladder&quot;, found %1</source>
+        <translation>erwartet: ein Eintrag &quot;insurance&quot;, &quot;surrender&quot;, &quot;play&quot;, &quot;count&quot; oder &quot;ladder&quot;, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>expected a hand &quot;hard&quot;, &quot;soft&quot; or &quot;pair&quot;, found %1</source>
+        <translation>erwartet: eine Hand &quot;hard&quot;, &quot;soft&quot; oder &quot;pair&quot;, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>expected a direction &quot;at or above&quot; or &quot;below&quot;, found %1</source>
+        <translation>erwartet: eine Richtung &quot;at or above&quot; oder &quot;below&quot;, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>expected an action &quot;H&quot;, &quot;S&quot;, &quot;D&quot;, &quot;P&quot; or &quot;R&quot;, found %1</source>
+        <translation>erwartet: eine Aktion &quot;H&quot;, &quot;S&quot;, &quot;D&quot;, &quot;P&quot; oder &quot;R&quot;, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>only a pair can split (&quot;P&quot;); this hand is %1</source>
+        <translation>nur ein Paar kann geteilt werden (&quot;P&quot;); diese Hand ist %1</translation>
+    </message>
+    <message>
+        <source>a second insurance index; the first is on line %1</source>
+        <translation>ein zweiter Versicherungsindex; der erste steht in Zeile %1</translation>
+    </message>
+    <message>
+        <source>a second count system; the first is on line %1</source>
+        <translation>ein zweites Zählsystem; das erste steht in Zeile %1</translation>
+    </message>
+    <message>
+        <source>a second ladder record; the first is on line %1</source>
+        <translation>ein zweiter Eintrag für die Einsatzleiter; der erste steht in Zeile %1</translation>
+    </message>
+    <message>
+        <source>expected the count system&apos;s name, 1 to %1 characters, found %2</source>
+        <translation>erwartet: der Name des Zählsystems, 1 bis %1 Zeichen, gefunden: %2</translation>
+    </message>
+    <message>
+        <source>expected the ladder&apos;s count &quot;running count&quot; or &quot;true count&quot;, found %1</source>
+        <translation>erwartet: die Zählung der Einsatzleiter &quot;running count&quot; oder &quot;true count&quot;, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>%1. The play table of %2 is used alone, without deviations.</source>
+        <translation>%1. Die Spieltabelle von %2 wird allein verwendet, ohne Abweichungen.</translation>
     </message>
 </context>
 <context>
@@ -2562,6 +2664,18 @@ Das Training teilt daraus keine Hände aus; „Hände aus meiner Strategie“ fu
         <source>%1 (cancelled)</source>
         <translation>%1 (abgebrochen)</translation>
     </message>
+    <message>
+        <source>&lt;br&gt;&lt;b&gt;Bet ladder&lt;/b&gt; (units by the true count): %1</source>
+        <translation>&lt;br&gt;&lt;b&gt;Einsatzleiter&lt;/b&gt; (Einheiten nach dem True Count): %1</translation>
+    </message>
+    <message>
+        <source>The ladder goes by the true count. Use This Ramp writes the ramp&apos;s true counts into it as they are, with bets rounded to whole units. The ramps&apos; figures are worked out from the true count rows; &quot;Your ladder&quot; reads the ladder at the same true counts.</source>
+        <translation>Die Leiter richtet sich nach dem True Count. „Diese Rampe übernehmen“ schreibt die True Counts der Rampe unverändert hinein, mit auf ganze Einheiten gerundeten Einsätzen. Die Werte der Rampen werden aus den True-Count-Zeilen berechnet; „Ihre Leiter“ liest die Leiter bei denselben True Counts.</translation>
+    </message>
+    <message>
+        <source>Write the best ramp into the bet ladder of %1 (by the true count) and save it?</source>
+        <translation>Die beste Rampe in die Einsatzleiter von %1 schreiben (nach dem True Count) und speichern?</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::StatsWindow</name>
@@ -2694,6 +2808,8 @@ diese Regeln</translation>
     <message>
         <source>Count</source>
         <translation>Zählung</translation>
+        <source>Fill the play table with the basic strategy for the current house rules</source>
+        <translation>Die Spieltabelle mit der Grundstrategie für die aktuellen Hausregeln füllen</translation>
     </message>
     <message>
         <source>Units</source>
@@ -2972,6 +3088,32 @@ Soll sie durch die gewählte ersetzt werden?</translation>
     <message>
         <source>Fill the play table with the basic strategy for the current house rules, and the hands to surrender when the rules allow surrender</source>
         <translation>Die Spieltabelle mit der Grundstrategie für die aktuellen Hausregeln füllen und, wenn die Regeln Aufgeben erlauben, die Hände, die aufzugeben sind</translation>
+        <source>&amp;Rows are:</source>
+        <translation>&amp;Zeilen sind:</translation>
+    </message>
+    <message>
+        <source>Running count</source>
+        <translation>Running Count</translation>
+    </message>
+    <message>
+        <source>True count</source>
+        <translation>True Count</translation>
+    </message>
+    <message>
+        <source>Rows of the bet ladder are</source>
+        <translation>Zeilen der Einsatzleiter sind</translation>
+    </message>
+    <message>
+        <source>A true-count ladder is read at the true count as the trainer&apos;s true count options work it out (an unbalanced count system at its running count).</source>
+        <translation>Eine Leiter nach dem True Count wird beim True Count gelesen, wie ihn die True-Count-Optionen des Trainers berechnen (ein unbalanciertes Zählsystem bei seinem Running Count).</translation>
+    </message>
+    <message>
+        <source>Running Count</source>
+        <translation>Running Count</translation>
+    </message>
+    <message>
+        <source>True Count</source>
+        <translation>True Count</translation>
     </message>
 </context>
 <context>

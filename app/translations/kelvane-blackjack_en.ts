@@ -880,6 +880,7 @@
     </message>
     <message>
         <source>%1 Surrender</source>
+        <source>BLACKJACK PAYS 6 TO 5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -892,6 +893,106 @@
     </message>
     <message>
         <source>expected the line to end, found more values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hand &quot;hard&quot;, &quot;soft&quot; or &quot;pair&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the hand&apos;s total or pair card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the up card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a direction &quot;at or above&quot; or &quot;below&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the insurance index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the count system&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the count system&apos;s scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ladder&apos;s count &quot;running count&quot; or &quot;true count&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected %1, found the end of the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected the header %1, found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a record &quot;insurance&quot;, &quot;surrender&quot;, &quot;play&quot;, &quot;count&quot; or &quot;ladder&quot;, found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a hand &quot;hard&quot;, &quot;soft&quot; or &quot;pair&quot;, found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected a direction &quot;at or above&quot; or &quot;below&quot;, found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected an action &quot;H&quot;, &quot;S&quot;, &quot;D&quot;, &quot;P&quot; or &quot;R&quot;, found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only a pair can split (&quot;P&quot;); this hand is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a second insurance index; the first is on line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a second count system; the first is on line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a second ladder record; the first is on line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected the count system&apos;s name, 1 to %1 characters, found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected the ladder&apos;s count &quot;running count&quot; or &quot;true count&quot;, found %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The play table of %2 is used alone, without deviations.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2556,6 +2657,18 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
         <source>The best ramp is now the bet ladder of %1, saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;br&gt;&lt;b&gt;Bet ladder&lt;/b&gt; (units by the true count): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ladder goes by the true count. Use This Ramp writes the ramp&apos;s true counts into it as they are, with bets rounded to whole units. The ramps&apos; figures are worked out from the true count rows; &quot;Your ladder&quot; reads the ladder at the same true counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the best ramp into the bet ladder of %1 (by the true count) and save it?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvane::StatsWindow</name>
@@ -2673,10 +2786,6 @@ These Rules</source>
     </message>
     <message>
         <source>Fill the play table with the basic strategy for the current house rules, and the hands to surrender when the rules allow surrender</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Count</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2942,6 +3051,34 @@ Replace it with the chosen one?</source>
     </message>
     <message>
         <source>C&amp;ount:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rows are:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows of the bet ladder are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A true-count ladder is read at the true count as the trainer&apos;s true count options work it out (an unbalanced count system at its running count).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True Count</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "round/LadderCount.h"
 #include "state/GameState.h"
 #include "state/StrategyTables.h"
 #include "settings/DialogPlaces.h"
@@ -281,7 +282,7 @@ void BetDialog::ShowBetProposal()
 {
     proposal_->show();
     proposal_->raise();
-    const std::optional<int> units = TutorBetUnits(gs_.strategy, gs_.runningCount);
+    const std::optional<int> units = TutorBetUnits(gs_.strategy, LadderCountOf(gs_));
     if (!units) {
         proposal_->setText(tr("No advice"));
         return;

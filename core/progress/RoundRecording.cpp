@@ -1,5 +1,6 @@
 #include "progress/RoundRecording.h"
 
+#include "round/LadderCount.h"
 #include "rules/BetJudgement.h"
 
 #include "rules/TrueCount.h"
@@ -60,7 +61,7 @@ BetRecord BetAt(const GameState& gs, int seat, int64_t wager)
 {
     BetRecord record;
     record.runningCount = gs.runningCount;
-    record.advisedUnits = ComputerBetUnits(gs.strategy, gs.runningCount);
+    record.advisedUnits = ComputerBetUnits(gs.strategy, LadderCountOf(gs));
     const int unit = seat >= 1 && seat <= kSeats ? gs.settings.betUnit[seat] : 0;
     record.unitsBet = UnitsOfWager(wager, unit);
     return record;

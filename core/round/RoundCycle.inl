@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "round/LadderCount.h"
+
 namespace kelvane {
 
 template <class... Listeners>
@@ -101,7 +103,7 @@ void Round<Listeners...>::TakeBets(int fromSeat)
             // 16-bit number. A ladder row of no units (or fewer) still bets one.
             const int64_t unit = std::max<int64_t>(1, gs_.settings.betUnit[s]);
             const int64_t units =
-                gs_.settings.betStrategy[s] != 0 ? std::max(1, ComputerBetUnits(gs_.strategy, gs_.runningCount)) : 1;
+                gs_.settings.betStrategy[s] != 0 ? std::max(1, ComputerBetUnits(gs_.strategy, LadderCountOf(gs_))) : 1;
             seat.bet = unit * units;
             Tell(event::BetPlaced{seat.bet, false});
             ++seat.handsPlayed;

@@ -57,15 +57,14 @@ std::vector<Text> DataFiles::Load(Settings& settings, StrategyTables& tables, Tr
     return messages;
 }
 
-std::vector<std::string> DataFiles::LoadDeviations(const std::string& strategyFileName, Deviations& deviations) const
+std::vector<Text> DataFiles::LoadDeviations(const std::string& strategyFileName, Deviations& deviations) const
 {
     const DeviationsLoad load = LoadDeviationsFile(folder_, strategyFileName, deviations);
     if (!load.error) {
         return {};
     }
-    return {English(WithKeptNote(load.error->Text() + ". The play table of " + strategyFileName +
-                                     " is used alone, without deviations.",
-                                 DeviationsFileName(strategyFileName)))};
+    return {WithKeptNote(Text(Message::LoadedDeviationsTableAlone, {load.error->Described(), strategyFileName}),
+                         DeviationsFileName(strategyFileName))};
 }
 
 DataFilesSave SaveDataFiles(const std::filesystem::path& folder, const Settings& settings,

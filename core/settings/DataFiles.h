@@ -46,7 +46,7 @@ public:
     // read whole or not at all. A strategy without one plays its play table
     // alone and is no problem; a file that does not read leaves deviations
     // as they were and gives one message naming the file and the line.
-    std::vector<std::string> LoadDeviations(const std::string& strategyFileName, Deviations& deviations) const;
+    std::vector<Text> LoadDeviations(const std::string& strategyFileName, Deviations& deviations) const;
 
     using SaveResult = DataFilesSave;
 

@@ -26,10 +26,12 @@ struct ShippedFile {
     ReadsBack reads;
 };
 
-constexpr std::array<ShippedFile, 4> kShippedFiles{{
+constexpr std::array<ShippedFile, 6> kShippedFiles{{
     {"bj.rul", embedded::kEmbedded_bj_rul, &ReadsAsSettings},
     {"basic.stg", embedded::kEmbedded_basic_stg, &ReadsAsStrategy},
     {"basic.dev", embedded::kEmbedded_basic_dev, &ReadsAsDeviations},
+    {"hilo-true.stg", embedded::kEmbedded_hilo_true_stg, &ReadsAsStrategy},
+    {"hilo-true.dev", embedded::kEmbedded_hilo_true_dev, &ReadsAsDeviations},
     {"borderline.dck", embedded::kEmbedded_borderline_dck, &ReadsAsDrillDeck},
 }};
 

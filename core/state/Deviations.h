@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,10 @@
 #include "rules/Deviation.h"
 
 namespace kelvane {
+
+// What the rows of a strategy's bet ladder count: running counts (the
+// default, as every strategy before the choice) or true counts.
+enum class LadderCount : uint8_t { Running, True };
 
 // A strategy's count-driven play beside its play table: the index plays (in
 // the order they are checked: the first that holds decides), the insurance
@@ -22,6 +27,9 @@ struct Deviations {
     // back by it. Neither changes which action is played.
     std::string countSystem;
     int countScale = 1;
+    // Which count the bet ladder's rows are (kept here, beside the strategy
+    // file, so that the file stays as it is).
+    LadderCount ladder = LadderCount::Running;
 
     [[nodiscard]] bool Empty() const { return plays.empty() && !insuranceIndex && surrenders.empty(); }
     bool operator==(const Deviations&) const = default;

@@ -35,6 +35,9 @@ constexpr int kHighestScale = 100;
 constexpr std::string_view kAtOrAbove = "at or above";
 constexpr std::string_view kBelow = "below";
 
+constexpr std::string_view kRunningCountLadder = "running count";
+constexpr std::string_view kTrueCountLadder = "true count";
+
 const KindWord& WordOf(HandKind kind)
 {
     for (const KindWord& k : kKinds) {
@@ -46,13 +49,13 @@ const KindWord& WordOf(HandKind kind)
 }
 
 // A record is one line: its next value must be on the line it began on.
-bool OnLine(LineRecordReader& reader, int line, std::string_view what)
+bool OnLine(LineRecordReader& reader, int line, Message what)
 {
     if (reader.Failed()) {
         return false;
     }
     if (reader.Line() != line) {
-        reader.Refuse(line, "expected " + std::string(what) + ", found the end of the line");
+        reader.Refuse(line, {Message::ReaderExpectedFoundLineEnd, {what}});
         return false;
     }
     return true;
@@ -62,7 +65,7 @@ bool OnLine(LineRecordReader& reader, int line, std::string_view what)
 bool ReadHand(LineRecordReader& reader, int line, HandKind& kind, int& hand, int& upCard)
 {
     std::string word;
-    if (!OnLine(reader, line, "a hand") || !reader.ReadString(word, "a hand \"hard\", \"soft\" or \"pair\"")) {
+    if (!OnLine(reader, line, Message::ValueDeviationHand) || !reader.ReadString(word, Message::ValueDeviationHand)) {
         return false;
     }
     const KindWord* found = nullptr;
@@ -72,13 +75,13 @@ bool ReadHand(LineRecordReader& reader, int line, HandKind& kind, int& hand, int
         }
     }
     if (found == nullptr) {
-        reader.Refuse(line, "expected a hand \"hard\", \"soft\" or \"pair\", found " + ShownInMessage(word));
+        reader.Refuse(line, {Message::DeviationsExpectedHand, {ShownInMessage(word)}});
         return false;
     }
     int16_t value = 0;
     int16_t up = 0;
-    if (!OnLine(reader, line, "the hand's total or pair card") ||
-        !reader.ReadInt16(value, found->lowest, found->highest) || !OnLine(reader, line, "the up card") ||
+    if (!OnLine(reader, line, Message::ValueHandTotalOrPair) ||
+        !reader.ReadInt16(value, found->lowest, found->highest) || !OnLine(reader, line, Message::ValueUpCard) ||
         !reader.ReadInt16(up, 2, 11)) {
         return false;
     }
@@ -94,8 +97,7 @@ bool ReadPlay(LineRecordReader& reader, int line, Deviation& play)
         return false;
     }
     std::string direction;
-    if (!OnLine(reader, line, "a direction") ||
-        !reader.ReadString(direction, "a direction \"at or above\" or \"below\"")) {
+    if (!OnLine(reader, line, Message::ValueDirection) || !reader.ReadString(direction, Message::ValueDirection)) {
         return false;
     }
     if (direction == kAtOrAbove) {
@@ -103,24 +105,24 @@ bool ReadPlay(LineRecordReader& reader, int line, Deviation& play)
     } else if (direction == kBelow) {
         play.direction = CountDirection::Below;
     } else {
-        reader.Refuse(line, "expected a direction \"at or above\" or \"below\", found " + ShownInMessage(direction));
+        reader.Refuse(line, {Message::DeviationsExpectedDirection, {ShownInMessage(direction)}});
         return false;
     }
     int16_t index = 0;
-    if (!OnLine(reader, line, "the index") || !reader.ReadInt16(index, kLowestIndex, kHighestIndex)) {
+    if (!OnLine(reader, line, Message::ValueIndex) || !reader.ReadInt16(index, kLowestIndex, kHighestIndex)) {
         return false;
     }
     play.index = index;
     std::string action;
-    if (!OnLine(reader, line, "an action") || !reader.ReadString(action, "an action")) {
+    if (!OnLine(reader, line, Message::ValueAction) || !reader.ReadString(action, Message::ValueAction)) {
         return false;
     }
     if (action.size() != 1 || !DeviationActionValid(HandKind::Pair, action[0])) {
-        reader.Refuse(line, "expected an action \"H\", \"S\", \"D\", \"P\" or \"R\", found " + ShownInMessage(action));
+        reader.Refuse(line, {Message::DeviationsExpectedAction, {ShownInMessage(action)}});
         return false;
     }
     if (!DeviationActionValid(play.kind, action[0])) {
-        reader.Refuse(line, "only a pair can split (\"P\"); this hand is " + std::string(WordOf(play.kind).word));
+        reader.Refuse(line, {Message::DeviationsOnlyPairSplits, {std::string(WordOf(play.kind).word)}});
         return false;
     }
     play.action = action[0];
@@ -139,24 +141,25 @@ std::optional<FileError> ParseDeviations(std::string_view text, std::string_view
     LineRecordReader reader(text, std::string(fileName));
     Deviations read;
     std::string header;
-    if (reader.ReadString(header, "the header") && header != kDeviationsHeader) {
-        reader.Refuse(1, "expected the header \"" + std::string(kDeviationsHeader) + "\", found " +
-                             ShownInMessage(header));
+    if (reader.ReadString(header, Message::ValueHeader) && header != kDeviationsHeader) {
+        reader.Refuse(1, {Message::DeviationsExpectedHeader,
+                          {"\"" + std::string(kDeviationsHeader) + "\"", ShownInMessage(header)}});
     }
     reader.EndRecord();
     int insuranceLine = 0;
     int countLine = 0;
+    int ladderLine = 0;
     while (!reader.Failed() && !reader.AtEnd()) {
         const int line = reader.Line();
         std::string record;
-        if (!reader.ReadString(record, "a record")) {
+        if (!reader.ReadString(record, Message::ValueRecord)) {
             break;
         }
         if (record == "insurance") {
             int16_t index = 0;
             if (insuranceLine != 0) {
-                reader.Refuse(line, "a second insurance index; the first is on line " + std::to_string(insuranceLine));
-            } else if (OnLine(reader, line, "the insurance index") &&
+                reader.Refuse(line, {Message::DeviationsSecondInsurance, {std::to_string(insuranceLine)}});
+            } else if (OnLine(reader, line, Message::ValueInsuranceIndex) &&
                        reader.ReadInt16(index, kLowestIndex, kHighestIndex)) {
                 read.insuranceIndex = index;
                 insuranceLine = line;
@@ -165,19 +168,34 @@ std::optional<FileError> ParseDeviations(std::string_view text, std::string_view
             std::string name;
             int16_t scale = 1;
             if (countLine != 0) {
-                reader.Refuse(line, "a second count system; the first is on line " + std::to_string(countLine));
-            } else if (OnLine(reader, line, "the count system's name") &&
-                       reader.ReadString(name, "the count system's name")) {
+                reader.Refuse(line, {Message::DeviationsSecondCount, {std::to_string(countLine)}});
+            } else if (OnLine(reader, line, Message::ValueCountSystemName) &&
+                       reader.ReadString(name, Message::ValueCountSystemName)) {
                 if (name.empty() || name.size() > kLongestSystemName ||
                     name.find_first_of("\"\r\n") != std::string::npos) {
-                    reader.Refuse(line, "expected the count system's name, 1 to " +
-                                            std::to_string(kLongestSystemName) + " characters, found " +
-                                            ShownInMessage(name));
-                } else if (OnLine(reader, line, "the count system's scale") &&
+                    reader.Refuse(line, {Message::DeviationsExpectedSystemName,
+                                         {std::to_string(kLongestSystemName), ShownInMessage(name)}});
+                } else if (OnLine(reader, line, Message::ValueCountSystemScale) &&
                            reader.ReadInt16(scale, 1, kHighestScale)) {
                     read.countSystem = name;
                     read.countScale = scale;
                     countLine = line;
+                }
+            }
+        } else if (record == "ladder") {
+            std::string count;
+            if (ladderLine != 0) {
+                reader.Refuse(line, {Message::DeviationsSecondLadder, {std::to_string(ladderLine)}});
+            } else if (OnLine(reader, line, Message::ValueLadderCount) &&
+                       reader.ReadString(count, Message::ValueLadderCount)) {
+                if (count == kRunningCountLadder) {
+                    read.ladder = LadderCount::Running;
+                    ladderLine = line;
+                } else if (count == kTrueCountLadder) {
+                    read.ladder = LadderCount::True;
+                    ladderLine = line;
+                } else {
+                    reader.Refuse(line, {Message::DeviationsExpectedLadder, {ShownInMessage(count)}});
                 }
             }
         } else if (record == "surrender") {
@@ -191,8 +209,7 @@ std::optional<FileError> ParseDeviations(std::string_view text, std::string_view
                 read.plays.push_back(play);
             }
         } else {
-            reader.Refuse(line, "expected a record \"insurance\", \"surrender\", \"play\" or \"count\", found " +
-                                    ShownInMessage(record));
+            reader.Refuse(line, {Message::DeviationsExpectedRecord, {ShownInMessage(record)}});
         }
         reader.EndRecord();
     }
@@ -215,6 +232,9 @@ std::string FormatDeviations(const Deviations& deviations)
     w.String(kDeviationsHeader).EndLine();
     if (!deviations.countSystem.empty()) {
         w.String("count").String(deviations.countSystem).Integer(deviations.countScale).EndLine();
+    }
+    if (deviations.ladder == LadderCount::True) {
+        w.String("ladder").String(kTrueCountLadder).EndLine();
     }
     if (deviations.insuranceIndex) {
         w.String("insurance").Integer(*deviations.insuranceIndex).EndLine();
@@ -286,7 +306,7 @@ std::optional<FileError> SaveDeviationsFile(const std::filesystem::path& folder,
 {
     const auto write = DeviationsWrite(folder, strategyFileName, deviations);
     if (!write) {
-        return FileError{DeviationsFileName(strategyFileName), 0, "is not a plain file name"};
+        return FileError{DeviationsFileName(strategyFileName), 0, Message::NotPlainFileName};
     }
     return WriteFileAtomically(write->path, write->bytes, write->reads).error;
 }

@@ -24,6 +24,8 @@ std::string DeviationsFileName(std::string_view strategyFileName);
 //   "surrender","hard",16,10                    a hand basic strategy surrenders
 //   "play","hard",16,10,"at or above",0,"S"     an index play
 //   "count","Wong Halves",2                      the count system and its scale (once)
+//   "ladder","true count"                       what the bet ladder's rows count (once;
+//                                               "running count" when there is none)
 // A hand is "hard" 5..20, "soft" 13..20 or "pair" 2..11 (the pair's card),
 // an up card 2..11 (11 the Ace), a direction "at or above" or "below", an
 // index a whole number from -999 to 999 and an action "H", "S", "D", "R" or,
@@ -35,8 +37,9 @@ std::optional<FileError> ParseDeviations(std::string_view text, std::string_view
 // True when text is a deviations file ParseDeviations takes.
 bool ReadsAsDeviations(std::string_view text);
 
-// The header, the count system (when it has a name), the insurance index, the surrender entries and the index plays in
-// their order, one a line, each line ending in CR LF.
+// The header, the count system (when it has a name), the ladder's count (when
+// it is the true count), the insurance index, the surrender entries and the
+// index plays in their order, one a line, each line ending in CR LF.
 std::string FormatDeviations(const Deviations& deviations);
 
 // The published Hi-Lo index plays built into the program: the shipped

@@ -31,13 +31,15 @@ void AddGlide(std::vector<Rect>& places, int x, int y, Point end)
 
 } // namespace
 
-std::vector<FeltPrint> FeltPrints(const Settings& rules)
+std::vector<FeltPrint> FeltPrints(const Settings& rules, BlackjackPayout payout)
 {
     std::vector<FeltPrint> prints;
     if (rules.insuranceOffered != 0) {
         prints.push_back({Message::FeltInsurancePays, kFeltInsuranceBox, false});
     }
-    prints.push_back({Message::FeltBlackjackPays, kFeltPayoutBox, true});
+    prints.push_back({payout == BlackjackPayout::SixToFive ? Message::FeltBlackjackPaysSixToFive
+                                                           : Message::FeltBlackjackPays,
+                      kFeltPayoutBox, true});
     prints.push_back({rules.dealerHitsSoft17 != 0 ? Message::FeltDealerHitsSoft17 : Message::FeltDealerDrawsTo16,
                       kFeltDealerBox, false});
     return prints;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/TableRules.h"
 #include "state/Settings.h"
 #include "table/TableLayout.h"
 #include "table/TableScreen.h"
@@ -24,9 +25,9 @@ struct FeltPrint {
 inline constexpr Rect kFeltInsuranceBox{10, 459, 160, 16};
 inline constexpr Rect kFeltPayoutBox{186, 456, 268, 22};
 inline constexpr Rect kFeltDealerBox{470, 459, 160, 16};
-// The rules the felt prints for these house rules; a rule the house does not
-// play (insurance not offered) is not printed.
-std::vector<FeltPrint> FeltPrints(const Settings& rules);
+// The rules the felt prints for these house rules and this blackjack payout;
+// a rule the house does not play (insurance not offered) is not printed.
+std::vector<FeltPrint> FeltPrints(const Settings& rules, BlackjackPayout payout);
 
 // Every rectangle the layout can cover at some moment, on either screen
 // layout: card slots, labels, the banner, chip spots, the pointer's places

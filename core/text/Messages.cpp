@@ -34,6 +34,7 @@ constexpr std::array<Source, static_cast<std::size_t>(Message::kCount)> kSources
     {Message::FeltBlackjackPays, QT_TRANSLATE_NOOP("Core", "BLACKJACK PAYS 3 TO 2")},
     {Message::FeltDealerHitsSoft17, QT_TRANSLATE_NOOP("Core", "DEALER MUST HIT SOFT 17")},
     {Message::FeltDealerDrawsTo16, QT_TRANSLATE_NOOP("Core", "DEALER MUST DRAW TO 16")},
+    {Message::FeltBlackjackPaysSixToFive, QT_TRANSLATE_NOOP("Core", "BLACKJACK PAYS 6 TO 5")},
     {Message::WindowCaption, QT_TRANSLATE_NOOP("Core", "Kelvane BlackJack   Decks: %1")},
     {Message::WindowCaptionWithCount, QT_TRANSLATE_NOOP("Core", "Kelvane BlackJack   Decks: %1 Count: %2")},
     {Message::WindowCaptionWithTrueCount,
@@ -334,6 +335,49 @@ constexpr std::array<Source, static_cast<std::size_t>(Message::kCount)> kSources
     {Message::FolderCannotBeCreatedWhy, QT_TRANSLATE_NOOP("Core", "the data folder cannot be created (%1)")},
     {Message::NoUserFolder, QT_TRANSLATE_NOOP("Core", "no data folder: neither XDG_DATA_HOME nor HOME names a folder")},
     {Message::NotAStrategyFileName, QT_TRANSLATE_NOOP("Core", "this name cannot be used for a strategy file")},
+    // What a deviations file was expected to hold next; the words in quotes
+    // are the file's own and stay as they are.
+    {Message::ValueHeader, QT_TRANSLATE_NOOP("Core", "the header")},
+    {Message::ValueRecord, QT_TRANSLATE_NOOP("Core", "a record")},
+    {Message::ValueDeviationHand, QT_TRANSLATE_NOOP("Core", "a hand \"hard\", \"soft\" or \"pair\"")},
+    {Message::ValueHandTotalOrPair, QT_TRANSLATE_NOOP("Core", "the hand's total or pair card")},
+    {Message::ValueUpCard, QT_TRANSLATE_NOOP("Core", "the up card")},
+    {Message::ValueDirection, QT_TRANSLATE_NOOP("Core", "a direction \"at or above\" or \"below\"")},
+    {Message::ValueIndex, QT_TRANSLATE_NOOP("Core", "the index")},
+    {Message::ValueAction, QT_TRANSLATE_NOOP("Core", "an action")},
+    {Message::ValueInsuranceIndex, QT_TRANSLATE_NOOP("Core", "the insurance index")},
+    {Message::ValueCountSystemName, QT_TRANSLATE_NOOP("Core", "the count system's name")},
+    {Message::ValueCountSystemScale, QT_TRANSLATE_NOOP("Core", "the count system's scale")},
+    {Message::ValueLadderCount, QT_TRANSLATE_NOOP("Core", "the ladder's count \"running count\" or \"true count\"")},
+    // %1 what was expected (one of the values above).
+    {Message::ReaderExpectedFoundLineEnd, QT_TRANSLATE_NOOP("Core", "expected %1, found the end of the line")},
+    // %1 the header line in quotes, %2 what was found.
+    {Message::DeviationsExpectedHeader, QT_TRANSLATE_NOOP("Core", "expected the header %1, found %2")},
+    // %1 what was found, in quotes.
+    {Message::DeviationsExpectedRecord,
+     QT_TRANSLATE_NOOP("Core",
+                       "expected a record \"insurance\", \"surrender\", \"play\", \"count\" or \"ladder\", found %1")},
+    {Message::DeviationsExpectedHand, QT_TRANSLATE_NOOP("Core", "expected a hand \"hard\", \"soft\" or \"pair\", found %1")},
+    {Message::DeviationsExpectedDirection,
+     QT_TRANSLATE_NOOP("Core", "expected a direction \"at or above\" or \"below\", found %1")},
+    {Message::DeviationsExpectedAction,
+     QT_TRANSLATE_NOOP("Core", "expected an action \"H\", \"S\", \"D\", \"P\" or \"R\", found %1")},
+    // %1 the hand's kind as the file writes it ("hard" or "soft").
+    {Message::DeviationsOnlyPairSplits, QT_TRANSLATE_NOOP("Core", "only a pair can split (\"P\"); this hand is %1")},
+    // %1 the line of the first.
+    {Message::DeviationsSecondInsurance,
+     QT_TRANSLATE_NOOP("Core", "a second insurance index; the first is on line %1")},
+    {Message::DeviationsSecondCount, QT_TRANSLATE_NOOP("Core", "a second count system; the first is on line %1")},
+    {Message::DeviationsSecondLadder,
+     QT_TRANSLATE_NOOP("Core", "a second ladder record; the first is on line %1")},
+    // %1 the longest name, %2 what was found.
+    {Message::DeviationsExpectedSystemName,
+     QT_TRANSLATE_NOOP("Core", "expected the count system's name, 1 to %1 characters, found %2")},
+    {Message::DeviationsExpectedLadder,
+     QT_TRANSLATE_NOOP("Core", "expected the ladder's count \"running count\" or \"true count\", found %1")},
+    // %1 what is wrong with the deviations file, %2 the strategy file's name.
+    {Message::LoadedDeviationsTableAlone,
+     QT_TRANSLATE_NOOP("Core", "%1. The play table of %2 is used alone, without deviations.")},
 }};
 
 constexpr bool InIdOrder()

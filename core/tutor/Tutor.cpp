@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "round/LadderCount.h"
 #include "round/Turn.h"
 #include "rules/BetJudgement.h"
 #include "rules/MoneyText.h"
@@ -72,7 +73,7 @@ std::optional<Text> Tutor::JudgeBet()
     }
     const Seat& s = gs_.seats[gs_.curSeat];
     const int unit = gs_.settings.betUnit[gs_.curSeat];
-    const int advised = ComputerBetUnits(gs_.strategy, gs_.runningCount);
+    const int advised = ComputerBetUnits(gs_.strategy, LadderCountOf(gs_));
     const double units = UnitsOfWager(s.bet, unit);
     if (!BetIsWrong(units, advised)) {
         return std::nullopt;
@@ -112,7 +113,7 @@ std::optional<Text> Tutor::JudgePlay(Action action)
 Text Tutor::Recommendation(bool betDialogShown, Phase phase) const
 {
     if (betDialogShown) {
-        const auto units = TutorBetUnits(gs_.strategy, gs_.runningCount);
+        const auto units = TutorBetUnits(gs_.strategy, LadderCountOf(gs_));
         return units ? Text(Message::YouShouldBetUnits, {}, *units) : Text(Message::LadderHasNoBet);
     }
     if (phase == Phase::AwaitAction) {

@@ -328,7 +328,8 @@ void SimulationWindowTest::useThisRampGoesThroughTheEditorsChecks()
     QVERIFY(RunToTheEnd(sim, 200'000, "1-8"));
     QVERIFY(sim->lastReport().has_value() && sim->lastReport()->best.has_value());
     const RampLadder ladder =
-        LadderOfRamp(sim->lastReport()->best->ramp, gs().settings.decks, gs().trainerOptions.trueCountRounding);
+        LadderOfRamp(sim->lastReport()->best->ramp, gs().settings.decks, gs().trainerOptions.trueCountRounding,
+                     gs().deviations.ladder);
     {
         MessageCatcher yes(QMessageBox::Yes);
         QVERIFY(sim->UseRamp());
@@ -347,7 +348,7 @@ void SimulationWindowTest::useThisRampGoesThroughTheEditorsChecks()
     QVERIFY(saved.countValues == before.countValues);
     QCOMPARE(Cell(sim->rampTable(), TrueCountRow(10), 2), QString::number(ladder.units[kLadderRows - 1]));
     // The ladder's figures beside the best ramp are now the written ladder's.
-    const std::vector<RampStep> written = RampOfLadder(gs().strategy, gs().settings.decks);
+    const std::vector<RampStep> written = RampOfLadder(gs().strategy, gs().settings.decks, gs().deviations.ladder);
     QCOMPARE(sim->lastReport()->given->ramp.size(), written.size());
     for (std::size_t row = 0; row < written.size(); ++row) {
         QCOMPARE(sim->lastReport()->given->ramp[row].betUnits, written[row].betUnits);

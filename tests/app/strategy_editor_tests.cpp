@@ -116,6 +116,7 @@ class StrategyEditorTest : public QObject {
     void badDeviationBoxesRefused_data();
     void badDeviationBoxesRefused();
     void countSystemPickFillsTheValues();
+    void ladderCountChosenAndKeptInTheDeviationsFile();
 
   private:
     // An editor on gs_ and the data folder, whose file dialogs answer `next_`.
@@ -993,4 +994,54 @@ void StrategyEditorTest::countSystemPickFillsTheValues()
     QCOMPARE(again->deviations().countScale, 1);
     QVERIFY2(again->balanceLabel()->text().startsWith("Unbalanced: a deck sums to 8"),
              qPrintable(again->balanceLabel()->text()));
+}
+
+// Whether the bet ladder's rows are running or true counts: chosen on the
+// ladder's page, written to the deviations file beside the strategy file
+// (the strategy file keeps its layout) and read back when the editor opens.
+void StrategyEditorTest::ladderCountChosenAndKeptInTheDeviationsFile()
+{
+    auto editor = MakeEditor();
+    editor->tabs()->setCurrentIndex(StrategyEditor::BettingTab);
+    QComboBox* rows = editor->ladderCountList();
+    QCOMPARE(rows->currentText(), QString("Running count"));
+    QCOMPARE(editor->ladderHeading()->text(), QString("Running Count"));
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_Down);
+    QCOMPARE(rows->currentText(), QString("True count"));
+    QCOMPARE(editor->deviations().ladder, LadderCount::True);
+    QCOMPARE(editor->ladderHeading()->text(), QString("True Count"));
+
+    next_ = QDir(data_->path()).filePath("tc.stg");
+    {
+        MessageCatcher messages;
+        QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+    }
+    QCOMPARE(ReadAll(Data() / "tc.stg"), FormatStrategy(gs_->strategy));
+    const std::string written = ReadAll(Data() / "tc.dev");
+    QVERIFY2(written.find("\r\n\"ladder\",\"true count\"\r\n") != std::string::npos, written.c_str());
+    Deviations read;
+    QVERIFY(!ParseDeviations(written, "tc.dev", read));
+    QCOMPARE(read, editor->deviations());
+    QVERIFY(read.Empty()); // no index play came with it
+    QTest::mouseClick(editor->exitButton(), Qt::LeftButton);
+    QCOMPARE(gs_->settings.strategyFileName, std::string("tc.stg"));
+
+    editor.reset();
+    auto again = MakeEditor();
+    QCOMPARE(again->ladderCountList()->currentText(), QString("True count"));
+    QCOMPARE(again->ladderHeading()->text(), QString("True Count"));
+
+    // A ladder record the editor cannot read: refused with file and line,
+    // the rows running counts.
+    again.reset();
+    WriteBytes(Data() / "tc.dev", "\"================= count deviations =================\"\r\n\"ladder\",\"sideways\"\r\n");
+    auto third = MakeEditor();
+    const QString note = third->deviationsNote()->text();
+    QVERIFY2(note.startsWith("tc.dev, line 2: expected the ladder's count \"running count\" or \"true count\", found "
+                             "\"sideways\""),
+             qPrintable(note));
+    QCOMPARE(third->ladderCountList()->currentText(), QString("Running count"));
+    QCOMPARE(third->deviations().ladder, LadderCount::Running);
 }

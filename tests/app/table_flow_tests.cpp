@@ -216,6 +216,31 @@ void TableFlowTest::feltPrintsTheHouseRules()
 
     QVERIFY(setHitsSoft17(false));
     QTRY_COMPARE(dealerBoxPixels(), standsOn17);
+
+    // The payout, kept in the trainer's options, is printed as it is set.
+    const auto payoutLine = [view] {
+        for (const FeltPrint& print : view->feltPrints()) {
+            if (print.box == kFeltPayoutBox) {
+                return Translated(print.text);
+            }
+        }
+        return QString();
+    };
+    const auto setPayout = [this](BlackjackPayout pays) {
+        return WithModal<RulesDialog>([this] { window()->action("mnuRules")->trigger(); },
+                                      [pays](RulesDialog& rules) {
+                                          rules.payoutBox()->setCurrentIndex(static_cast<int>(pays));
+                                          rules.okButton()->click();
+                                      });
+    };
+    QCOMPARE(payoutLine(), QString("BLACKJACK PAYS 3 TO 2"));
+    const QImage threeToTwo = view->grab().toImage();
+    QVERIFY(setPayout(BlackjackPayout::SixToFive));
+    QCOMPARE(gs().trainerOptions.blackjackPays, BlackjackPayout::SixToFive);
+    QCOMPARE(payoutLine(), QString("BLACKJACK PAYS 6 TO 5"));
+    QTRY_VERIFY(view->grab().toImage() != threeToTwo);
+    QVERIFY(setPayout(BlackjackPayout::ThreeToTwo));
+    QCOMPARE(payoutLine(), QString("BLACKJACK PAYS 3 TO 2"));
 }
 
 void TableFlowTest::captionDecksChangeWithTheNewShoe()

@@ -107,7 +107,8 @@ void TablePartsTest::feltPrintingStaysInItsBoxes()
         Settings rules = DefaultSettings();
         rules.insuranceOffered = 1;
         rules.dealerHitsSoft17 = hitsSoft17;
-        const std::vector<FeltPrint> more = FeltPrints(rules);
+        const auto pays = hitsSoft17 != 0 ? BlackjackPayout::SixToFive : BlackjackPayout::ThreeToTwo;
+        const std::vector<FeltPrint> more = FeltPrints(rules, pays);
         prints.insert(prints.end(), more.begin(), more.end());
     }
     for (const FeltPrint& print : prints) {

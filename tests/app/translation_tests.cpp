@@ -1,5 +1,6 @@
 // The program speaks the system's language where it has a translation.
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -19,7 +20,9 @@
 #include "stats/HandStatsWindow.h"
 #include "drills/QuestionDrill.h"
 #include "files/FileError.h"
+#include "settings/DataFiles.h"
 #include "settings/SettingsFile.h"
+#include "strategy/DeviationsFile.h"
 #include "state/Settings.h"
 #include "table/MainWindow.h"
 #include "table/TableView.h"
@@ -129,6 +132,25 @@ void TranslationTest::fileMessagesAndTheTableForAScreenReaderInGerman()
     QVERIFY(notAFile.has_value());
     QVERIFY2(Translated(notAFile->Described()).endsWith(": kann nicht geöffnet werden (es ist ein Ordner)"),
              qPrintable(Translated(notAFile->Described())));
+    // A deviations file's refusal and the table's note about it.
+    const std::string badLadder =
+        "\"================= count deviations =================\"\r\n\"ladder\",\"sideways\"\r\n";
+    Deviations deviations;
+    const auto badDeviations = ParseDeviations(badLadder, "six.dev", deviations);
+    QVERIFY(badDeviations.has_value());
+    const QString refusal = QString::fromUtf8("six.dev, Zeile 2: erwartet: die Zählung der Einsatzleiter \"running "
+                                              "count\" oder \"true count\", gefunden: \"sideways\"");
+    QCOMPARE(Translated(badDeviations->Described()), refusal);
+    {
+        QFile file(folder.filePath("six.dev"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(badLadder.data(), static_cast<qint64>(badLadder.size()));
+    }
+    const std::vector<Text> notes = DataFiles(folder.path().toStdString()).LoadDeviations("six.stg", deviations);
+    QCOMPARE(notes.size(), std::size_t{1});
+    QVERIFY2(Translated(notes[0]).startsWith(refusal + QString::fromUtf8(". Die Spieltabelle von six.stg wird allein "
+                                                                         "verwendet, ohne Abweichungen.")),
+             qPrintable(Translated(notes[0])));
     QCOMPARE(Translated(TrueCountWorking(5, 3, TrueCountRounding::Nearest, 3)), QString("5 / 1,5 = 3,33, gerundet: 3"));
     QCOMPARE(Translated(SecondsText(2345)), QString("2,3 s"));
 

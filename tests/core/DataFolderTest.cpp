@@ -198,6 +198,8 @@ TEST(DataFolder, PerUserFolderIsSeededWithTheShippedFiles)
     EXPECT_EQ(ReadBytes(expected / "bj.rul"), embedded::kEmbedded_bj_rul);
     EXPECT_EQ(ReadBytes(expected / "basic.stg"), embedded::kEmbedded_basic_stg);
     EXPECT_EQ(ReadBytes(expected / "borderline.dck"), embedded::kEmbedded_borderline_dck);
+    EXPECT_EQ(ReadBytes(expected / "hilo-true.stg"), embedded::kEmbedded_hilo_true_stg);
+    EXPECT_EQ(ReadBytes(expected / "hilo-true.dev"), embedded::kEmbedded_hilo_true_dev);
     EXPECT_TRUE(fs::is_empty(exe.Path()));
 
     Settings settings;

@@ -12,6 +12,7 @@
 #include "TempFolder.h"
 #include "settings/DataFiles.h"
 #include "strategy/DeviationsFile.h"
+#include "strategy/StrategyFile.h"
 
 namespace kelvane {
 namespace {
@@ -74,6 +75,27 @@ TEST(DeviationsFile, RecordsReadInAnyOrderAndAreWrittenBackTheSame)
     ASSERT_FALSE(ParseDeviations(withCount, "basic.dev", halvesBack));
     EXPECT_EQ(halvesBack, halves);
 
+    // The bet ladder's rows: running counts unless the file says true counts;
+    // written only when they are true counts, after the count system.
+    EXPECT_EQ(read.ladder, LadderCount::Running);
+    Deviations trueLadder = halves;
+    trueLadder.ladder = LadderCount::True;
+    const std::string withLadder = FormatDeviations(trueLadder);
+    EXPECT_TRUE(withLadder.starts_with(kHeader + "\"count\",\"Wong Halves\",2\r\n\"ladder\",\"true count\"\r\n"
+                                                 "\"insurance\",3\r\n"))
+        << withLadder;
+    Deviations ladderBack;
+    ASSERT_FALSE(ParseDeviations(withLadder, "basic.dev", ladderBack));
+    EXPECT_EQ(ladderBack, trueLadder);
+    for (const auto& [word, kind] : {std::pair{"running count", LadderCount::Running},
+                                     std::pair{"true count", LadderCount::True}}) {
+        Deviations ladderOnly;
+        ladderOnly.ladder = kind == LadderCount::True ? LadderCount::Running : LadderCount::True;
+        ASSERT_FALSE(ParseDeviations(kHeader + "\"ladder\",\"" + word + "\"\r\n", "basic.dev", ladderOnly));
+        EXPECT_EQ(ladderOnly.ladder, kind) << word;
+        EXPECT_TRUE(ladderOnly.Empty()) << "the ladder's count plays no hand";
+    }
+
     // The header alone: no deviations, the play table alone.
     Deviations none;
     ASSERT_FALSE(ParseDeviations(kHeader, "basic.dev", none));
@@ -95,8 +117,17 @@ TEST(DeviationsFile, BadLinesAreRefusedWithFileAndLineAndNothingChanges)
          "basic.dev, line 3: a second insurance index; the first is on line 2"},
         {kHeader + "\"insurance\",3,4\r\n", "basic.dev, line 2: expected the line to end, found more values"},
         {kHeader + "\"index\",\"hard\",16,10\r\n",
-         "basic.dev, line 2: expected a record \"insurance\", \"surrender\", \"play\" or \"count\", found "
-         "\"index\""},
+         "basic.dev, line 2: expected a record \"insurance\", \"surrender\", \"play\", \"count\" or \"ladder\", "
+         "found \"index\""},
+        {kHeader + "\"insurance\",3\r\n\"ladder\",\"true counts\"\r\n",
+         "basic.dev, line 3: expected the ladder's count \"running count\" or \"true count\", found \"true counts\""},
+        {kHeader + "\"ladder\",\"true count\"\r\n\"ladder\",\"running count\"\r\n",
+         "basic.dev, line 3: a second ladder record; the first is on line 2"},
+        {kHeader + "\"ladder\"\r\n\"true count\"\r\n",
+         "basic.dev, line 2: expected the ladder's count \"running count\" or \"true count\", found the end of the "
+         "line"},
+        {kHeader + "\"ladder\",\"true count\",2\r\n",
+         "basic.dev, line 2: expected the line to end, found more values"},
         {kHeader + "\"count\",\"KO\",1\r\n\"count\",\"Zen\",1\r\n",
          "basic.dev, line 3: a second count system; the first is on line 2"},
         {kHeader + "\"count\",\"\",1\r\n",
@@ -137,6 +168,16 @@ TEST(DeviationsFile, BadLinesAreRefusedWithFileAndLineAndNothingChanges)
         EXPECT_EQ(error->Text(), c.message);
         EXPECT_EQ(deviations.insuranceIndex, 7) << "left untouched";
         EXPECT_TRUE(deviations.plays.empty());
+        EXPECT_EQ(deviations.ladder, LadderCount::Running);
+        // The sentence comes from the catalogue, file and line in their
+        // places, so that a translation can say it whole.
+        EXPECT_EQ(error->file, "basic.dev");
+        EXPECT_NE(error->message.id, Message::Verbatim) << "a plain English string";
+        const Text described = error->Described();
+        EXPECT_EQ(described.id, Message::FileProblemAtLine);
+        ASSERT_EQ(described.args.size(), 3U);
+        EXPECT_EQ(described.args[0].value(), "basic.dev");
+        EXPECT_EQ(described.args[1].value(), std::to_string(error->line));
     }
 }
 
@@ -175,6 +216,33 @@ TEST(DeviationsFile, ShippedPresetsReadAndHoldThePublishedIndexes)
     EXPECT_EQ(FormatDeviations(h17), embedded::kEmbedded_basic_h17_dev);
 }
 
+// The shipped true-count strategy: basic's count values, play table and
+// deviations, with a ladder of true counts (1 unit up to +1, 2, 4, 6, then 8
+// units from +5 on).
+TEST(DeviationsFile, ShippedTrueCountStrategyIsBasicWithATrueCountLadder)
+{
+    StrategyTables basic;
+    StrategyTables hiLoTrue;
+    ASSERT_FALSE(ParseStrategy(embedded::kEmbedded_basic_stg, "basic.stg", basic));
+    ASSERT_FALSE(ParseStrategy(embedded::kEmbedded_hilo_true_stg, "hilo-true.stg", hiLoTrue));
+    EXPECT_EQ(hiLoTrue.countValues, basic.countValues);
+    EXPECT_EQ(hiLoTrue.initialRunningCount, basic.initialRunningCount);
+    EXPECT_EQ(hiLoTrue.playStrategy, basic.playStrategy);
+    EXPECT_EQ(FormatStrategy(hiLoTrue), embedded::kEmbedded_hilo_true_stg);
+    const int units[] = {1, 1, 1, 2, 4, 6, 8, 8, 8, 8, 8}; // true counts -1 .. +9
+    for (int tc = -1; tc <= 9; ++tc) {
+        EXPECT_EQ(ComputerBetUnits(hiLoTrue, tc), units[tc + 1]) << tc;
+    }
+
+    Deviations read;
+    ASSERT_FALSE(ParseDeviations(embedded::kEmbedded_hilo_true_dev, "hilo-true.dev", read));
+    EXPECT_EQ(read.ladder, LadderCount::True);
+    Deviations asBasic = read;
+    asBasic.ladder = LadderCount::Running;
+    EXPECT_EQ(asBasic, DefaultDeviations(false));
+    EXPECT_EQ(FormatDeviations(read), embedded::kEmbedded_hilo_true_dev);
+}
+
 TEST(DeviationsFile, AStrategyWithoutTheFilePlaysItsTableAlone)
 {
     TempFolder folder;
@@ -194,9 +262,10 @@ TEST(DeviationsFile, ABrokenFileIsNotHalfLoadedAndIsKeptAsideBeforeASave)
     WriteBytes(folder.Path() / "six.dev", broken);
     DataFiles files(folder.Path());
     Deviations deviations;
-    const std::vector<std::string> messages = files.LoadDeviations("six.stg", deviations);
+    const std::vector<Text> messages = files.LoadDeviations("six.stg", deviations);
     ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages[0], "six.dev, line 3: expected a whole number, found \"zero\". The play table of six.stg is "
+    EXPECT_EQ(messages[0].id, Message::LoadedFileKept) << "a sentence of the catalogue";
+    EXPECT_EQ(English(messages[0]), "six.dev, line 3: expected a whole number, found \"zero\". The play table of six.stg is "
                            "used alone, without deviations. It is left as it is; before a save replaces it, a copy "
                            "is kept as six.dev.broken.");
     EXPECT_TRUE(deviations.Empty()) << "the good insurance line before the bad one is not taken";

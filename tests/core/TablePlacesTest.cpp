@@ -42,24 +42,30 @@ TEST(TablePlaces, FeltPrintsTheHouseRules)
     struct Case {
         int16_t hitsSoft17;
         int16_t insurance;
+        BlackjackPayout pays;
         std::vector<FeltPrint> prints;
     };
     const FeltPrint insurance{Message::FeltInsurancePays, kFeltInsuranceBox, false};
     const FeltPrint payout{Message::FeltBlackjackPays, kFeltPayoutBox, true};
+    const FeltPrint sixToFive{Message::FeltBlackjackPaysSixToFive, kFeltPayoutBox, true};
     const FeltPrint drawTo16{Message::FeltDealerDrawsTo16, kFeltDealerBox, false};
     const FeltPrint hitSoft17{Message::FeltDealerHitsSoft17, kFeltDealerBox, false};
+    constexpr BlackjackPayout kThreeToTwo = BlackjackPayout::ThreeToTwo;
     const Case cases[] = {
-        {0, 1, {insurance, payout, drawTo16}},
-        {1, 1, {insurance, payout, hitSoft17}},
-        {1, 0, {payout, hitSoft17}},
-        {0, 0, {payout, drawTo16}},
+        {0, 1, kThreeToTwo, {insurance, payout, drawTo16}},
+        {1, 1, kThreeToTwo, {insurance, payout, hitSoft17}},
+        {1, 0, kThreeToTwo, {payout, hitSoft17}},
+        {0, 0, kThreeToTwo, {payout, drawTo16}},
+        {0, 1, BlackjackPayout::SixToFive, {insurance, sixToFive, drawTo16}},
+        {1, 0, BlackjackPayout::SixToFive, {sixToFive, hitSoft17}},
     };
     for (const Case& c : cases) {
         Settings rules;
         rules.dealerHitsSoft17 = c.hitsSoft17;
         rules.insuranceOffered = c.insurance;
-        EXPECT_EQ(FeltPrints(rules), c.prints) << c.hitsSoft17 << " " << c.insurance;
+        EXPECT_EQ(FeltPrints(rules, c.pays), c.prints) << c.hitsSoft17 << " " << c.insurance;
     }
+    EXPECT_EQ(English(sixToFive.text), "BLACKJACK PAYS 6 TO 5");
 }
 
 int16_t Face(int cardId) { return static_cast<int16_t>(CardPicture(cardId)); }

@@ -37,6 +37,7 @@ for file in applications/$id.desktop metainfo/$id.metainfo.xml \
     man/man6/kelvane-sim.6.gz man/man6/kelvane-blackjack.6.gz \
     kelvane-blackjack/bj.rul kelvane-blackjack/basic.stg kelvane-blackjack/borderline.dck \
     kelvane-blackjack/basic.dev kelvane-blackjack/basic-h17.dev \
+    kelvane-blackjack/hilo-true.stg kelvane-blackjack/hilo-true.dev \
     doc/kelvane-blackjack/copyright doc/kelvane-blackjack/changelog.Debian.gz; do
     [[ -s "$usr/share/$file" ]] || fail "share/$file missing or empty"
 done

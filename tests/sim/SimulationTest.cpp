@@ -316,7 +316,7 @@ TEST(RampLadder, RunningCountIsTheTrueCountOverTheWholeShoe)
     for (int tc = -10; tc <= 10; ++tc) {
         ramp.push_back({tc, tc <= 0 ? 1.0 : tc == 1 ? 2.2 : tc == 2 ? 4.0 : 8.0});
     }
-    const RampLadder six = LadderOfRamp(ramp, 6, TrueCountRounding::Floor);
+    const RampLadder six = LadderOfRamp(ramp, 6, TrueCountRounding::Floor, LadderCount::Running);
     EXPECT_EQ(six.steps, 4);
     EXPECT_FALSE(six.merged);
     // Floor: true count 1 from running count 6 to 11, 2 from 12 to 17, 3 and up from 18.
@@ -343,10 +343,45 @@ TEST(RampLadder, RunningCountIsTheTrueCountOverTheWholeShoe)
         EXPECT_EQ(ComputerBetUnits(tables, rc), std::lround(want)) << rc;
     }
     // Nearest rounding: true count 1 from running count 3 (0.5 rounds up).
-    EXPECT_EQ(LadderOfRamp(ramp, 6, TrueCountRounding::Nearest).counts[0], 2);
+    EXPECT_EQ(LadderOfRamp(ramp, 6, TrueCountRounding::Nearest, LadderCount::Running).counts[0], 2);
     // A ramp that leaves the table keeps its 0, for the editor to refuse.
     ramp[0].betUnits = 0;
-    EXPECT_EQ(LadderOfRamp(ramp, 1, TrueCountRounding::Floor).units[0], 0);
+    EXPECT_EQ(LadderOfRamp(ramp, 1, TrueCountRounding::Floor, LadderCount::Running).units[0], 0);
+}
+
+// A ladder of true counts takes the ramp's true counts as they are, whatever
+// the decks, and is read back at them.
+TEST(RampLadder, ATrueCountLadderTakesTheRampsTrueCounts)
+{
+    std::vector<RampStep> ramp;
+    for (int tc = -10; tc <= 10; ++tc) {
+        ramp.push_back({tc, tc <= 0 ? 1.0 : tc == 1 ? 2.2 : tc == 2 ? 4.0 : 8.0});
+    }
+    for (const int decks : {1, 6}) {
+        const RampLadder ladder = LadderOfRamp(ramp, decks, TrueCountRounding::Floor, LadderCount::True);
+        EXPECT_EQ(ladder.steps, 4);
+        EXPECT_EQ(ladder.counts[0], 0);
+        EXPECT_EQ(ladder.units[0], 1);
+        EXPECT_EQ(ladder.counts[1], 1);
+        EXPECT_EQ(ladder.units[1], 2);
+        EXPECT_EQ(ladder.counts[2], 2);
+        EXPECT_EQ(ladder.units[2], 4);
+        EXPECT_EQ(ladder.counts[3], 3);
+        EXPECT_EQ(ladder.units[3], 8);
+        StrategyTables tables;
+        for (int line = 1; line <= kLadderRows; ++line) {
+            tables.betCountThreshold[line] = static_cast<int16_t>(ladder.counts[line - 1]);
+            tables.betUnits[line] = static_cast<int16_t>(ladder.units[line - 1]);
+        }
+        const std::vector<RampStep> back = RampOfLadder(tables, decks, LadderCount::True);
+        ASSERT_EQ(back.size(), ramp.size());
+        for (std::size_t r = 0; r < ramp.size(); ++r) {
+            EXPECT_EQ(back[r].tc, ramp[r].tc);
+            EXPECT_EQ(back[r].betUnits, std::lround(ramp[r].betUnits)) << decks << " decks, tc " << ramp[r].tc;
+        }
+        // Read as running counts the same rows bet the top bet from true count +1 on.
+        EXPECT_EQ(RampOfLadder(tables, 6, LadderCount::Running)[static_cast<std::size_t>(TrueCountRow(1))].betUnits, 8);
+    }
 }
 
 // More steps than the ladder has lines: the closest neighbours are joined at
@@ -358,7 +393,7 @@ TEST(RampLadder, TooManyStepsJoinTheClosestAtTheLowerBet)
         ramp.push_back({tc, tc <= 0 ? 1.0 : 1.0 + tc * 3});
     }
     ramp[12].betUnits = 5; // tc 2: 5 rather than 7, the closest to its neighbour below (4)
-    const RampLadder ladder = LadderOfRamp(ramp, 1, TrueCountRounding::Floor);
+    const RampLadder ladder = LadderOfRamp(ramp, 1, TrueCountRounding::Floor, LadderCount::Running);
     EXPECT_EQ(ladder.steps, 11);
     EXPECT_TRUE(ladder.merged);
     EXPECT_EQ(ladder.units[0], 1);

@@ -109,7 +109,7 @@ void RenderTable(const QString& out, int dpr)
 {
     QImage sheet = NewSheet(QSize(640, 480), dpr, Qt::black);
     QPainter p(&sheet);
-    PaintTableBackground(p, QRectF(0, 0, 640, 480), FeltPrints(DefaultSettings()));
+    PaintTableBackground(p, QRectF(0, 0, 640, 480), FeltPrints(DefaultSettings(), BlackjackPayout::ThreeToTwo));
     PaintTray(p, QRectF(13, 12, 100, 90), 0.5);
     PaintPeekDevice(p, QRectF(284, 0, 41, 41));
     PaintCard(p, QRectF(234, 0, 74, 110), 113);

@@ -1,0 +1,21 @@
+#pragma once
+
+// The count a strategy's bet ladder is read at.
+
+#include "round/Turn.h"
+#include "state/GameState.h"
+
+namespace kelvane {
+
+// The count the bet ladder's rows are compared with: the running count for
+// a ladder of running counts; for a ladder of true counts the count the
+// deviations compare (PlayCountOf: the true count at the trainer's
+// resolution and rounding, or the running count of an unbalanced count).
+// The one lookup the seats betting by the count, the betting tutor, the
+// Recommendation, the bet dialog and the round recording all call.
+inline int LadderCountOf(const GameState& gs)
+{
+    return gs.deviations.ladder == LadderCount::True ? PlayCountOf(gs) : gs.runningCount;
+}
+
+} // namespace kelvane
