@@ -220,6 +220,7 @@ DeviationJudgement JudgeDeviationQuestion(const DeviationDrillRules& rules, cons
 {
     DeviationJudgement judgement;
     const int count = ComparedCountOf(rules, question);
+    judgement.count = count;
     const DeviationTarget& target = question.target;
     const std::optional<int> insuranceIndex = rules.deviations.insuranceIndex;
     if (target.insurance) {

@@ -83,6 +83,7 @@ struct DeviationQuestion {
 // stands at a true count of 0 or more".
 struct DeviationJudgement {
     char answer = 'H';
+    int count = 0;    // the count compared
     CountedPlay play; // for a play
     Text rule;
 };
