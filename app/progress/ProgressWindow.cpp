@@ -181,6 +181,7 @@ void ProgressWindow::Refresh()
             history.playing = store.PlayingDrillByDay();
             history.estimation = store.EstimationByDay();
             history.trueCount = store.TrueCountByDay();
+            history.deviations = store.DeviationDrillByDay();
             history.mistakes = store.TopMistakes(kTopMistakes);
             return history;
         },
@@ -208,7 +209,9 @@ void ProgressWindow::ShowHistory(History history)
     counting_->Show(tr("Counting drill: seconds per deck, by day"), CountingTimePlot(history_.counting),
                     noHistory_.isEmpty() ? tr("No counting drill run yet") : noHistory_);
     drills_->Show(tr("Drills: share of right answers, by day"),
-                  DrillScorePlot(history_.counting, history_.playing, history_.estimation, history_.trueCount), none);
+                  DrillScorePlot(history_.counting, history_.playing, history_.estimation, history_.trueCount,
+                                 history_.deviations),
+                  none);
 
     mistakes_->SetMistakes(history_.mistakes);
     if (!noHistory_.isEmpty()) {

@@ -71,6 +71,7 @@ class ProgressWindow : public QDialog {
         std::vector<AnswerSummary> playing;
         std::vector<AnswerSummary> estimation;
         std::vector<AnswerSummary> trueCount;
+        std::vector<AnswerSummary> deviations;
         std::vector<MistakeSummary> mistakes;
     };
 

@@ -21,6 +21,7 @@
 #include "assets/TableArt.h"
 #include "drills/CountingDrillWindow.h"
 #include "drills/DeckEstimationDrillWindow.h"
+#include "drills/DeviationDrillWindow.h"
 #include "drills/PlayingDrillWindow.h"
 #include "rules/TrueCount.h"
 #include "table/CountCaption.h"
@@ -143,6 +144,8 @@ void MainWindow::BuildMenus()
             &MainWindow::OpenDeckEstimationDrill);
     connect(named(game->addAction(tr("&True Count Drill")), "mnuTrueCount"), &QAction::triggered, this,
             &MainWindow::OpenTrueCountDrill);
+    connect(named(game->addAction(tr("De&viations Drill")), "mnuDeviations"), &QAction::triggered, this,
+            &MainWindow::OpenDeviationsDrill);
     QMenu* strategy = bar->addMenu(tr("S&trategy"));
     connect(named(strategy->addAction(tr("&Edit Strategy...")), "mnuStrategy"), &QAction::triggered, this,
             &MainWindow::OpenStrategyEditor);
@@ -300,6 +303,13 @@ void MainWindow::OpenTrueCountDrill()
         const GameState& gs = engine_.state();
         return new TrueCountDrillWindow(gs.settings.decks, gs.trainerOptions.trueCountResolution,
                                         gs.trainerOptions.trueCountRounding, view_->scale(), progress(), this);
+    });
+}
+
+void MainWindow::OpenDeviationsDrill()
+{
+    OpenDrill([this] {
+        return new DeviationDrillWindow(DeviationDrillRulesOf(engine_.state()), view_->scale(), progress(), this);
     });
 }
 

@@ -113,6 +113,7 @@ public:
     void OpenCountingDrill();
     void OpenDeckEstimationDrill();
     void OpenTrueCountDrill();
+    void OpenDeviationsDrill();
     void OpenHandStats();
     void OpenCountStats();
     void OpenErrorStats();

@@ -988,6 +988,99 @@
     </message>
     <message>
         <source>%1. The play table of %2 is used alone, without deviations.</source>
+        <source>Deviations drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>insurance against Ace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2 stands %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2 hits %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2 doubles %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2 splits %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2 surrenders %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soft %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at a true count of %1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>below a true count of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at a running count of %1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>below a running count of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at any count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, but the rules do not allow it here: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2: the play table says %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take insurance %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline insurance %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none, late or early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:2 or 6:5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected the line to end, found more values</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1046,6 +1139,10 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1592,133 @@
     </message>
 </context>
 <context>
+    <name>kelvane::DeviationDrillWindow</name>
+    <message>
+        <source>&amp;All deviations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ones I &amp;miss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running count and decks left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Count shown:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decks left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Double</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;plit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Su&amp;rrender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Insure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nex&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: insurance?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: your play?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the deviations you missed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No missed deviations are due. They come back in a later table session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No history is kept, so no missed deviations are due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The strategy has no deviations to drill.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your hand: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dealer shows: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decks left: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session over: %1 of %2 right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ErrorRateChart</name>
     <message>
         <source>Errors per 100 hands</source>
@@ -1752,6 +1976,7 @@
     </message>
     <message>
         <source>Re&amp;commendation</source>
+        <source>De&amp;viations Drill</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

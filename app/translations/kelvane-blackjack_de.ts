@@ -995,6 +995,88 @@
     <message>
         <source>%1. The play table of %2 is used alone, without deviations.</source>
         <translation>%1. Die Spieltabelle von %2 wird allein verwendet, ohne Abweichungen.</translation>
+        <source>Deviations drill</source>
+        <translation>Abweichungs-Drill</translation>
+    </message>
+    <message>
+        <source>insurance against Ace</source>
+        <translation>Versicherung gegen Ass</translation>
+    </message>
+    <message>
+        <source>%1 against %2 stands %3</source>
+        <translation>%1 gegen %2 steht %3</translation>
+    </message>
+    <message>
+        <source>%1 against %2 hits %3</source>
+        <translation>%1 gegen %2 zieht %3</translation>
+    </message>
+    <message>
+        <source>%1 against %2 doubles %3</source>
+        <translation>%1 gegen %2 verdoppelt %3</translation>
+    </message>
+    <message>
+        <source>%1 against %2 splits %3</source>
+        <translation>%1 gegen %2 teilt %3</translation>
+    </message>
+    <message>
+        <source>%1 against %2 surrenders %3</source>
+        <translation>%1 gegen %2 gibt auf %3</translation>
+    </message>
+    <message>
+        <source>soft %1</source>
+        <translation>weich %1</translation>
+    </message>
+    <message>
+        <source>%1-%1</source>
+        <translation>%1-%1</translation>
+    </message>
+    <message>
+        <source>at a true count of %1 or more</source>
+        <translation>ab einem True Count von %1</translation>
+    </message>
+    <message>
+        <source>below a true count of %1</source>
+        <translation>unter einem True Count von %1</translation>
+    </message>
+    <message>
+        <source>at a running count of %1 or more</source>
+        <translation>ab einem Running Count von %1</translation>
+    </message>
+    <message>
+        <source>below a running count of %1</source>
+        <translation>unter einem Running Count von %1</translation>
+    </message>
+    <message>
+        <source>at any count</source>
+        <translation>bei jedem Count</translation>
+    </message>
+    <message>
+        <source>%1, but the rules do not allow it here: %2</source>
+        <translation>%1, doch die Regeln erlauben es hier nicht: %2</translation>
+    </message>
+    <message>
+        <source>%1 against %2: the play table says %3</source>
+        <translation>%1 gegen %2: die Spieltabelle sagt %3</translation>
+    </message>
+    <message>
+        <source>Take insurance %1</source>
+        <translation>Versicherung nehmen %1</translation>
+    </message>
+    <message>
+        <source>Decline insurance %1</source>
+        <translation>Versicherung ablehnen %1</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>Right: %1</source>
+        <translation>Richtig: %1</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation>Falsch: %1</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1135,10 @@
             <numerusform>&amp;%n Karte pro Sekunde</numerusform>
             <numerusform>&amp;%n Karten pro Sekunde</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -1505,6 +1591,133 @@
     </message>
 </context>
 <context>
+    <name>kelvane::DeviationDrillWindow</name>
+    <message>
+        <source>&amp;All deviations</source>
+        <translation>&amp;Alle Abweichungen</translation>
+    </message>
+    <message>
+        <source>The ones I &amp;miss</source>
+        <translation>Die ich ver&amp;fehle</translation>
+    </message>
+    <message>
+        <source>True count</source>
+        <translation>True Count</translation>
+    </message>
+    <message>
+        <source>Running count and decks left</source>
+        <translation>Running Count und verbleibende Decks</translation>
+    </message>
+    <message>
+        <source>Count shown</source>
+        <translation>Angezeigter Count</translation>
+    </message>
+    <message>
+        <source>&amp;Count shown:</source>
+        <translation>&amp;Count-Anzeige:</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>Ihre Hand</translation>
+    </message>
+    <message>
+        <source>Dealer shows</source>
+        <translation>Der Geber zeigt</translation>
+    </message>
+    <message>
+        <source>Decks left</source>
+        <translation>Verbleibende Decks</translation>
+    </message>
+    <message>
+        <source>&amp;Hit</source>
+        <translation>&amp;Karte</translation>
+    </message>
+    <message>
+        <source>&amp;Stand</source>
+        <translation>&amp;Stehen</translation>
+    </message>
+    <message>
+        <source>&amp;Double</source>
+        <translation>&amp;Verdoppeln</translation>
+    </message>
+    <message>
+        <source>S&amp;plit</source>
+        <translation>&amp;Teilen</translation>
+    </message>
+    <message>
+        <source>Su&amp;rrender</source>
+        <translation>Auf&amp;geben</translation>
+    </message>
+    <message>
+        <source>&amp;Insure</source>
+        <translation>Ve&amp;rsichern</translation>
+    </message>
+    <message>
+        <source>&amp;No insurance</source>
+        <translation>Kei&amp;ne Versicherung</translation>
+    </message>
+    <message>
+        <source>Nex&amp;t</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Running count</source>
+        <translation>Running Count</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: insurance?</source>
+        <translation>Frage %1 von %2: Versicherung?</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2: your play?</source>
+        <translation>Frage %1 von %2: Ihr Spielzug?</translation>
+    </message>
+    <message>
+        <source>Reading the deviations you missed...</source>
+        <translation>Die verfehlten Abweichungen werden gelesen...</translation>
+    </message>
+    <message>
+        <source>No missed deviations are due. They come back in a later table session.</source>
+        <translation>Keine verfehlten Abweichungen sind fällig. Sie kommen in einer späteren Sitzung am Tisch wieder.</translation>
+    </message>
+    <message>
+        <source>No history is kept, so no missed deviations are due.</source>
+        <translation>Es wird kein Verlauf geführt, daher sind keine verfehlten Abweichungen fällig.</translation>
+    </message>
+    <message>
+        <source>The strategy has no deviations to drill.</source>
+        <translation>Die Strategie hat keine Abweichungen zum Üben.</translation>
+    </message>
+    <message>
+        <source>Your hand: %1</source>
+        <translation>Ihre Hand: %1</translation>
+    </message>
+    <message>
+        <source>Dealer shows: %1</source>
+        <translation>Der Geber zeigt: %1</translation>
+    </message>
+    <message>
+        <source>Decks left: %1</source>
+        <translation>Verbleibende Decks: %1</translation>
+    </message>
+    <message>
+        <source>A&amp;gain</source>
+        <translation>&amp;Noch einmal</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Session over: %1 of %2 right.</source>
+        <translation>Sitzung beendet: %1 von %2 richtig.</translation>
+    </message>
+</context>
+<context>
     <name>kelvane::ErrorRateChart</name>
     <message>
         <source>Errors per 100 hands</source>
@@ -1765,6 +1978,8 @@
     <message>
         <source>Re&amp;commendation</source>
         <translation>&amp;Empfehlung</translation>
+        <source>De&amp;viations Drill</source>
+        <translation>A&amp;bweichungs-Drill</translation>
     </message>
 </context>
 <context>

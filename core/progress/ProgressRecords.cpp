@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "drills/DeviationDrill.h"
 #include "state/StrategyTables.h"
 
 namespace kelvane {
@@ -27,6 +28,9 @@ bool EstimationRight(double answeredDecksLeft, double decksLeft)
 Text SituationText(Situation situation)
 {
     const int row = situation.row;
+    if (row == kInsuranceSituationRow) {
+        return Message::SituationInsurance;
+    }
     const Text up = situation.dealerUp == 11 ? Text(Message::DealerAce) : Text(std::to_string(situation.dealerUp));
     if (row >= 22 && row <= 29) {
         return Text(Message::SituationSoft, {std::to_string(row - 20 + 11), PlayRowLabel(row), up});

@@ -97,6 +97,26 @@ struct TrueCountAnswer {
     int64_t at = 0; // when it was answered; 0: when it is recorded
 };
 
+// One answer of the deviations drill: a two-card hand against the up card
+// at a count (row and dealerUp as the play table reads them), or the
+// insurance question (row kInsuranceSituationRow of drills/DeviationDrill.h,
+// dealerUp 11); right when
+// given == answer. The count is the one compared with the indexes; when the
+// question showed a running count and decks left, those too.
+struct DeviationDrillAnswer {
+    int row = 0;
+    int dealerUp = 0;
+    int count = 0;
+    std::optional<int> runningCount;
+    double decksLeft = 0;
+    char answer = 0; // 'H', 'S', 'D', 'P', 'R'; 'I' or 'N' for insurance
+    char given = 0;
+    int64_t ms = 0;
+    int64_t at = 0; // when it was answered; 0: when it is recorded
+
+    bool operator==(const DeviationDrillAnswer&) const = default;
+};
+
 // One finished (or cancelled) run of the Simulation window: what was played
 // and what it gave, so that strategies and rules can be compared later.
 // Money figures are in betting units of unitDollars dollars, per round.
@@ -139,7 +159,8 @@ struct Situation {
     auto operator<=>(const Situation&) const = default;
 };
 
-// "hard 12 against 3", "soft 18 (A7) against 10", "pair 8-8 against Ace".
+// "hard 12 against 3", "soft 18 (A7) against 10", "pair 8-8 against Ace",
+// "insurance against Ace".
 Text SituationText(Situation situation);
 
 // The figures of one period (a session or a UTC day).

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "drills/DeviationDrill.h"
 #include "progress/Leitner.h"
 #include "progress/SqliteDatabase.h"
 #include "rules/BetJudgement.h"
@@ -28,8 +29,8 @@ constexpr int64_t kMsPerDay = 86'400'000;
 // sessions, rounds, decisions without their price, bets, the counting and
 // playing drills and the Leitner boxes; version 2 adds the price of a
 // decision and the estimation and true-count drills; version 3 adds the
-// Simulation window's runs.
-constexpr int kSchemaVersion = 3;
+// Simulation window's runs; version 4 the deviations drill.
+constexpr int kSchemaVersion = 4;
 
 constexpr std::string_view kSchemaVersion1 = R"sql(
 CREATE TABLE sessions(
@@ -140,6 +141,22 @@ CREATE TABLE simulation_runs(
     best_ev_per_round_units REAL NOT NULL,
     best_sd_per_round_units REAL NOT NULL);
 PRAGMA user_version = 3;
+)sql";
+
+constexpr std::string_view kVersion3To4 = R"sql(
+CREATE TABLE deviation_drill(
+    id INTEGER PRIMARY KEY,
+    session_id INTEGER,
+    at INTEGER NOT NULL,
+    play_row INTEGER NOT NULL,
+    dealer_up INTEGER NOT NULL,
+    count INTEGER NOT NULL,
+    running_count INTEGER,
+    decks_left REAL NOT NULL,
+    answer TEXT NOT NULL,
+    given TEXT NOT NULL,
+    ms INTEGER NOT NULL);
+PRAGMA user_version = 4;
 )sql";
 
 int64_t NowMs()
@@ -364,6 +381,11 @@ std::unique_ptr<SqliteDatabase> OpenAndMigrate(const std::filesystem::path& path
     if (db->QueryInt("PRAGMA user_version") < 3) {
         SqliteDatabase::Transaction transaction(*db);
         db->Exec(kVersion2To3);
+        transaction.Commit();
+    }
+    if (db->QueryInt("PRAGMA user_version") < 4) {
+        SqliteDatabase::Transaction transaction(*db);
+        db->Exec(kVersion3To4);
         transaction.Commit();
     }
     return db;
@@ -597,7 +619,8 @@ void ProgressStore::EndSession(int64_t endedAt)
 
 void ProgressStore::MoveLeitnerBox(Situation situation, bool right, int64_t session)
 {
-    if (situation.row < 2 || situation.row > 39 || situation.dealerUp < 2 || situation.dealerUp > 11) {
+    const bool insurance = situation.row == kInsuranceSituationRow && situation.dealerUp == 11;
+    if (!insurance && (situation.row < 2 || situation.row > 39 || situation.dealerUp < 2 || situation.dealerUp > 11)) {
         return;
     }
     auto find = db_->Prepare("SELECT box FROM leitner WHERE play_row = ? AND dealer_up = ?");
@@ -879,6 +902,61 @@ std::vector<PeriodSummary> ProgressStore::Days() const
     return days;
 }
 
+void ProgressStore::RecordDeviationDrill(const DeviationDrillAnswer& answer)
+{
+    if (db_ == nullptr) {
+        return;
+    }
+    SqliteDatabase::Transaction transaction(*db_);
+    const int64_t session = SessionOfRecord();
+    auto insert = db_->Prepare("INSERT INTO deviation_drill(session_id, at, play_row, dealer_up, count, running_count, "
+                               "decks_left, answer, given, ms) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (session != 0) {
+        insert.Bind(1, session);
+    }
+    insert.Bind(2, StampOrNow(answer.at))
+        .Bind(3, answer.row)
+        .Bind(4, answer.dealerUp)
+        .Bind(5, answer.count);
+    if (answer.runningCount) {
+        insert.Bind(6, *answer.runningCount);
+    }
+    insert.Bind(7, answer.decksLeft)
+        .Bind(8, Letter(answer.answer))
+        .Bind(9, Letter(answer.given))
+        .Bind(10, answer.ms)
+        .Run();
+    MoveLeitnerBox(Situation{answer.row, answer.dealerUp}, answer.answer == answer.given, session);
+    transaction.Commit();
+    RecordCommitted();
+}
+
+std::vector<DeviationDrillAnswer> ProgressStore::DeviationDrillAnswers() const
+{
+    std::vector<DeviationDrillAnswer> answers;
+    if (db_ == nullptr) {
+        return answers;
+    }
+    auto query = db_->Prepare("SELECT at, play_row, dealer_up, count, running_count, decks_left, answer, given, ms "
+                              "FROM deviation_drill ORDER BY id");
+    while (query.Step()) {
+        DeviationDrillAnswer answer;
+        answer.at = query.Int(0);
+        answer.row = static_cast<int>(query.Int(1));
+        answer.dealerUp = static_cast<int>(query.Int(2));
+        answer.count = static_cast<int>(query.Int(3));
+        if (!query.IsNull(4)) {
+            answer.runningCount = static_cast<int>(query.Int(4));
+        }
+        answer.decksLeft = query.Double(5);
+        answer.answer = LetterOf(query.Text(6));
+        answer.given = LetterOf(query.Text(7));
+        answer.ms = query.Int(8);
+        answers.push_back(answer);
+    }
+    return answers;
+}
+
 std::vector<DrillSummary> ProgressStore::CountingDrillByDay() const
 {
     std::vector<DrillSummary> summaries;
@@ -945,6 +1023,11 @@ std::vector<AnswerSummary> ProgressStore::EstimationByDay() const
 std::vector<AnswerSummary> ProgressStore::TrueCountByDay() const
 {
     return AnswersByDay(db_.get(), "true_count_drill", "answered = expected", "ms");
+}
+
+std::vector<AnswerSummary> ProgressStore::DeviationDrillByDay() const
+{
+    return AnswersByDay(db_.get(), "deviation_drill", "answer = given", "ms");
 }
 
 std::vector<MistakeSummary> ProgressStore::TopMistakes(int n) const

@@ -72,6 +72,9 @@ public:
     void RecordPlayingDrill(const PlayingDrillAnswer& answer);
     void RecordEstimation(const EstimationAnswer& answer);
     void RecordTrueCount(const TrueCountAnswer& answer);
+    // Moves the situation's Leitner box (the insurance question's too) as a
+    // table decision does.
+    void RecordDeviationDrill(const DeviationDrillAnswer& answer);
     // A run of the Simulation window (belonging to no session).
     void RecordSimulationRun(const SimulationRunRecord& run);
 
@@ -83,6 +86,9 @@ public:
     [[nodiscard]] std::vector<AnswerSummary> PlayingDrillByDay() const;
     [[nodiscard]] std::vector<AnswerSummary> EstimationByDay() const;
     [[nodiscard]] std::vector<AnswerSummary> TrueCountByDay() const;
+    [[nodiscard]] std::vector<AnswerSummary> DeviationDrillByDay() const;
+    // The deviations drill's answers, oldest first (for checks and exports).
+    [[nodiscard]] std::vector<DeviationDrillAnswer> DeviationDrillAnswers() const;
     // The situations played wrong most often (table and playing drill
     // together), most wrong first; ties by the larger share wrong, then by
     // situation.

@@ -171,9 +171,10 @@ ProgressPlot CountingTimePlot(const std::vector<DrillSummary>& runs)
 }
 
 ProgressPlot DrillScorePlot(const std::vector<DrillSummary>& counting, const std::vector<AnswerSummary>& playing,
-                            const std::vector<AnswerSummary>& estimation, const std::vector<AnswerSummary>& trueCount)
+                            const std::vector<AnswerSummary>& estimation, const std::vector<AnswerSummary>& trueCount,
+                            const std::vector<AnswerSummary>& deviations)
 {
-    const std::vector<int64_t> days = DaysOf(counting, playing, estimation, trueCount);
+    const std::vector<int64_t> days = DaysOf(counting, playing, estimation, trueCount, deviations);
     // The counting drill's asked counts of every deck count on a day together.
     std::vector<AnswerSummary> counts;
     for (const DrillSummary& summary : counting) {
@@ -189,7 +190,8 @@ ProgressPlot DrillScorePlot(const std::vector<DrillSummary>& counting, const std
     return {DayLabels(days),
             {AnswerLine(Message::LineCounts, days, counts), AnswerLine(Message::LinePlayingDrill, days, playing),
              AnswerLine(Message::LineDeckEstimation, days, estimation),
-             AnswerLine(Message::LineTrueCount, days, trueCount)}};
+             AnswerLine(Message::LineTrueCount, days, trueCount),
+             AnswerLine(Message::LineDeviationsDrill, days, deviations)}};
 }
 
 } // namespace kelvane

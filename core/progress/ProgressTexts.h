@@ -55,8 +55,9 @@ ProgressPlot ErrorRatePlot(const std::vector<PeriodSummary>& periods, ProgressPe
 ProgressPlot CountingTimePlot(const std::vector<DrillSummary>& runs);
 // The share of right answers by day in percent: the counting drill's asked
 // counts (all deck counts together), the playing drill, deck estimation and
-// the running-to-true-count drill.
+// the running-to-true-count drill and the deviations drill.
 ProgressPlot DrillScorePlot(const std::vector<DrillSummary>& counting, const std::vector<AnswerSummary>& playing,
-                            const std::vector<AnswerSummary>& estimation, const std::vector<AnswerSummary>& trueCount);
+                            const std::vector<AnswerSummary>& estimation, const std::vector<AnswerSummary>& trueCount,
+                            const std::vector<AnswerSummary>& deviations);
 
 } // namespace kelvane

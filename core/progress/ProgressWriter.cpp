@@ -130,6 +130,11 @@ void ProgressWriter::Post(TrueCountAnswer answer)
     Enqueue([answer](ProgressStore& store) { store.RecordTrueCount(answer); });
 }
 
+void ProgressWriter::Post(DeviationDrillAnswer answer)
+{
+    Enqueue([answer](ProgressStore& store) { store.RecordDeviationDrill(answer); });
+}
+
 void ProgressWriter::Post(SimulationRunRecord run)
 {
     Enqueue([run = std::move(run)](ProgressStore& store) { store.RecordSimulationRun(run); });

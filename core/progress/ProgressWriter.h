@@ -55,6 +55,7 @@ public:
     void Post(PlayingDrillAnswer answer);
     void Post(EstimationAnswer answer);
     void Post(TrueCountAnswer answer);
+    void Post(DeviationDrillAnswer answer);
     void Post(SimulationRunRecord run);
 
     // Runs read against the store on the writer's thread after every record

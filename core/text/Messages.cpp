@@ -146,6 +146,9 @@ constexpr std::array<Source, static_cast<std::size_t>(Message::kCount)> kSources
     {Message::LinePlayingDrill, QT_TRANSLATE_NOOP("Core", "Playing drill")},
     {Message::LineDeckEstimation, QT_TRANSLATE_NOOP("Core", "Deck estimation")},
     {Message::LineTrueCount, QT_TRANSLATE_NOOP("Core", "True count")},
+    {Message::LineDeviationsDrill, QT_TRANSLATE_NOOP("Core", "Deviations drill")},
+    // The insurance question of the deviations drill, as a situation.
+    {Message::SituationInsurance, QT_TRANSLATE_NOOP("Core", "insurance against Ace")},
 
     // A time: %1 the seconds ("2.3").
     {Message::Seconds, QT_TRANSLATE_NOOP("Core", "%1 s")},
@@ -188,6 +191,34 @@ constexpr std::array<Source, static_cast<std::size_t>(Message::kCount)> kSources
     // A number of decks in halves: %1 is "1" here, "0.5" or "4.5" below.
     {Message::DeckCountOne, QT_TRANSLATE_NOOP("Core", "%1 deck")},
     {Message::DeckCount, QT_TRANSLATE_NOOP("Core", "%1 decks")},
+    // An index play: %1 the hand ("16", "soft 18", "8-8"), %2 the dealer's
+    // up card ("10", "Ace"), %3 when (below: "at a true count of +1 or more").
+    {Message::DeviationStands, QT_TRANSLATE_NOOP("Core", "%1 against %2 stands %3")},
+    {Message::DeviationHits, QT_TRANSLATE_NOOP("Core", "%1 against %2 hits %3")},
+    {Message::DeviationDoubles, QT_TRANSLATE_NOOP("Core", "%1 against %2 doubles %3")},
+    {Message::DeviationSplits, QT_TRANSLATE_NOOP("Core", "%1 against %2 splits %3")},
+    {Message::DeviationSurrenders, QT_TRANSLATE_NOOP("Core", "%1 against %2 surrenders %3")},
+    // %1 the total.
+    {Message::DeviationSoftHand, QT_TRANSLATE_NOOP("Core", "soft %1")},
+    // %1 the card of the pair ("8", "A").
+    {Message::DeviationPairHand, QT_TRANSLATE_NOOP("Core", "%1-%1")},
+    // %1 the index with its sign ("+1", "0", "-2").
+    {Message::DeviationTrueAtOrAbove, QT_TRANSLATE_NOOP("Core", "at a true count of %1 or more")},
+    {Message::DeviationTrueBelow, QT_TRANSLATE_NOOP("Core", "below a true count of %1")},
+    {Message::DeviationRunningAtOrAbove, QT_TRANSLATE_NOOP("Core", "at a running count of %1 or more")},
+    {Message::DeviationRunningBelow, QT_TRANSLATE_NOOP("Core", "below a running count of %1")},
+    {Message::DeviationAnyCount, QT_TRANSLATE_NOOP("Core", "at any count")},
+    // %1 the index play that holds, %2 the play table's play taken instead ("Hit").
+    {Message::DeviationNotAllowed, QT_TRANSLATE_NOOP("Core", "%1, but the rules do not allow it here: %2")},
+    // %1 the hand, %2 the up card, %3 the play table's play ("Stand").
+    {Message::DeviationTableSays, QT_TRANSLATE_NOOP("Core", "%1 against %2: the play table says %3")},
+    // %1 when ("at a true count of +3 or more").
+    {Message::InsuranceTake, QT_TRANSLATE_NOOP("Core", "Take insurance %1")},
+    {Message::InsuranceDecline, QT_TRANSLATE_NOOP("Core", "Decline insurance %1")},
+    {Message::WordSurrender, QT_TRANSLATE_NOOP("Core", "Surrender")},
+    // %1 the rule that decides ("16 against 10 stands at a true count of 0 or more").
+    {Message::VerdictRightRule, QT_TRANSLATE_NOOP("Core", "Right: %1")},
+    {Message::VerdictWrongRule, QT_TRANSLATE_NOOP("Core", "Wrong: %1")},
 
     {Message::StatsHandsWon, QT_TRANSLATE_NOOP("Core", "Hands Won")},
     {Message::StatsSingle, QT_TRANSLATE_NOOP("Core", "Single")},

@@ -646,8 +646,8 @@ void TableWindowTest::everyWindowNamesItsBoxesAndButtons()
 {
     QStringList unnamed;
     LookAtWindows({"mnuRules", "mnuOptions", "mnuPlayers", "mnuStrategy", "mnuError", "mnuCount", "mnuHand",
-                   "mnuProgress", "mnuDrill", "mnuPdrill", "mnuEstimation", "mnuTrueCount", "mnuAbout",
-                   "mnuSimulation"},
+                   "mnuProgress", "mnuDrill", "mnuPdrill", "mnuEstimation", "mnuTrueCount", "mnuDeviations",
+                   "mnuAbout", "mnuSimulation"},
                   [&](const QString& name, QWidget* w) {
                       QStringList found;
                       CollectUnnamedControls(QAccessible::queryAccessibleInterface(w), found);
@@ -698,7 +698,7 @@ void TableWindowTest::windowsReadWithADarkPalette()
     QStringList unreadable;
     int charts = 0;
     LookAtWindows({"mnuRules", "mnuOptions", "mnuPlayers", "mnuStrategy", "mnuError", "mnuCount", "mnuHand",
-                   "mnuProgress", "mnuAbout", "mnuSimulation"},
+                   "mnuProgress", "mnuAbout", "mnuSimulation", "mnuDeviations"},
                   [&](const QString& name, QWidget* w) {
                       for (QLabel* label : w->findChildren<QLabel*>()) {
                           if (!label->isVisibleTo(w) || label->text().isEmpty() || !label->pixmap().isNull()) {
@@ -837,7 +837,8 @@ void TableWindowTest::windowsFollowALargeDesktopFont()
     // The windows laid out with the desktop's font; each opened at the usual
     // font and again at 16 points.
     const QStringList windows = {"mnuRules", "mnuOptions",    "mnuPlayers",   "mnuError",    "mnuHand",
-                                 "mnuCount", "mnuEstimation", "mnuTrueCount", "mnuProgress", "mnuStrategy"};
+                                 "mnuCount", "mnuEstimation", "mnuTrueCount", "mnuProgress", "mnuStrategy",
+                                 "mnuDeviations"};
     const auto otherWindows = [this](const std::function<void(const QString&, QWidget*)>& look) {
         BetDialog bet(gs(), window());
         bet.Open(1);

@@ -1,5 +1,5 @@
-// The true count in the caption, its options, and the deck-estimation and
-// true count drills over the real table window.
+// The true count in the caption, its options, and the deck-estimation, true
+// count and deviations drills over the real table window.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -23,11 +24,13 @@
 #include "AppTestMain.h"
 #include "PortableApp.h"
 #include "drills/DeckEstimationDrillWindow.h"
+#include "drills/DeviationDrillWindow.h"
 #include "drills/TrayPicture.h"
 #include "rules/TrueCount.h"
 #include "drills/TrueCountDrillWindow.h"
 #include "engine/Engine.h"
 #include "progress/ProgressStore.h"
+#include "strategy/DeviationsFile.h"
 #include "progress/ProgressWriter.h"
 #include "settings/OptionsDialog.h"
 #include "table/MainWindow.h"
@@ -40,6 +43,7 @@ using namespace kelvane;
 
 Q_DECLARE_METATYPE(kelvane::EstimationAnswer)
 Q_DECLARE_METATYPE(kelvane::TrueCountAnswer)
+Q_DECLARE_METATYPE(kelvane::DeviationDrillAnswer)
 
 class TrueCountTest : public QObject {
     Q_OBJECT
@@ -53,6 +57,7 @@ private slots:
     void deckEstimationJudgesScoresAndTimes();
     void trueCountDrillUsesTheOptionsRounding();
     void aSessionEndsAndStartsAgain();
+    void deviationsDrillAnswersByKeysAndBringsBackTheMissed();
 
 private:
     MainWindow* window() const { return app_->mainWindow(); }
@@ -442,6 +447,98 @@ void TrueCountTest::aSessionEndsAndStartsAgain()
     QCOMPARE(drill->drill().state(), QuestionDrillState::Asking);
     QCOMPARE(drill->drill().score().answered, 0);
     QCOMPARE(drill->scoreText(), QString("Score: none yet"));
+    drill->close();
+    QTRY_VERIFY(window()->drillWindow() == nullptr);
+}
+
+void TrueCountTest::deviationsDrillAnswersByKeysAndBringsBackTheMissed()
+{
+    gs().deviations = DefaultDeviations(false);
+    gs().trainerOptions.surrender = SurrenderRule::None;
+    gs().trainerOptions.trueCountRounding = TrueCountRounding::Floor;
+    const auto open = [this] {
+        window()->action("mnuDeviations")->trigger();
+        return qobject_cast<DeviationDrillWindow*>(window()->drillWindow());
+    };
+    DeviationDrillWindow* drill = open();
+    QVERIFY(drill != nullptr);
+    QVERIFY(!window()->menuBar()->isEnabled());
+    QSignalSpy answers(drill, &DeviationDrillWindow::answered);
+
+    // Nothing missed yet: the ones I miss have nothing to ask.
+    drill->missedButton()->click();
+    QTRY_VERIFY(!drill->readingMissed());
+    QCOMPARE(drill->questionText(),
+             QString("No missed deviations are due. They come back in a later table session."));
+    QVERIFY(!drill->answerButton('H')->isEnabled());
+    QTest::keyClick(drill, Qt::Key_H);
+    QCOMPARE(answers.count(), 0);
+    drill->allButton()->click();
+    QVERIFY(drill->questionText().startsWith("Question 1 of 10"));
+
+    // 16 against 10 at a running count of -1 with 2 decks left: -0.5,
+    // floored to -1, below the index. S by its key is wrong.
+    DeviationTarget sixteen;
+    for (const DeviationTarget& t : DeviationTargets(drill->drill().rules())) {
+        if (t.row == 16 && t.upCard == 10 && t.deviation >= 0) {
+            sixteen = t;
+        }
+    }
+    DeviationQuestion question{sixteen, 10, 6, 0, true, -1, 4};
+    QVERIFY(drill->SetQuestion(question));
+    QCOMPARE(drill->handText(), QString("10  6"));
+    QCOMPARE(drill->dealerText(), QString("10"));
+    QCOMPARE(drill->countText(), QString("-1"));
+    QCOMPARE(drill->decksText(), QString("2"));
+    QVERIFY(!drill->answerButton('R')->isVisibleTo(drill)); // no surrender in these rules
+    QVERIFY(!drill->answerButton('I')->isVisibleTo(drill));
+    QTest::keyClick(drill, Qt::Key_S);
+    QCOMPARE(drill->verdictText(), QString("Wrong: 16 against 10 hits below a true count of 0"));
+    QVERIFY(drill->timeText().startsWith("Time: "));
+    QCOMPARE(answers.count(), 1);
+    const auto missed = answers.at(0).at(0).value<DeviationDrillAnswer>();
+    QCOMPARE(missed.row, 16);
+    QCOMPARE(missed.count, -1);
+    QCOMPARE(missed.runningCount, std::optional<int>(-1));
+    QCOMPARE(missed.answer, 'H');
+    QCOMPARE(missed.given, 'S');
+    QTest::keyClick(drill, Qt::Key_H); // judged already: nothing
+    QCOMPARE(answers.count(), 1);
+
+    // Return goes on; the insurance question with a soft hand, I by its key.
+    QTest::keyClick(drill, Qt::Key_Return);
+    QVERIFY(drill->questionText().startsWith("Question 2 of 10"));
+    DeviationTarget insurance;
+    insurance.insurance = true;
+    insurance.index = 3;
+    QVERIFY(drill->SetQuestion(DeviationQuestion{insurance, 11, 6, 3, false, 0, 2}));
+    QVERIFY(drill->questionText().endsWith("insurance?"));
+    QVERIFY(drill->answerButton('N')->isVisibleTo(drill));
+    QVERIFY(!drill->answerButton('H')->isVisibleTo(drill));
+    QTest::keyClick(drill, Qt::Key_I);
+    QCOMPARE(drill->verdictText(), QString("Right: Take insurance at a true count of +3 or more"));
+    QVERIFY2(drill->scoreText().startsWith("Score: 1 of 2 right (50%), "), qPrintable(drill->scoreText()));
+    QTest::keyClick(drill, Qt::Key_Escape);
+    QTRY_VERIFY(window()->drillWindow() == nullptr);
+
+    // Both answers are in the history; in the next table session the
+    // missed hand comes back among the ones I miss, alone.
+    std::vector<AnswerSummary> days;
+    window()->progress()->Query([&days](const ProgressStore& store) { days = store.DeviationDrillByDay(); });
+    QCOMPARE(days.size(), std::size_t{1});
+    QCOMPARE(days[0].answers, 2);
+    QCOMPARE(days[0].right, 1);
+    window()->action("mnuStart")->trigger();
+    drill = open();
+    QVERIFY(drill != nullptr);
+    drill->missedButton()->click();
+    QTRY_VERIFY(!drill->readingMissed());
+    QVERIFY(drill->drill().HasQuestions());
+    for (const auto& [target, count] : drill->drill().pool()) {
+        QCOMPARE(CellOf(target), (MissedCell{16, 10}));
+    }
+    QCOMPARE(drill->dealerText(), QString("10"));
+    QVERIFY(drill->answerButton('H')->isEnabled());
     drill->close();
     QTRY_VERIFY(window()->drillWindow() == nullptr);
 }

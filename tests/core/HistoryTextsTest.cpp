@@ -110,13 +110,15 @@ TEST(HistoryTexts, DrillPlotsByDay)
 
     const std::vector<AnswerSummary> playing{{kDec13 + kDay, 4, 3, 0}};
     const std::vector<AnswerSummary> estimation{{kDec13 + 2 * kDay, 5, 1, 2000}};
-    const ProgressPlot scores = DrillScorePlot(counting, playing, estimation, {});
-    EXPECT_EQ(scores, (ProgressPlot{{"Dec 13", "Dec 14", "Dec 15"},
-                                    {{"Counts", {200.0 / 3, 100.0 / 3, 100.0}},
-                                     {"Playing drill", {std::nullopt, 75.0, std::nullopt}},
-                                     {"Deck estimation", {std::nullopt, std::nullopt, 20.0}},
-                                     {"True count", {std::nullopt, std::nullopt, std::nullopt}}}}));
-    EXPECT_TRUE(DrillScorePlot({}, {}, {}, {}).labels.empty());
+    const std::vector<AnswerSummary> deviations{{kDec13 + 3 * kDay, 8, 6, 1500}};
+    const ProgressPlot scores = DrillScorePlot(counting, playing, estimation, {}, deviations);
+    EXPECT_EQ(scores, (ProgressPlot{{"Dec 13", "Dec 14", "Dec 15", "Dec 16"},
+                                    {{"Counts", {200.0 / 3, 100.0 / 3, 100.0, std::nullopt}},
+                                     {"Playing drill", {std::nullopt, 75.0, std::nullopt, std::nullopt}},
+                                     {"Deck estimation", {std::nullopt, std::nullopt, 20.0, std::nullopt}},
+                                     {"True count", {std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+                                     {"Deviations drill", {std::nullopt, std::nullopt, std::nullopt, 75.0}}}}));
+    EXPECT_TRUE(DrillScorePlot({}, {}, {}, {}, {}).labels.empty());
     EXPECT_TRUE(CountingTimePlot({}).lines.empty());
 }
 

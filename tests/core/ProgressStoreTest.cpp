@@ -160,7 +160,7 @@ TEST(ProgressStore, ARoundIsStoredAndReadBackAfterReopening)
 
     // The file is kept in WAL mode with the current schema.
     SqliteDatabase db(folder.Path() / "progress.sqlite", SqliteDatabase::Mode::ReadOnly);
-    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 3);
+    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 4);
     auto mode = db.Prepare("PRAGMA journal_mode");
     ASSERT_TRUE(mode.Step());
     EXPECT_EQ(mode.Text(0), "wal");
@@ -427,8 +427,10 @@ TEST(ProgressStore, TheFirstSchemaVersionIsBroughtUpToDate)
     run.bestRamp = "-10:1 10:4";
     store.RecordSimulationRun(run);
     EXPECT_EQ(store.SimulationRuns().size(), 1u);
+    store.RecordDeviationDrill(DeviationDrillAnswer{16, 10, 0, std::nullopt, 0, 'S', 'H', 1200, 3800});
+    EXPECT_EQ(store.DeviationDrillByDay().size(), 1u);
     SqliteDatabase db(folder.Path() / "progress.sqlite", SqliteDatabase::Mode::ReadOnly);
-    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 3);
+    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 4);
 }
 
 // A run of the Simulation window reads back as it was written, every field,
