@@ -113,11 +113,11 @@ void AddRuleFlags(CLI::App& app, RuleFlags& flags)
                    "settings')");
     app.add_option("--surrender", flags.surrender,
                    "surrender: none, late (after the dealer's look for blackjack) or early (before it, against a ten "
-                   "or an Ace) (default: trainer.ini beside the settings, else none). Priced by --exact; simulated "
-                   "rounds do not play surrender yet");
+                   "or an Ace) (default: trainer.ini beside the settings, else none); for the rounds, --exact, "
+                   "--hand and --best-chart");
     app.add_option("--blackjack-pays", flags.blackjackPays,
-                   "what a blackjack pays: 3:2 or 6:5 (default: trainer.ini beside the settings, else 3:2). Priced "
-                   "by --exact; simulated rounds pay 3:2 until the round engine plays this rule");
+                   "what a blackjack pays: 3:2 or 6:5 (default: trainer.ini beside the settings, else 3:2); for the "
+                   "rounds, --exact, --hand and --best-chart");
 }
 
 std::optional<std::string> ApplyRuleFlags(const RuleFlags& flags, Settings& settings, PayoutRules& payout)
