@@ -10,7 +10,8 @@ xdotool key e
 editor=$(wait_for_window '^Strategy File' 50) || { echo "no strategy editor" >&2; exit 1; }
 sleep 0.5
 xdotool windowfocus "$editor" 2>/dev/null || true
-xdotool key --delay 200 ctrl+Tab ctrl+Tab
+sleep 0.5
+xdotool key --delay 400 ctrl+Tab ctrl+Tab
 sleep 0.3
 # Rows are, by its access key; the second choice.
 xdotool key alt+r
