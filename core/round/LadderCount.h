@@ -7,6 +7,10 @@
 
 namespace kelvane {
 
+// PlayCountOf out of line, so that the seats' betting loop stays as lean
+// with it as with a ladder of running counts alone.
+[[gnu::noinline, gnu::cold]] inline int TrueLadderCountOf(const GameState& gs) { return PlayCountOf(gs); }
+
 // The count the bet ladder's rows are compared with: the running count for
 // a ladder of running counts; for a ladder of true counts the count the
 // deviations compare (PlayCountOf: the true count at the trainer's
@@ -15,7 +19,7 @@ namespace kelvane {
 // Recommendation, the bet dialog and the round recording all call.
 inline int LadderCountOf(const GameState& gs)
 {
-    return gs.deviations.ladder == LadderCount::True ? PlayCountOf(gs) : gs.runningCount;
+    return gs.deviations.ladder == LadderCount::True ? TrueLadderCountOf(gs) : gs.runningCount;
 }
 
 } // namespace kelvane

@@ -234,6 +234,22 @@ void TablePartsTest::betDialogProposalAndWagerBox()
     QCOMPARE(dialog.proposal()->text(), QString(" 1 Unit"));
     QCOMPARE(dialog.wagerBox()->text(), QString("10"));
 
+    // A ladder of true counts is read at the true count: a running count of
+    // +12 with three decks left is +4, row 5 (by the running count, row 10).
+    gs.deviations.ladder = LadderCount::True;
+    gs.shoeSize = 312;
+    gs.nextCard = 157;
+    gs.runningCount = 12;
+    QTest::keyClick(&dialog, 't');
+    QCOMPARE(dialog.proposal()->text(), QString("5 Units"));
+    QCOMPARE(dialog.wagerBox()->text(), QString("50"));
+    gs.deviations.ladder = LadderCount::Running;
+    QTest::keyClick(&dialog, 't');
+    QCOMPARE(dialog.proposal()->text(), QString("10 Units"));
+    gs.runningCount = -5;
+    QTest::keyClick(&dialog, 't');
+    QCOMPARE(dialog.wagerBox()->text(), QString("10"));
+
     // No ladder row for the count: the wager stays.
     gs.strategy.betCountThreshold[10] = 50;
     gs.runningCount = 20;
