@@ -19,8 +19,9 @@ struct Tally {
     int64_t hands = 0;
     int64_t initialBets = 0;
     int64_t wagered = 0;
-    // Net won in cents: whole-dollar bets win and lose whole cents (a 6:5
-    // blackjack fifths of a bet), summed exactly.
+    // Net won: in half dollars, exact as doubles; at 6:5 (fifths of a bet)
+    // in cents instead, summed exactly.
+    double won = 0;
     int64_t wonCents = 0;
     int64_t surrendered = 0;
     int64_t deviations = 0;
@@ -39,6 +40,7 @@ struct Tally {
         hands += other.hands;
         initialBets += other.initialBets;
         wagered += other.wagered;
+        won += other.won;
         wonCents += other.wonCents;
         surrendered += other.surrendered;
         deviations += other.deviations;
@@ -49,6 +51,7 @@ struct Tally {
             buckets[b].hands += other.buckets[b].hands;
             buckets[b].initialBets += other.buckets[b].initialBets;
             buckets[b].wagered += other.buckets[b].wagered;
+            buckets[b].won += other.buckets[b].won;
             bucketWonCents[b] += other.bucketWonCents[b];
         }
     }
@@ -63,6 +66,9 @@ uint64_t ThreadSeed(uint64_t seed, int thread)
     return z ^ (z >> 31);
 }
 
+// kInCents: the money is summed in cents (a 6:5 payout), decided once for
+// the run so that the inner loop tests nothing.
+template <bool kInCents>
 Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::atomic<int64_t>& done)
 {
     auto gs = std::make_unique<GameState>();
@@ -136,16 +142,21 @@ Tally RunShare(const SimulationConfig& config, int thread, int64_t rounds, std::
             for (int h = 1; h <= seat.handCount; ++h) {
                 wagered += static_cast<int64_t>(seat.bet) * (seat.hands[h].doubled != 0 ? 2 : 1);
             }
-            const int64_t cents = std::llround(net * 100);
             tally.initialBets += seat.bet;
-            tally.wonCents += cents;
+            if constexpr (kInCents) {
+                const int64_t cents = std::llround(net * 100);
+                tally.wonCents += cents;
+                tally.bucketWonCents[bucketNo] += cents;
+            } else {
+                tally.won += net;
+                bucket.won += net;
+            }
             tally.sumWonSquared += net * net;
             tally.sumWonBet += net * bet;
             tally.sumBetSquared += bet * bet;
             tally.hands += seat.handCount;
             tally.wagered += wagered;
             bucket.initialBets += seat.bet;
-            tally.bucketWonCents[bucketNo] += cents;
             bucket.hands += seat.handCount;
             bucket.wagered += wagered;
             roundUnits += recorder.Seat(trueCountRow, i, net, bet);
@@ -186,7 +197,8 @@ SimulationResult RunSimulation(const SimulationConfig& config)
     for (int t = 0; t < threads; ++t) {
         const int64_t share = config.rounds / threads + (t < config.rounds % threads ? 1 : 0);
         shares.push_back(std::async(std::launch::async, [&config, t, share, &done] {
-            return RunShare(config, t, share, done);
+            return config.blackjackPays == BlackjackPayout::SixToFive ? RunShare<true>(config, t, share, done)
+                                                                      : RunShare<false>(config, t, share, done);
         }));
     }
     Tally total;
@@ -206,12 +218,12 @@ SimulationResult RunSimulation(const SimulationConfig& config)
     result.hands = total.hands;
     result.initialBets = total.initialBets;
     result.wagered = total.wagered;
-    result.won = static_cast<double>(total.wonCents) / 100;
+    result.won = total.won + static_cast<double>(total.wonCents) / 100;
     result.surrendered = total.surrendered;
     result.deviations = total.deviations;
     result.buckets = total.buckets;
     for (int b = 0; b < kCountBuckets; ++b) {
-        result.buckets[b].won = static_cast<double>(total.bucketWonCents[b]) / 100;
+        result.buckets[b].won += static_cast<double>(total.bucketWonCents[b]) / 100;
     }
     result.figures = total.figures;
     for (int s = 1; s <= kSeats; ++s) {

@@ -80,8 +80,10 @@ void Round<Listeners...>::Perform(Action action)
     }
 }
 
+// The rarely taken paths stay out of line, so that the simulator's inner
+// loop keeps its speed.
 template <class... Listeners>
-void Round<Listeners...>::Surrender()
+[[gnu::noinline]] void Round<Listeners...>::Surrender()
 {
     Hand& h = hand();
     Tell(event::HandSurrenders{});
@@ -100,7 +102,7 @@ void Round<Listeners...>::Surrender()
 }
 
 template <class... Listeners>
-bool Round<Listeners...>::ComputerSeatSurrenders()
+[[gnu::noinline]] bool Round<Listeners...>::ComputerSeatSurrenders()
 {
     if (seat().playsDeviations) {
         const CountedPlay play = CountedPlayOf(gs_);
@@ -277,7 +279,7 @@ bool Round<Listeners...>::CheckBust()
 }
 
 template <class... Listeners>
-void Round<Listeners...>::OfferHumanActions()
+[[gnu::noinline]] void Round<Listeners...>::OfferHumanActions()
 {
     const TurnHand turn = TurnHandNow();
     const PlayRules rules = PlayRulesOf(gs_.settings);
@@ -297,15 +299,25 @@ void Round<Listeners...>::PlayComputerSeat()
     s.handCount = 1;
     gs_.curHand = 1;
     gs_.curCardNo = 2;
-    const SurrenderRule surrender = gs_.trainerOptions.surrender;
-    if (surrender != SurrenderRule::None && !SurrenderBeforePeek(surrender, gs_.dealerUpCard) &&
-        ComputerSeatSurrenders()) {
-        Surrender();
-        return;
-    }
-    if (s.playsDeviations) {
-        PlayCountedHands();
-        return;
+    // One test on the common path (no surrender, the play table alone); the
+    // rest out of line.
+    const auto playedByCount = [this]() __attribute__((noinline)) {
+        const SurrenderRule surrender = gs_.trainerOptions.surrender;
+        if (surrender != SurrenderRule::None && !SurrenderBeforePeek(surrender, gs_.dealerUpCard) &&
+            ComputerSeatSurrenders()) {
+            Surrender();
+            return true;
+        }
+        if (seat().playsDeviations) {
+            PlayCountedHands();
+            return true;
+        }
+        return false;
+    };
+    if ((gs_.trainerOptions.surrender != SurrenderRule::None) | s.playsDeviations) [[unlikely]] {
+        if (playedByCount()) {
+            return;
+        }
     }
     if (gs_.trainerOptions.computerSeatsKeepHouseRules) {
         PlayComputerHands<SeatPlay::KeepHouseRules>(PlayRulesOf(gs_.settings));
@@ -342,7 +354,7 @@ void Round<Listeners...>::PlayComputerHands(const PlayRules& rules)
 }
 
 template <class... Listeners>
-void Round<Listeners...>::PlayCountedHands()
+[[gnu::noinline]] void Round<Listeners...>::PlayCountedHands()
 {
     const Seat& s = seat();
     const PlayRules rules = PlayRulesOf(gs_.settings);

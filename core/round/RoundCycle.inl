@@ -191,7 +191,7 @@ void Round<Listeners...>::DealerLooks()
 }
 
 template <class... Listeners>
-void Round<Listeners...>::OfferEarlySurrender(int fromSeat)
+[[gnu::noinline]] void Round<Listeners...>::OfferEarlySurrender(int fromSeat)
 {
     phase_ = Phase::RoundOver;
     for (int s = fromSeat; s <= kSeats; ++s) {
@@ -298,6 +298,12 @@ void Round<Listeners...>::DealerCheck()
                 RevealFaceDownCards();
             }
             PayHand();
+            if (gs_.trainerOptions.blackjackPays == BlackjackPayout::SixToFive) {
+                // Whole-dollar bets win whole cents at 6:5 (fifths of a bet):
+                // the bankroll is kept as the nearest double to its cents.
+                double& bankroll = gs_.seats[s].bankroll;
+                bankroll = std::round(bankroll * 100) / 100;
+            }
         }
         PlaySeats();
         return;

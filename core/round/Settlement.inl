@@ -78,13 +78,7 @@ void Round<Listeners...>::PayHand()
         Tell(event::DoubleCardTurned{});
         CountCard(current.handCards[3]);
     }
-    // Whole-dollar bets: every result is whole cents (a 6:5 blackjack pays
-    // fifths of the bet), kept as the nearest double to those cents.
-    double paid = gs_.resultFactor * static_cast<double>(seat.bet);
-    if (gs_.handResult == Message::HandBlackJack) {
-        paid = std::round(paid * 100) / 100;
-    }
-    seat.bankroll += paid;
+    seat.bankroll += gs_.resultFactor * static_cast<double>(seat.bet);
     Tell(event::HandSettled{visibleCards});
     if (gs_.curHand == seat.handCount) {
         seat.seatDone = 1;

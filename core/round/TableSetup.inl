@@ -48,8 +48,9 @@ void Round<Listeners...>::ClearTable()
         seat.hasSplit = 0;
         for (int h = 1; h <= kHandsPerSeat; ++h) {
             seat.hands[h].doubled = 0;
-            seat.hands[h].surrendered = 0;
         }
+        // Only a first hand surrenders (a split hand starts afresh).
+        seat.hands[1].surrendered = 0;
         seat.faceDownCardId[1] = 0;
     }
     gs_.dealerSoftAces = 0;
