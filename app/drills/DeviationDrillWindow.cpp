@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -43,13 +44,13 @@ QLabel* Figure(QLabel* title, const char* name, double scale, QWidget* parent, Q
     auto* figure = new QLabel(parent);
     figure->setObjectName(QString::fromLatin1(name));
     figure->setAlignment(Qt::AlignCenter);
-    figure->setFont(DrillFont(parent->font(), scale, true, 24));
+    figure->setFont(DrillFont(parent->font(), scale, true, 18));
     figure->setAutoFillBackground(true);
     figure->setBackgroundRole(QPalette::Base);
     figure->setForegroundRole(QPalette::Text);
     figure->setFrameShape(QFrame::Panel);
     figure->setFrameShadow(QFrame::Sunken);
-    figure->setMinimumSize(ScaledPx(scale, 110), ScaledPx(scale, 52));
+    figure->setMinimumWidth(ScaledPx(scale, 110)); // as tall as its text needs
     figure->setTextInteractionFlags(Qt::NoTextInteraction);
     title->setBuddy(figure);
     grid->addWidget(title, 2 * row, column);
@@ -91,6 +92,7 @@ DeviationDrillWindow::DeviationDrillWindow(DeviationDrillRules rules, double sca
     shown_->setEnabled(drill_.rules().balanced);
 
     auto* figures = new QGridLayout;
+    figures->setVerticalSpacing(ScaledPx(scale, 4));
     hand_ = Figure(new QLabel(tr("Your hand"), this), "lblHand", scale, this, figures, 0, 0);
     dealer_ = Figure(new QLabel(tr("Dealer shows"), this), "lblDealer", scale, this, figures, 0, 1);
     countCaption_ = new QLabel(this);
@@ -132,7 +134,26 @@ DeviationDrillWindow::DeviationDrillWindow(DeviationDrillRules rules, double sca
     exit_->setObjectName(QStringLiteral("cmdExit"));
     exit_->setAutoDefault(false);
 
+    // How the running count turns into the true count, as the table's options set it.
+    auto* rulesLine = new QLabel(this);
+    rulesLine->setObjectName(QStringLiteral("lblRules"));
+    rulesLine->setWordWrap(true);
+    const DeviationDrillRules& set = drill_.rules();
+    QString rounding = QObject::tr("rounded to the nearest, halves away from zero");
+    if (set.rounding == TrueCountRounding::Floor) {
+        rounding = QObject::tr("rounded down");
+    } else if (set.rounding == TrueCountRounding::Truncate) {
+        rounding = QObject::tr("truncated towards zero");
+    }
+    rulesLine->setText(set.balanced ? (set.resolution == TrueCountResolution::FullDeck
+                                       ? tr("The true count: decks left to the whole deck, %1.").arg(rounding)
+                                       : tr("The true count: decks left to the half deck, %1.").arg(rounding))
+                                : tr("An unbalanced count: the indexes are running counts."));
+
     auto* layout = new QVBoxLayout(this);
+    // Never smaller than its parts need, a wrapped verdict included.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    layout->addWidget(rulesLine);
     auto* choices = new QHBoxLayout;
     choices->addWidget(all_);
     choices->addWidget(missed_);
@@ -363,7 +384,13 @@ bool DeviationDrillWindow::AnswerKey(int key)
 
 void DeviationDrillWindow::PlaceOver(const QWidget& table)
 {
-    adjustSize();
+    // Its whole size where the screen has room (adjustSize would stop at two
+    // thirds of it, too little at a large font on a small screen).
+    QSize size = sizeHint().expandedTo(minimumSizeHint());
+    if (const QScreen* screen = table.screen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    resize(size);
     move(table.frameGeometry().center() - rect().center());
 }
 

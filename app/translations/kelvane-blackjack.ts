@@ -1083,6 +1083,10 @@
         <source>expected the line to end, found more values</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 Surrender</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1717,6 +1721,18 @@
         <source>Session over: %1 of %2 right.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The true count: decks left to the whole deck, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The true count: decks left to the half deck, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unbalanced count: the indexes are running counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ErrorRateChart</name>
@@ -1977,6 +1993,14 @@
     <message>
         <source>Re&amp;commendation</source>
         <source>De&amp;viations Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrender early?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;commendation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

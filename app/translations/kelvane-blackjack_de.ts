@@ -1078,6 +1078,10 @@
         <source>Wrong: %1</source>
         <translation>Falsch: %1</translation>
     </message>
+    <message>
+        <source>%1 Surrender</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1716,6 +1720,18 @@
         <source>Session over: %1 of %2 right.</source>
         <translation>Sitzung beendet: %1 von %2 richtig.</translation>
     </message>
+    <message>
+        <source>The true count: decks left to the whole deck, %1.</source>
+        <translation>Der True Count: verbleibende Decks auf das ganze Deck, %1.</translation>
+    </message>
+    <message>
+        <source>The true count: decks left to the half deck, %1.</source>
+        <translation>Der True Count: verbleibende Decks auf das halbe Deck, %1.</translation>
+    </message>
+    <message>
+        <source>An unbalanced count: the indexes are running counts.</source>
+        <translation>Ein unausgeglichener Count: die Indizes sind Running Counts.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ErrorRateChart</name>
@@ -1980,6 +1996,14 @@
         <translation>&amp;Empfehlung</translation>
         <source>De&amp;viations Drill</source>
         <translation>A&amp;bweichungs-Drill</translation>
+    </message>
+    <message>
+        <source>Surrender early?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;commendation</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
