@@ -56,7 +56,8 @@ QPixmap LampPicture(uint32_t rgb, QSize size, qreal ratio)
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
+    // A grey rim shows the lamp when it is off, on a light or a dark window alike.
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
     painter.setBrush(QColor::fromRgb(rgb));
     painter.drawEllipse(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
     return picture;
