@@ -279,8 +279,7 @@ void HandEvaluator::SplitHandsFinish(int card, int hands) const
         room -= taken * rank;
     }
     if (extra + drawn + (2 + extra) + 1 > left_) {
-        throw AnalysisError("the shoe's " + std::to_string(startLeft_) +
-                            " cards are too few: the split hands can run out of cards before the round is finished");
+        throw AnalysisError(Text(Message::AnalysisShoeTooFewForSplit, {std::to_string(startLeft_)}));
     }
 }
 

@@ -324,6 +324,7 @@ enum class Message : uint16_t {
     AnalysisShoeTooFewForRound,
     AnalysisShoeTooFewForHand,
     AnalysisShoeTooFewForDealer,
+    AnalysisShoeTooFewForSplit,
     AnalysisHandCards,
     AnalysisCardValue,
     AnalysisSeatHands,
