@@ -136,7 +136,7 @@ RiskRequest ReadRiskFlags(const RiskFlags& flags)
     if (!flags.spread.empty()) {
         const SpreadParse spread = ParseSpread(flags.spread);
         if (!spread.error.empty()) {
-            request.error = spread.error;
+            request.error = "--spread: " + English(spread.error);
             return request;
         }
         in.minBet = spread.minBet;
@@ -150,7 +150,9 @@ RiskRequest ReadRiskFlags(const RiskFlags& flags)
     request.rounding = flags.rounding == "truncate" ? TrueCountRounding::Truncate
                        : flags.rounding == "nearest" ? TrueCountRounding::Nearest
                                                      : TrueCountRounding::Floor;
-    request.error = CheckRiskInputs(in);
+    if (const auto problem = CheckRiskInputs(in)) {
+        request.error = problem->option + ": " + English(problem->message);
+    }
     if (!request.error.empty() || flags.rampPath.empty()) {
         return request;
     }
@@ -162,7 +164,7 @@ RiskRequest ReadRiskFlags(const RiskFlags& flags)
     }
     RampParse ramp = ParseRamp(text);
     if (!ramp.error.empty()) {
-        request.error = flags.rampPath + ", " + ramp.error;
+        request.error = flags.rampPath + ", " + English(ramp.error);
         return request;
     }
     request.ramp = std::move(ramp.ramp);

@@ -10,6 +10,7 @@
 
 #include "analysis/DecisionAnalyst.h"
 #include "rules/HandTotal.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -175,7 +176,7 @@ void AdvisorPane::Update()
     if (!d) {
         best_->clear();
     } else if (!analyst_.error().empty()) {
-        best_->setText(QString::fromStdString(analyst_.error()));
+        best_->setText(Translated(analyst_.error()));
     } else if (!values) {
         best_->setText(tr("Working it out..."));
     } else if (values->best != chart) {

@@ -11,7 +11,7 @@ namespace {
 
 struct AnalystAnswer {
     std::optional<ActionValues> values;
-    std::string error;
+    Text error;
 };
 
 AnalystAnswer Analyze(const TableDecision& d)
@@ -20,7 +20,7 @@ AnalystAnswer Analyze(const TableDecision& d)
     try {
         outcome.values = AnalyzeDecision(d.rules, d.hand, d.upCard, d.known);
     } catch (const AnalysisError& e) {
-        outcome.error = e.what();
+        outcome.error = e.text();
     }
     return outcome;
 }
@@ -62,7 +62,7 @@ void DecisionAnalyst::Refresh(bool awaitingHumanAction)
     }
     decision_ = now;
     values_.reset();
-    error_.clear();
+    error_ = Text();
     chartLetter_ = now ? chartAdvice_() : 0;
     if (now) {
         Compute(*now);

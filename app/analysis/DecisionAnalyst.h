@@ -43,7 +43,7 @@ class DecisionAnalyst : public QObject {
     const std::optional<ActionValues>& values() const { return values_; }
     char chartAdvice() const { return chartLetter_; }
     bool computing() const { return decision_.has_value() && !values_ && error_.empty(); }
-    const std::string& error() const { return error_; }
+    const Text& error() const { return error_; }
     const ErrorCosts& costs() const { return costs_; }
 
   signals:
@@ -58,7 +58,7 @@ class DecisionAnalyst : public QObject {
     std::optional<TableDecision> decision_;
     std::optional<ActionValues> values_;
     char chartLetter_ = 0;
-    std::string error_;
+    Text error_;
     ErrorCosts costs_;
     // Only the newest request's answer is taken.
     std::shared_ptr<std::atomic<quint64>> latest_ = std::make_shared<std::atomic<quint64>>(0);

@@ -6,6 +6,9 @@
 #include <QCloseEvent>
 #include <QInputDialog>
 #include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +35,6 @@
 #include "table/NeverMinimised.h"
 #include "table/PlainKey.h"
 #include "table/ScriptPlayer.h"
-#include "table/TableFonts.h"
 #include "table/TableView.h"
 #include "text/CoreText.h"
 
@@ -40,13 +42,10 @@ namespace kelvane {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Counting Drill");
 constexpr int kTickMs = 100;
 
-// The window's client area in logical pixels (15 twips each), below the menus:
-// the clock and the flags above, the three buttons below, the records last.
+// The least width of the window in logical pixels (15 twips each).
 constexpr int kClientWidth = 256;
-constexpr int kClientHeight = 104;
 // Where the window sits over the table window (2950 and 5200 twips).
 constexpr QPoint kOffset{197, 347};
 
@@ -60,6 +59,8 @@ QPixmap FlagPicture(bool finish, QSize size, qreal ratio)
     PaintDrillFlag(painter, QRectF(QPointF(0, 0), QSizeF(size)), finish);
     return picture;
 }
+
+QString Caption() { return CountingDrillWindow::tr("Counting Drill"); }
 
 QString SpeedName(int speed)
 {
@@ -78,7 +79,7 @@ CountingDrillWindow::CountingDrillWindow(Engine& engine, MainWindow& table)
       engine_(engine), table_(table), drill_(engine)
 {
     NeverMinimised::Keep(this);
-    setWindowTitle(kCaption);
+    setWindowTitle(Caption());
     setAttribute(Qt::WA_DeleteOnClose);
     const double scale = std::max(1.0, table.tableView()->scale());
     BuildMenus();
@@ -184,74 +185,87 @@ void CountingDrillWindow::BuildMenus()
 
 void CountingDrillWindow::BuildControls(double scale)
 {
-    // The controls keep their design places in the middle of the client
-    // area, which is as wide as the menus need.
-    auto* outer = new QWidget(this);
-    const QSize design = Scaled(scale, 0, 0, kClientWidth, kClientHeight).size();
-    const int menuWidth = layout()->menuBar() != nullptr ? layout()->menuBar()->sizeHint().width() : 0;
-    outer->setFixedSize(std::max(design.width(), menuWidth), design.height());
-    outer->setAutoFillBackground(true);
-    QPalette back = outer->palette();
-    back.setColor(QPalette::Window, Qt::black);
-    back.setColor(QPalette::WindowText, QColor(255, 255, 0));
-    outer->setPalette(back);
-    layout()->addWidget(outer);
-    auto* client = new QWidget(outer);
-    client->setGeometry((outer->width() - design.width()) / 2, 0, design.width(), design.height());
-
-    text1_ = new QLabel(client);
+    // The desktop's font and colours, laid out so that both may grow: the
+    // clock on its dark panel and the flag above, the three buttons below,
+    // the records last.
+    setFont(DrillFont(font(), scale, false));
+    text1_ = new QLabel(this);
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setGeometry(Scaled(scale, 80, 8, 97, 25));
+    text1_->setAccessibleName(tr("Time"));
     text1_->setAlignment(Qt::AlignCenter);
-    text1_->setFont(TableFont(15.75, true, scale));
+    text1_->setFont(DrillFont(font(), scale, true, 15.75));
     text1_->setAutoFillBackground(true);
+    text1_->setFrameShape(QFrame::Panel);
+    text1_->setFrameShadow(QFrame::Sunken);
     QPalette clock = text1_->palette();
     clock.setColor(QPalette::Window, QColor(20, 20, 20));
     clock.setColor(QPalette::WindowText, QColor(255, 255, 0));
     text1_->setPalette(clock);
     text1_->setText(QStringLiteral("00:00:00"));
+    text1_->setMinimumWidth(text1_->sizeHint().width() + ScaledPx(scale, 12));
 
-    const QFont buttonFont = TableFont(9.75, false, scale);
-    auto button = [&](const QString& text, const char* name, QRect at) {
-        auto* b = new QPushButton(text, client);
+    auto button = [&](const QString& text, const char* name) {
+        auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(at);
-        b->setFont(buttonFont);
+        b->setMinimumSize(ScaledPx(scale, 81), ScaledPx(scale, 41));
         b->setAutoDefault(false);
         return b;
     };
-    shuffle_ = button(tr("Shuffle"), "cmdShuffle", Scaled(scale, 1, 41, 89, 41));
-    restart_ = button(tr("Restart"), "cmdRestart", Scaled(scale, 89, 41, 81, 41));
-    hit_ = button(tr("&Hit"), "CmdHit", Scaled(scale, 169, 41, 81, 41));
+    shuffle_ = button(tr("Shuffle"), "cmdShuffle");
+    restart_ = button(tr("Restart"), "cmdRestart");
+    hit_ = button(tr("&Hit"), "CmdHit");
     connect(shuffle_, &QPushButton::clicked, this, &CountingDrillWindow::Shuffle);
     connect(restart_, &QPushButton::clicked, this, &CountingDrillWindow::Restart);
     connect(hit_, &QPushButton::clicked, this, &CountingDrillWindow::Hit);
 
-    const QRect flagPlace = Scaled(scale, 184, 0, 29, 40);
+    // The start and finish flags share a place; one shows at a time, or none.
+    const QSize flagSize = Scaled(scale, 0, 0, 29, 40).size();
     const qreal ratio = devicePixelRatioF();
-    startFlag_ = new QLabel(client);
+    startFlag_ = new QLabel(this);
     startFlag_->setObjectName(QStringLiteral("imgWflag"));
-    startFlag_->setGeometry(flagPlace);
-    startFlag_->setPixmap(FlagPicture(false, flagPlace.size(), ratio));
-    finishFlag_ = new QLabel(client);
+    startFlag_->setAccessibleName(tr("Ready to start"));
+    startFlag_->setPixmap(FlagPicture(false, flagSize, ratio));
+    finishFlag_ = new QLabel(this);
     finishFlag_->setObjectName(QStringLiteral("imgCflag"));
-    finishFlag_->setGeometry(flagPlace);
-    finishFlag_->setPixmap(FlagPicture(true, flagPlace.size(), ratio));
+    finishFlag_->setAccessibleName(tr("Finished"));
+    finishFlag_->setPixmap(FlagPicture(true, flagSize, ratio));
 
-    recordsLabel_ = new QLabel(client);
+    recordsLabel_ = new QLabel(this);
     recordsLabel_->setObjectName(QStringLiteral("lblRecords"));
-    recordsLabel_->setGeometry(Scaled(scale, 4, 84, kClientWidth - 8, 18));
     recordsLabel_->setAlignment(Qt::AlignCenter);
-    recordsLabel_->setFont(TableFont(7.5, false, scale));
-    QPalette plain = recordsLabel_->palette();
-    plain.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    recordsLabel_->setPalette(plain);
+    recordsLabel_->setWordWrap(true);
+
+    auto* top = new QGridLayout;
+    top->setColumnStretch(0, 1);
+    top->setColumnStretch(3, 1);
+    top->addWidget(text1_, 0, 1);
+    top->addWidget(startFlag_, 0, 2);
+    top->addWidget(finishFlag_, 0, 2);
+    top->setColumnMinimumWidth(2, flagSize.width());
+    top->setRowMinimumHeight(0, flagSize.height());
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addWidget(shuffle_);
+    buttons->addWidget(restart_);
+    buttons->addWidget(hit_);
+    auto* client = new QVBoxLayout;
+    client->setContentsMargins(ScaledPx(scale, 4), ScaledPx(scale, 4), ScaledPx(scale, 4), ScaledPx(scale, 4));
+    client->addLayout(top);
+    client->addLayout(buttons);
+    client->addWidget(recordsLabel_);
+    static_cast<QVBoxLayout*>(layout())->addLayout(client);
+    // The records keep the width of the rest (and of the design, at least),
+    // so that a longer line wraps instead of widening the window.
+    const QMargins margins = client->contentsMargins();
+    recordsLabel_->setFixedWidth(std::max({ScaledPx(scale, kClientWidth), buttons->sizeHint().width(),
+                                           layout()->menuBar()->sizeHint().width()}) -
+                                 margins.left() - margins.right());
 }
 
 void CountingDrillWindow::Place(double scale)
 {
-    adjustSize();
-    setFixedSize(sizeHint());
+    // As large as its text needs.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(table_.frameGeometry().topLeft() + Scaled(scale, kOffset));
 }
 
@@ -279,7 +293,8 @@ void CountingDrillWindow::Sync()
         text1_->setText(QStringLiteral("00:00:00"));
         autoUsed_ = false;
     }
-    QString text = Translated(BestTimeText(records_, drill_.decks())) + QStringLiteral("    ") + Translated(CountsRightText(records_));
+    // Two sentences, each on its own line.
+    QString text = Translated(BestTimeText(records_, drill_.decks())) + QLatin1Char('\n') + Translated(CountsRightText(records_));
     if (!recordsError_.isEmpty()) {
         text = recordsError_;
     }
@@ -468,7 +483,7 @@ void CountingDrillWindow::AskTheCount()
     auto* question = new CountQuestion(this);
     question->setObjectName(QStringLiteral("countQuestion"));
     question->setAttribute(Qt::WA_DeleteOnClose);
-    question->setWindowTitle(kCaption);
+    question->setWindowTitle(Caption());
     question->setLabelText(tr("What is the running count?"));
     question->setWindowModality(Qt::ApplicationModal);
     connect(question, &QDialog::finished, this, [this, question](int result) {
@@ -506,7 +521,7 @@ void CountingDrillWindow::OnCountAnswer(std::optional<int> answer)
     Sync();
     const QString text = *right ? tr("Right! The running count is %1.").arg(count)
                                 : tr("Wrong: the running count is %1, not %2.").arg(count).arg(*answer);
-    auto* verdict = new QMessageBox(QMessageBox::NoIcon, kCaption, text, QMessageBox::Ok, this);
+    auto* verdict = new QMessageBox(QMessageBox::NoIcon, Caption(), text, QMessageBox::Ok, this);
     verdict->setObjectName(QStringLiteral("countVerdict"));
     verdict->setAttribute(Qt::WA_DeleteOnClose);
     connect(verdict, &QDialog::finished, this, goOn);
@@ -535,7 +550,7 @@ void CountingDrillWindow::SaveRecords()
 
 void CountingDrillWindow::ShowRecordsNotice(const QString& text)
 {
-    auto* notice = new QMessageBox(QMessageBox::Information, kCaption, text, QMessageBox::Ok, this);
+    auto* notice = new QMessageBox(QMessageBox::Information, Caption(), text, QMessageBox::Ok, this);
     notice->setObjectName(QStringLiteral("recordsNotice"));
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->open();

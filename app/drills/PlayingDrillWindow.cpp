@@ -4,6 +4,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -25,7 +28,6 @@
 #include "table/NeverMinimised.h"
 #include "table/PlainKey.h"
 #include "table/ScriptPlayer.h"
-#include "table/TableFonts.h"
 #include "table/TableView.h"
 #include "text/CoreText.h"
 
@@ -33,7 +35,6 @@ namespace kelvane {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Playing Drill");
 const QColor kFelt(0x00, 0x80, 0x00);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 constexpr uint32_t kRed = 0xFF0000;
@@ -43,9 +44,8 @@ constexpr uint32_t kBlack = 0x000000;
 constexpr int kBlinkPhaseMs = 200;
 constexpr int kBlinkPhases = 6;
 
-// The client area below the menu, in logical pixels (15 twips each).
+// The least width of the window below the menu, in logical pixels (15 twips each).
 constexpr int kClientWidth = 297;
-constexpr int kClientHeight = 112;
 // Where the window sits over the table window (2550 and 5000 twips).
 constexpr QPoint kOffset{170, 333};
 
@@ -56,11 +56,14 @@ QPixmap LampPicture(uint32_t rgb, QSize size, qreal ratio)
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
+    // A grey rim shows the lamp when it is off, on a light or a dark window alike.
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
     painter.setBrush(QColor::fromRgb(rgb));
     painter.drawEllipse(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
     return picture;
 }
+
+QString Caption() { return PlayingDrillWindow::tr("Playing Drill"); }
 
 void Colour(QWidget* widget, const QColor& text, const QColor* back = nullptr)
 {
@@ -87,7 +90,7 @@ PlayingDrillWindow::PlayingDrillWindow(Engine& engine, MainWindow& table)
       engine_(engine), table_(table), drill_(engine)
 {
     NeverMinimised::Keep(this);
-    setWindowTitle(kCaption);
+    setWindowTitle(Caption());
     setAttribute(Qt::WA_DeleteOnClose);
     const double scale = std::max(1.0, table.tableView()->scale());
     BuildMenus();
@@ -95,8 +98,8 @@ PlayingDrillWindow::PlayingDrillWindow(Engine& engine, MainWindow& table)
     blink_.setSingleShot(false);
     connect(&blink_, &QTimer::timeout, this, &PlayingDrillWindow::OnBlink);
 
-    adjustSize();
-    setFixedSize(sizeHint());
+    // As wide as its text needs; as tall as the message in hand needs.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(table.frameGeometry().topLeft() + Scaled(scale, kOffset));
 
     drill_.Open();
@@ -155,65 +158,105 @@ void PlayingDrillWindow::BuildMenus()
 
 void PlayingDrillWindow::BuildControls(double scale)
 {
-    auto* client = new QWidget(this);
-    client->setFixedSize(Scaled(scale, 0, 0, kClientWidth, kClientHeight).size());
-    Colour(client, Qt::black, &kFelt);
-    layout()->addWidget(client);
-
-    auto label = [&](const QString& text, const char* name, QRect at, double points, const QColor& colour) {
-        auto* l = new QLabel(text, client);
+    // The desktop's font and colours, laid out so that both may grow; the
+    // scores keep the felt's green panel and yellow figures.
+    setFont(DrillFont(font(), scale, false));
+    auto caption = [&](const QString& text, const char* name) {
+        auto* l = new QLabel(text, this);
         l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(at);
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(TableFont(points, true, scale));
-        Colour(l, colour);
+        l->setFont(DrillFont(font(), scale, true));
         return l;
     };
-    label(tr("House"), "Label1", Scaled(scale, 14, 28, 65, 19), 9.75, Qt::black);
-    house_ = label(QStringLiteral("0"), "lblHouse", Scaled(scale, 24, 44, 39, 31), 12, kYellow);
-    label(tr("Player"), "Label2", Scaled(scale, 212, 28, 65, 19), 9.75, Qt::black);
-    player_ = label(QStringLiteral("0"), "lblPlayer", Scaled(scale, 224, 44, 39, 31), 12, kYellow);
-    // The message runs over two lines when it must.
-    message_ = label(QString(), "lblMessage", Scaled(scale, 4, 2, 289, 34), 10, kYellow);
+    auto score = [&](const char* name) {
+        auto* l = new QLabel(QStringLiteral("0"), this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(DrillFont(font(), scale, true, 12));
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + ScaledPx(scale, 8));
+        Colour(l, kYellow, &kFelt);
+        return l;
+    };
+    QLabel* houseCaption = caption(tr("House"), "Label1");
+    house_ = score("lblHouse");
+    QLabel* playerCaption = caption(tr("Player"), "Label2");
+    player_ = score("lblPlayer");
+    // The message runs over two lines when it must; the window keeps room for two.
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("lblMessage"));
+    message_->setAlignment(Qt::AlignCenter);
     message_->setWordWrap(true);
-    due_ = label(QString(), "lblDue", Scaled(scale, 234, 80, 61, 30), 7.5, kYellow);
+    message_->setFont(DrillFont(font(), scale, true, 10));
+    message_->setMinimumHeight(2 * QFontMetrics(message_->font()).lineSpacing());
+    due_ = new QLabel(this);
+    due_->setObjectName(QStringLiteral("lblDue"));
+    due_->setAlignment(Qt::AlignCenter);
     due_->setWordWrap(true);
     due_->hide();
 
-    junk_ = new QWidget(client);
+    junk_ = new QWidget(this);
     junk_->setObjectName(QStringLiteral("picJunk"));
-    junk_->setGeometry(Scaled(scale, 124, 36, 41, 41));
     junk_->setFocusPolicy(Qt::StrongFocus);
-    const QRect lampPlace = Scaled(scale, 2, 0, 35, 37);
+    const QSize lampSize = Scaled(scale, 0, 0, 35, 37).size();
     const qreal ratio = devicePixelRatioF();
-    lampBlack_ = LampPicture(kBlack, lampPlace.size(), ratio);
-    lampRed_ = LampPicture(kRed, lampPlace.size(), ratio);
-    lampGreen_ = LampPicture(kGreen, lampPlace.size(), ratio);
+    lampBlack_ = LampPicture(kBlack, lampSize, ratio);
+    lampRed_ = LampPicture(kRed, lampSize, ratio);
+    lampGreen_ = LampPicture(kGreen, lampSize, ratio);
     lamp_ = new QLabel(junk_);
     lamp_->setObjectName(QStringLiteral("shpBlink"));
-    lamp_->setGeometry(lampPlace);
+    lamp_->setAccessibleName(tr("Verdict lamp"));
     lamp_->setPixmap(lampBlack_);
+    auto* lampBox = new QVBoxLayout(junk_);
+    lampBox->setContentsMargins(0, 0, 0, 0);
+    lampBox->addWidget(lamp_, 0, Qt::AlignCenter);
 
-    play_ = new QWidget(client);
+    play_ = new QWidget(this);
     play_->setObjectName(QStringLiteral("fmPlay"));
-    play_->setGeometry(Scaled(scale, 58, 82, 174, 28));
-    const QColor grey(0xC0, 0xC0, 0xC0);
-    Colour(play_, Qt::black, &grey);
-    const QFont font = TableFont(8.25, false, scale);
+    auto* answersRow = new QHBoxLayout(play_);
+    answersRow->setContentsMargins(0, 0, 0, 0);
+    answersRow->setSpacing(0);
     const std::pair<char, QString> answers[] = {{'H', tr("&Hit")}, {'S', tr("&Stand")}, {'D', tr("&Double")}, {'P', tr("S&plit")}};
-    const int lefts[] = {0, 44, 88, 130};
     const char* names[] = {"cmdHit", "cmdStand", "cmdDouble", "cmdSplit"};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton(answers[i].second, play_);
         button->setObjectName(QString::fromLatin1(names[i]));
-        button->setGeometry(Scaled(scale, lefts[i], 0, 44, 28));
-        button->setFont(font);
+        button->setMinimumWidth(ScaledPx(scale, 44));
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::NoFocus);
+        answersRow->addWidget(button);
         const char letter = answers[i].first;
         connect(button, &QPushButton::clicked, this, [this, letter] { Answer(letter); });
     }
+    // The answers and the count due come and go without moving the rest.
+    for (QWidget* comes : {static_cast<QWidget*>(play_), static_cast<QWidget*>(due_)}) {
+        QSizePolicy policy = comes->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        comes->setSizePolicy(policy);
+    }
     play_->hide();
+
+    // The message above; the house's score, the lamp and the player's score
+    // across; the answers below, the count due beside them.
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(ScaledPx(scale, 6), ScaledPx(scale, 4), ScaledPx(scale, 6), ScaledPx(scale, 6));
+    grid->addWidget(message_, 0, 0, 1, 3);
+    grid->addWidget(houseCaption, 1, 0);
+    grid->addWidget(playerCaption, 1, 2);
+    grid->addWidget(house_, 2, 0, Qt::AlignHCenter);
+    grid->addWidget(junk_, 1, 1, 2, 1, Qt::AlignCenter);
+    grid->addWidget(player_, 2, 2, Qt::AlignHCenter);
+    grid->addWidget(play_, 3, 0, 1, 3, Qt::AlignHCenter);
+    grid->addWidget(due_, 4, 0, 1, 3);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
+    static_cast<QVBoxLayout*>(layout())->addLayout(grid);
+    // The message keeps the width of the rest (and of the design, at least),
+    // so that the window grows downwards only, by the lines a message needs.
+    const QMargins margins = grid->contentsMargins();
+    message_->setFixedWidth(std::max(ScaledPx(scale, kClientWidth) - margins.left() - margins.right(),
+                                     grid->sizeHint().width() - margins.left() - margins.right()));
 }
 
 QAction* PlayingDrillWindow::action(const QString& name) const { return findChild<QAction*>(name); }
@@ -239,7 +282,7 @@ void PlayingDrillWindow::LoadDeck()
 
 void PlayingDrillWindow::ShowDeckError()
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, kCaption,
+    auto* box = new QMessageBox(QMessageBox::Warning, Caption(),
                                 tr("The drill deck cannot be used:\n%1\n\nThe drill deals no hands from it; "
                                    "Hands from My Strategy still work.")
                                     .arg(deckError_),
@@ -414,7 +457,6 @@ void PlayingDrillWindow::BeginDeal(const std::function<void()>& dealHand)
 void PlayingDrillWindow::OnDealShown()
 {
     drill_.DealShown();
-    message_->setFont(TableFont(10, true, std::max(1.0, table_.tableView()->scale())));
     message_->setText(Translated(drill_.hand().message));
     for (QPushButton* button : play_->findChildren<QPushButton*>()) {
         button->setEnabled(true);
@@ -434,15 +476,6 @@ void PlayingDrillWindow::Answer(char letter)
     play_->hide();
     table_.PlayScript();
     message_->setText(Translated(*verdict));
-    // A verdict that also says what the deck says may need a smaller type
-    // to fit its two lines; the next hand's message takes the usual type.
-    const double scale = std::max(1.0, table_.tableView()->scale());
-    for (double points = 10; points >= 6; points -= 0.5) {
-        message_->setFont(TableFont(points, true, scale));
-        if (message_->heightForWidth(message_->width()) <= message_->height()) {
-            break;
-        }
-    }
     ShowDue();
     blinkRgb_ = drill_.lastRight() ? kGreen : kRed;
     blinkPhase_ = 0;
@@ -502,7 +535,7 @@ void PlayingDrillWindow::ShowKindSummary()
         return;
     }
     // Shown over the table once the drill has gone; it holds nothing up.
-    auto* box = new QMessageBox(QMessageBox::Information, kCaption,
+    auto* box = new QMessageBox(QMessageBox::Information, Caption(),
                                 tr("Hands from your strategy:\n%1").arg(lines.join(QLatin1Char('\n'))),
                                 QMessageBox::Ok, &table_);
     box->setObjectName(QStringLiteral("kindSummary"));

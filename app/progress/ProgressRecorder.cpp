@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "progress/ProgressWriter.h"
 #include "progress/RoundRecording.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -43,9 +44,9 @@ void ProgressRecorder::Open(const std::filesystem::path& folder)
     // Told on the writer's thread; the writer is joined in this object's
     // destructor before its QObject part goes, so the queued call never
     // outlives it.
-    writer_ = std::make_unique<ProgressWriter>(folder, [this](const std::string& text) {
+    writer_ = std::make_unique<ProgressWriter>(folder, [this](const Text& text) {
         QMetaObject::invokeMethod(
-            this, [this, text = QString::fromStdString(text)] { emit notice(text); }, Qt::QueuedConnection);
+            this, [this, text] { emit notice(Translated(text)); }, Qt::QueuedConnection);
     });
 }
 

@@ -190,7 +190,7 @@ void ProgressWindow::Refresh()
             noHistory_.clear();
             if (!history.available) {
                 noHistory_ =
-                    history.notice.empty() ? tr("No history is kept") : QString::fromStdString(history.notice);
+                    history.notice.empty() ? tr("No history is kept") : Translated(history.notice);
             }
             ShowHistory(std::move(history));
             if (readAgain_) {

@@ -64,7 +64,7 @@ class ProgressWindow : public QDialog {
   private:
     struct History {
         bool available = false;
-        std::string notice; // why there is no history, when there is none
+        Text notice; // why there is no history, when there is none
         std::vector<PeriodSummary> sessions;
         std::vector<PeriodSummary> days;
         std::vector<DrillSummary> counting;

@@ -35,6 +35,7 @@
 #include "simulation/SimulationRunner.h"
 #include "simulation/TrueCountChart.h"
 #include "strategy/StrategyEditor.h"
+#include "text/CoreText.h"
 
 namespace kelvane {
 
@@ -334,7 +335,8 @@ std::optional<SimulationWindow::Inputs> SimulationWindow::ReadInputs()
     in.rounds = rounds_->value();
     const SpreadParse spread = ParseSpread(spread_->text().trimmed().toStdString());
     if (!spread.error.empty()) {
-        Warn(tr("The spread is not right: %1").arg(QString::fromStdString(spread.error)));
+        // %1 what is wrong with it.
+        Warn(tr("The spread is not right: %1").arg(Translated(spread.error)));
         spread_->setFocus(Qt::OtherFocusReason);
         spread_->selectAll();
         return std::nullopt;
@@ -346,8 +348,9 @@ std::optional<SimulationWindow::Inputs> SimulationWindow::ReadInputs()
     in.risk.roundsPerHour = perHour_->value();
     in.tripHours = tripHours_->value();
     in.risk.tripRounds = std::llround(in.tripHours * in.risk.roundsPerHour);
-    if (const std::string error = CheckRiskInputs(in.risk); !error.empty()) {
-        Warn(QString::fromStdString(error));
+    if (const auto problem = CheckRiskInputs(in.risk)) {
+        // %1 what is wrong with them.
+        Warn(tr("The money figures cannot be worked out: %1.").arg(Translated(problem->message)));
         return std::nullopt;
     }
     return in;

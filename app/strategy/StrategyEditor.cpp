@@ -388,7 +388,7 @@ void StrategyEditor::FillBestChart()
         chart = ComputeBestChart(rules);
     } catch (const AnalysisError& e) {
         QApplication::restoreOverrideCursor();
-        Warn(QString::fromStdString(e.what()));
+        Warn(Translated(e.text()));
         return;
     }
     QApplication::restoreOverrideCursor();

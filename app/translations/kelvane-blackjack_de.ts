@@ -891,8 +891,6 @@
         <translation>erwartet: das Zeilenende, gefunden: weitere Werte</translation>
     </message>
     <message>
-        <source>%1 Surrender</source>
-        <translation>%1 Aufgegeben</translation>
         <source>BLACKJACK PAYS 6 TO 5</source>
         <translation>BLACKJACK ZAHLT 6 ZU 5</translation>
     </message>
@@ -993,8 +991,6 @@
         <translation>erwartet: die Zählung der Einsatzleiter &quot;running count&quot; oder &quot;true count&quot;, gefunden: %1</translation>
     </message>
     <message>
-        <source>%1. The play table of %2 is used alone, without deviations.</source>
-        <translation>%1. Die Spieltabelle von %2 wird allein verwendet, ohne Abweichungen.</translation>
         <source>Deviations drill</source>
         <translation>Abweichungs-Drill</translation>
     </message>
@@ -1081,6 +1077,195 @@
     <message>
         <source>%1 Surrender</source>
         <translation type="unfinished"></translation>
+        <translation>%1 Aufgegeben</translation>
+        <source>BLACKJACK PAYS 6 TO 5</source>
+        <translation>BLACKJACK ZAHLT 6 ZU 5</translation>
+    </message>
+    <message>
+        <source>%1. The play table of %2 is used alone, without deviations.</source>
+        <translation>%1. Die Spieltabelle von %2 wird allein verwendet, ohne Abweichungen.</translation>
+        <source>Deviations drill</source>
+        <translation>Abweichungs-Drill</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program</source>
+        <translation>%1 wird von einem anderen Programm benutzt</translation>
+    </message>
+    <message>
+        <source>%1 (or its journal %2) is read-only</source>
+        <translation>%1 (oder sein Journal %2) ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the disk is full</source>
+        <translation>%1 kann nicht geschrieben werden: Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2)</source>
+        <translation>%1 kann nicht benutzt werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (it is a folder)</source>
+        <translation>%1 kann nicht geöffnet werden (es ist ein Ordner)</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket); it is not opened</source>
+        <translation>%1 ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket); sie wird nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>No history is kept: the data folder %1 is read-only.</source>
+        <translation>Es wird kein Verlauf geführt: Der Datenordner %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>No history is kept: %1.</source>
+        <translation>Es wird kein Verlauf geführt: %1.</translation>
+    </message>
+    <message>
+        <source>The progress history is shown but nothing new is recorded: %1.</source>
+        <translation>Der Fortschrittsverlauf wird angezeigt, aber nichts Neues wird aufgezeichnet: %1.</translation>
+    </message>
+    <message>
+        <source>No history is kept: %1 was written by a newer version of the program.</source>
+        <translation>Es wird kein Verlauf geführt: %1 wurde von einer neueren Version des Programms geschrieben.</translation>
+    </message>
+    <message>
+        <source>No history is kept this run: %1. The file is left as it is.</source>
+        <translation>In diesem Lauf wird kein Verlauf geführt: %1. Die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>No history is kept: %1 is damaged (%2) and cannot be set aside (%3).</source>
+        <translation>Es wird kein Verlauf geführt: %1 ist beschädigt (%2) und kann nicht beiseitegelegt werden (%3).</translation>
+    </message>
+    <message>
+        <source>The progress history %1 is damaged (%2); it was set aside as %3 and a new history begun.</source>
+        <translation>Der Fortschrittsverlauf %1 ist beschädigt (%2); er wurde als %3 beiseitegelegt und ein neuer Verlauf begonnen.</translation>
+    </message>
+    <message>
+        <source>The progress history %1 is damaged (%2); it was set aside as %3, but a new one cannot be made (%4): no history is kept this run.</source>
+        <translation>Der Fortschrittsverlauf %1 ist beschädigt (%2); er wurde als %3 beiseitegelegt, aber ein neuer kann nicht angelegt werden (%4): In diesem Lauf wird kein Verlauf geführt.</translation>
+    </message>
+    <message>
+        <source>Not recorded in the progress history: %1. What is played meanwhile is lost; this is told once.</source>
+        <translation>Nicht im Fortschrittsverlauf aufgezeichnet: %1. Was inzwischen gespielt wird, geht verloren; dies wird nur einmal gemeldet.</translation>
+    </message>
+    <message>
+        <source>the shoe holds no cards</source>
+        <translation>der Schlitten enthält keine Karten</translation>
+    </message>
+    <message>
+        <source>the shoe&apos;s %1 cards are too few to deal a round</source>
+        <translation>die %1 Karten des Schlittens reichen für keine Runde</translation>
+    </message>
+    <message>
+        <source>the shoe&apos;s %1 cards are too few: a hand can run out of cards before the round is finished</source>
+        <translation>die %1 Karten des Schlittens sind zu wenige: Einer Hand können die Karten ausgehen, bevor die Runde zu Ende ist</translation>
+    </message>
+    <message>
+        <source>the shoe&apos;s %1 cards are too few: the dealer can run out of cards before the round is finished</source>
+        <translation>die %1 Karten des Schlittens sind zu wenige: Dem Geber können die Karten ausgehen, bevor die Runde zu Ende ist</translation>
+    </message>
+    <message>
+        <source>the shoe&apos;s %1 cards are too few: the split hands can run out of cards before the round is finished</source>
+        <translation>die %1 Karten des Schlittens sind zu wenige: Den geteilten Händen können die Karten ausgehen, bevor die Runde zu Ende ist</translation>
+    </message>
+    <message>
+        <source>a hand at a decision holds 1 to 21 cards</source>
+        <translation>eine Hand bei einer Entscheidung hat 1 bis 21 Karten</translation>
+    </message>
+    <message>
+        <source>card values run from 2 to 11, not %1</source>
+        <translation>Kartenwerte reichen von 2 bis 11, nicht %1</translation>
+    </message>
+    <message>
+        <source>a seat holds 1 to 3 hands</source>
+        <translation>ein Platz hat 1 bis 3 Hände</translation>
+    </message>
+    <message>
+        <source>the hand is already over 21</source>
+        <translation>die Hand ist schon über 21</translation>
+    </message>
+    <message>
+        <source>every card left would give the dealer a blackjack</source>
+        <translation>jede übrige Karte gäbe dem Geber einen Blackjack</translation>
+    </message>
+    <message>
+        <source>the dealer&apos;s up card must be a value from 2 to 11, not %1</source>
+        <translation>die offene Karte des Gebers muss einen Wert von 2 bis 11 haben, nicht %1</translation>
+    </message>
+    <message>
+        <source>the shoe holds no card of value %1 to take out</source>
+        <translation>der Schlitten enthält keine Karte mit dem Wert %1, die herausgenommen werden könnte</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>give a true count and a bet in units, e.g. &quot;3 4&quot;</source>
+        <translation>geben Sie einen True Count und einen Einsatz in Einheiten an, z. B. &quot;3 4&quot;</translation>
+    </message>
+    <message>
+        <source>the true count must be a whole number, not &quot;%1&quot;</source>
+        <translation>der True Count muss eine ganze Zahl sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the bet must be a number of units of 0 or more, not &quot;%1&quot;</source>
+        <translation>der Einsatz muss eine Zahl von Einheiten ab 0 sein, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>true count %1 is given twice</source>
+        <translation>True Count %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>the ramp gives no bet</source>
+        <translation>die Einsatzrampe gibt keinen Einsatz an</translation>
+    </message>
+    <message>
+        <source>the spread is the table&apos;s minimum and maximum bet in units, e.g. 1-12, not &quot;%1&quot;</source>
+        <translation>die Spanne ist der kleinste und der größte Einsatz des Tisches in Einheiten, z. B. 1-12, nicht &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the minimum bet of the spread must be above 0 units</source>
+        <translation>der kleinste Einsatz der Spanne muss über 0 Einheiten liegen</translation>
+    </message>
+    <message>
+        <source>the maximum bet of the spread must not be below the minimum</source>
+        <translation>der größte Einsatz der Spanne darf nicht unter dem kleinsten liegen</translation>
+    </message>
+    <message>
+        <source>the rounds an hour must be above 0 and at most 10000</source>
+        <translation>die Runden pro Stunde müssen über 0 und höchstens 10000 sein</translation>
+    </message>
+    <message>
+        <source>the bankroll must be an amount of dollars above 0 (and at most 10^12)</source>
+        <translation>das Kapital muss ein Dollarbetrag über 0 sein (und höchstens 10^12)</translation>
+    </message>
+    <message>
+        <source>a trip must be a number of rounds above 0</source>
+        <translation>eine Reise muss eine Zahl von Runden über 0 sein</translation>
+    </message>
+    <message>
+        <source>trips need a bankroll: they start with it</source>
+        <translation>Reisen brauchen ein Kapital: Sie beginnen damit</translation>
+    </message>
+    <message>
+        <source>the target risk of ruin must be a percentage above 0 and below 100</source>
+        <translation>das angestrebte Ruinrisiko muss ein Prozentsatz über 0 und unter 100 sein</translation>
+    </message>
+    <message>
+        <source>the spread needs a minimum and a maximum bet</source>
+        <translation>die Spanne braucht einen kleinsten und einen größten Einsatz</translation>
+    </message>
+    <message>
+        <source>the minimum bet must be above 0 units and the maximum not below it (at most 10^6)</source>
+        <translation>der kleinste Einsatz muss über 0 Einheiten liegen und der größte nicht darunter (höchstens 10^6)</translation>
+    </message>
+    <message>
+        <source>the bet must be a fraction of the Kelly bet above 0 and at most 10</source>
+        <translation>der Einsatz muss ein Bruchteil des Kelly-Einsatzes über 0 und höchstens 10 sein</translation>
+    </message>
+    <message>
+        <source>leaving the table at a low count needs a spread: it shapes the best ramp</source>
+        <translation>das Verlassen des Tisches bei niedriger Zählung braucht eine Spanne: Sie formt die beste Einsatzrampe</translation>
     </message>
 </context>
 <context>
@@ -1530,6 +1715,22 @@
     <message>
         <source>%1. The drill starts without records. The file is left as it is; before a finished run replaces it, a copy is kept as %2.broken.</source>
         <translation>%1. Das Training beginnt ohne Bestwerte. Die Datei bleibt, wie sie ist; bevor ein beendeter Durchgang sie ersetzt, wird eine Kopie als %2.broken aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Counting Drill</source>
+        <translation>Zähltraining</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Ready to start</source>
+        <translation>Bereit zum Start</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -1992,6 +2193,10 @@
         <translation>Früh aufgeben?</translation>
     </message>
     <message>
+        <source>De&amp;viations Drill</source>
+        <translation>A&amp;bweichungs-Drill</translation>
+    </message>
+    <message>
         <source>Re&amp;commendation</source>
         <translation>&amp;Empfehlung</translation>
         <source>De&amp;viations Drill</source>
@@ -2353,6 +2558,14 @@ Das Training teilt daraus keine Hände aus; „Hände aus meiner Strategie“ fu
     <message>
         <source>Pair hands: %1 of %2 right (%3%)</source>
         <translation>Paare: %1 von %2 richtig (%3 %)</translation>
+    </message>
+    <message>
+        <source>Playing Drill</source>
+        <translation>Spieltraining</translation>
+    </message>
+    <message>
+        <source>Verdict lamp</source>
+        <translation>Lampe des Urteils</translation>
     </message>
 </context>
 <context>
@@ -2915,6 +3128,10 @@ Das Training teilt daraus keine Hände aus; „Hände aus meiner Strategie“ fu
         <source>Write the best ramp into the bet ladder of %1 (by the true count) and save it?</source>
         <translation>Die beste Rampe in die Einsatzleiter von %1 schreiben (nach dem True Count) und speichern?</translation>
     </message>
+    <message>
+        <source>The money figures cannot be worked out: %1.</source>
+        <translation>Die Geldkennzahlen können nicht berechnet werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::StatsWindow</name>
@@ -3043,12 +3260,6 @@ H S D P schreiben.</translation>
 These Rules</source>
         <translation>Beste Tabelle für
 diese Regeln</translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation>Zählung</translation>
-        <source>Fill the play table with the basic strategy for the current house rules</source>
-        <translation>Die Spieltabelle mit der Grundstrategie für die aktuellen Hausregeln füllen</translation>
     </message>
     <message>
         <source>Units</source>
@@ -3325,8 +3536,6 @@ Soll sie durch die gewählte ersetzt werden?</translation>
         <translation>&amp;Versicherungsindex (leer: nie):</translation>
     </message>
     <message>
-        <source>Fill the play table with the basic strategy for the current house rules, and the hands to surrender when the rules allow surrender</source>
-        <translation>Die Spieltabelle mit der Grundstrategie für die aktuellen Hausregeln füllen und, wenn die Regeln Aufgeben erlauben, die Hände, die aufzugeben sind</translation>
         <source>&amp;Rows are:</source>
         <translation>&amp;Zeilen sind:</translation>
     </message>
@@ -3353,6 +3562,12 @@ Soll sie durch die gewählte ersetzt werden?</translation>
     <message>
         <source>True Count</source>
         <translation>True Count</translation>
+    </message>
+    <message>
+        <source>Fill the play table with the basic strategy for the current house rules, and the hands to surrender when the rules allow surrender</source>
+        <translation>Die Spieltabelle mit der Grundstrategie für die aktuellen Hausregeln füllen und, wenn die Regeln Aufgeben erlauben, die Hände, die aufzugeben sind</translation>
+        <source>&amp;Rows are:</source>
+        <translation>&amp;Zeilen sind:</translation>
     </message>
 </context>
 <context>

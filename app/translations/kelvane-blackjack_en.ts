@@ -879,7 +879,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Surrender</source>
         <source>BLACKJACK PAYS 6 TO 5</source>
         <translation type="unfinished"></translation>
     </message>
@@ -992,7 +991,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1. The play table of %2 is used alone, without deviations.</source>
         <source>Deviations drill</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1077,15 +1075,191 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>none, late or early</source>
+        <source>%1 Surrender</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>3:2 or 6:5</source>
+        <source>%1. The play table of %2 is used alone, without deviations.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>expected the line to end, found more values</source>
+        <source>%1 is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (or its journal %2) is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened (it is a folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket); it is not opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No history is kept: the data folder %1 is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No history is kept: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The progress history is shown but nothing new is recorded: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No history is kept: %1 was written by a newer version of the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No history is kept this run: %1. The file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No history is kept: %1 is damaged (%2) and cannot be set aside (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The progress history %1 is damaged (%2); it was set aside as %3 and a new history begun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The progress history %1 is damaged (%2); it was set aside as %3, but a new one cannot be made (%4): no history is kept this run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not recorded in the progress history: %1. What is played meanwhile is lost; this is told once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shoe holds no cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shoe&apos;s %1 cards are too few to deal a round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shoe&apos;s %1 cards are too few: a hand can run out of cards before the round is finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shoe&apos;s %1 cards are too few: the dealer can run out of cards before the round is finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shoe&apos;s %1 cards are too few: the split hands can run out of cards before the round is finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a hand at a decision holds 1 to 21 cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>card values run from 2 to 11, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a seat holds 1 to 3 hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the hand is already over 21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every card left would give the dealer a blackjack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the dealer&apos;s up card must be a value from 2 to 11, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shoe holds no card of value %1 to take out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give a true count and a bet in units, e.g. &quot;3 4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the true count must be a whole number, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bet must be a number of units of 0 or more, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>true count %1 is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ramp gives no bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the spread is the table&apos;s minimum and maximum bet in units, e.g. 1-12, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the minimum bet of the spread must be above 0 units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the maximum bet of the spread must not be below the minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rounds an hour must be above 0 and at most 10000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bankroll must be an amount of dollars above 0 (and at most 10^12)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a trip must be a number of rounds above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trips need a bankroll: they start with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the target risk of ruin must be a percentage above 0 and below 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the spread needs a minimum and a maximum bet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the minimum bet must be above 0 units and the maximum not below it (at most 10^6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the bet must be a fraction of the Kelly bet above 0 and at most 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leaving the table at a low count needs a spread: it shapes the best ramp</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1538,6 +1712,22 @@
     </message>
     <message>
         <source>%1. The drill starts without records. The file is left as it is; before a finished run replaces it, a copy is kept as %2.broken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2000,7 +2190,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Re&amp;commendation</source>
         <source>De&amp;viations Drill</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2355,6 +2544,14 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     <message>
         <source>Hands from your strategy:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing Drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict lamp</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2916,6 +3113,10 @@ The drill deals no hands from it; Hands from My Strategy still work.</source>
     </message>
     <message>
         <source>Write the best ramp into the bet ladder of %1 (by the true count) and save it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The money figures cannot be worked out: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

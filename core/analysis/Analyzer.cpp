@@ -43,10 +43,10 @@ double RoundValue(const AnalysisRules& rules, const StrategyTables* chart, SeatP
     const bool mayGiveUp = rules.surrender != SurrenderRule::None;
     const int total = shoe.Total();
     if (total == 0) {
-        throw AnalysisError("the shoe holds no cards");
+        throw AnalysisError(Message::AnalysisShoeEmpty);
     }
     if (total < 4) {
-        throw AnalysisError("the shoe's " + std::to_string(total) + " cards are too few to deal a round");
+        throw AnalysisError(Text(Message::AnalysisShoeTooFewForRound, {std::to_string(total)}));
     }
     double value = 0;
     for (int up = 2; up <= 11; ++up) {
@@ -123,24 +123,24 @@ ActionValues AnalyzeDecision(const AnalysisRules& rules, const DecisionHand& han
                              const ShoeComposition& known)
 {
     if (hand.cards.empty() || hand.cards.size() > 21) {
-        throw AnalysisError("a hand at a decision holds 1 to 21 cards");
+        throw AnalysisError(Message::AnalysisHandCards);
     }
     for (int value : hand.cards) {
         if (value < 2 || value > 11) {
-            throw AnalysisError("card values run from 2 to 11, not " + std::to_string(value));
+            throw AnalysisError(Text(Message::AnalysisCardValue, {std::to_string(value)}));
         }
     }
     if (hand.seatHands < 1 || hand.seatHands > 3) {
-        throw AnalysisError("a seat holds 1 to 3 hands");
+        throw AnalysisError(Message::AnalysisSeatHands);
     }
     const PlayerNode node = NodeOf(hand);
     if (node.Total() > 21) {
-        throw AnalysisError("the hand is already over 21");
+        throw AnalysisError(Message::AnalysisHandOver21);
     }
     HandEvaluator evaluator(rules, upCard, known, Policy::Best);
     const double noBlackjack = 1 - evaluator.BlackjackChance();
     if (noBlackjack <= 0) {
-        throw AnalysisError("every card left would give the dealer a blackjack");
+        throw AnalysisError(Message::AnalysisAllBlackjack);
     }
     ActionValues values;
     values.stand = evaluator.Stand(node) / noBlackjack;

@@ -166,11 +166,11 @@ namespace {
 int CheckedCards(const ShoeComposition& shoe, int upCard)
 {
     if (upCard < 2 || upCard > 11) {
-        throw AnalysisError("the dealer's up card must be a value from 2 to 11, not " + std::to_string(upCard));
+        throw AnalysisError(Text(Message::AnalysisUpCard, {std::to_string(upCard)}));
     }
     const int cards = shoe.Total();
     if (cards == 0) {
-        throw AnalysisError("the shoe holds no cards");
+        throw AnalysisError(Message::AnalysisShoeEmpty);
     }
     return cards;
 }
@@ -196,8 +196,7 @@ DealerOdds DealerOddsByDraws(const ShoeComposition& shoe, int upCard, bool hitsS
     DealerOdds odds;
     walk.Draw(upCard == 11 ? 1 : upCard, upCard == 11, 1, 0, odds);
     if (walk.ranOut()) {
-        throw AnalysisError("the shoe's " + std::to_string(cards) +
-                            " cards are too few: the dealer can run out of cards before the hand is finished");
+        throw AnalysisError(Text(Message::AnalysisShoeTooFewForDealer, {std::to_string(cards)}));
     }
     return afterPeek ? AfterPeek(odds) : odds;
 }

@@ -26,7 +26,7 @@ HandEvaluator::HandEvaluator(const AnalysisRules& rules, int upCard, const ShoeC
       dealer_(std::clamp(upCard, 2, 11), rules.dealerHitsSoft17, shoe.counts)
 {
     if (upCard < 2 || upCard > 11) {
-        throw AnalysisError("the dealer's up card must be a value from 2 to 11, not " + std::to_string(upCard));
+        throw AnalysisError(Text(Message::AnalysisUpCard, {std::to_string(upCard)}));
     }
     for (int v = 2; v <= 11; ++v) {
         counts_[v] = std::max(0, shoe.counts[v]);
@@ -34,7 +34,7 @@ HandEvaluator::HandEvaluator(const AnalysisRules& rules, int upCard, const ShoeC
     }
     startLeft_ = left_;
     if (left_ == 0) {
-        throw AnalysisError("the shoe holds no cards");
+        throw AnalysisError(Message::AnalysisShoeEmpty);
     }
     values_.reserve(8192);
 }
@@ -42,15 +42,14 @@ HandEvaluator::HandEvaluator(const AnalysisRules& rules, int upCard, const ShoeC
 void HandEvaluator::NeedCards() const
 {
     if (left_ == 0) {
-        throw AnalysisError("the shoe's " + std::to_string(startLeft_) +
-                            " cards are too few: a hand can run out of cards before the round is finished");
+        throw AnalysisError(Text(Message::AnalysisShoeTooFewForHand, {std::to_string(startLeft_)}));
     }
 }
 
 void HandEvaluator::Remove(int value)
 {
     if (counts_[value] == 0) {
-        throw AnalysisError("the shoe holds no card of value " + std::to_string(value) + " to take out");
+        throw AnalysisError(Text(Message::AnalysisNoCardToTake, {std::to_string(value)}));
     }
     --counts_[value];
     --left_;
@@ -86,8 +85,7 @@ const DealerOdds& HandEvaluator::OddsNow()
     try {
         return dealer_.Odds();
     } catch (const AnalysisError&) {
-        throw AnalysisError("the shoe's " + std::to_string(startLeft_) +
-                            " cards are too few: the dealer can run out of cards before the round is finished");
+        throw AnalysisError(Text(Message::AnalysisShoeTooFewForDealer, {std::to_string(startLeft_)}));
     }
 }
 
@@ -193,8 +191,7 @@ HandEvaluator::Later HandEvaluator::PlannedStand(const PlayerNode& node)
     try {
         odds = dealer_.OddsLessOneAndTwo(pairCard_);
     } catch (const AnalysisError&) {
-        throw AnalysisError("the shoe's " + std::to_string(startLeft_) +
-                            " cards are too few: the dealer can run out of cards before the round is finished");
+        throw AnalysisError(Text(Message::AnalysisShoeTooFewForDealer, {std::to_string(startLeft_)}));
     }
     Later value{};
     for (int i = 0; i < 2; ++i) {
@@ -282,8 +279,7 @@ void HandEvaluator::SplitHandsFinish(int card, int hands) const
         room -= taken * rank;
     }
     if (extra + drawn + (2 + extra) + 1 > left_) {
-        throw AnalysisError("the shoe's " + std::to_string(startLeft_) +
-                            " cards are too few: the split hands can run out of cards before the round is finished");
+        throw AnalysisError(Text(Message::AnalysisShoeTooFewForSplit, {std::to_string(startLeft_)}));
     }
 }
 

@@ -3,18 +3,24 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "rules/HandRules.h"
 #include "rules/TableRules.h"
 #include "state/Settings.h"
+#include "text/Messages.h"
 
 namespace kelvane {
 
 // Why an analysis could not be made: an empty shoe, or one that runs out
-// before a round can end. The message is meant for the user.
+// before a round can end. text() is meant for the user (what() is its English).
 class AnalysisError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit AnalysisError(Text text) : std::runtime_error(English(text)), text_(std::move(text)) {}
+    const Text& text() const { return text_; }
+
+  private:
+    Text text_;
 };
 
 // How many cards of each value (2..11, the Ace 11, every ten-value card 10)

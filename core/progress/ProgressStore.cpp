@@ -264,27 +264,27 @@ Trouble TroubleOf(const std::exception& error)
 }
 
 // "progress.sqlite is in use by another program" and the like.
-std::string TroubleText(Trouble trouble, const std::string& detail)
+Text TroubleText(Trouble trouble, const std::string& detail)
 {
     const std::string name(kProgressFileName);
     switch (trouble) {
     case Trouble::InUse:
-        return name + " is in use by another program";
+        return Text(Message::ProgressInUse, {name});
     case Trouble::ReadOnly:
-        return name + " (or its journal " + name + "-wal) is read-only";
+        return Text(Message::ProgressReadOnly, {name, name + "-wal"});
     case Trouble::DiskFull:
-        return name + " cannot be written: the disk is full";
+        return Text(Message::ProgressDiskFull, {name});
     case Trouble::Damage:
     case Trouble::Other:
         break;
     }
-    return name + " cannot be used (" + detail + ")";
+    return Text(Message::ProgressCannotBeUsed, {name, detail});
 }
 
 // Why the file or its journal is not opened at all: a device, a pipe, a
 // socket or a folder where a file belongs. A pipe would block the opening
 // for good; none of them is the history, so none is set aside either.
-std::optional<std::string> NotAFile(const std::filesystem::path& path)
+std::optional<Text> NotAFile(const std::filesystem::path& path)
 {
     for (const std::string& suffix : {std::string(), std::string("-wal"), std::string("-shm")}) {
         const std::string name = path.filename().string() + suffix;
@@ -293,10 +293,10 @@ std::optional<std::string> NotAFile(const std::filesystem::path& path)
             continue; // missing (or unreachable: SQLite tells)
         }
         if (S_ISDIR(info.st_mode)) {
-            return name + " cannot be opened (it is a folder)";
+            return Text(Message::ProgressIsAFolder, {name});
         }
         if (!S_ISREG(info.st_mode)) {
-            return name + " is not a regular file (a device, a pipe or a socket); it is not opened";
+            return Text(Message::ProgressNotRegular, {name});
         }
     }
     return std::nullopt;
@@ -469,11 +469,11 @@ void ProgressStore::Open(int busyWaitMs)
     const std::string name(kProgressFileName);
     std::error_code ec;
     if (!std::filesystem::is_directory(path_.parent_path(), ec) || !IsFolderWritable(path_.parent_path())) {
-        notice_ = "No history is kept: the data folder " + path_.parent_path().string() + " is read-only.";
+        notice_ = Text(Message::ProgressFolderReadOnly, {path_.parent_path().string()});
         return;
     }
     if (const auto odd = NotAFile(path_)) {
-        notice_ = "No history is kept: " + *odd + ".";
+        notice_ = Text(Message::ProgressNoHistory, {*odd});
         return;
     }
     // SQLite takes a journal it finds beside the file for the file's own and
@@ -494,16 +494,15 @@ void ProgressStore::Open(int busyWaitMs)
         session_ = db_->QueryInt("SELECT coalesce(max(id), 0) FROM sessions");
         if (db_->ReadOnly()) {
             told_ |= Bit(Trouble::ReadOnly);
-            notice_ = "The progress history is shown but nothing new is recorded: " +
-                      TroubleText(Trouble::ReadOnly, {}) + ".";
+            notice_ = Text(Message::ProgressShownNotRecorded, {TroubleText(Trouble::ReadOnly, {})});
         }
     } catch (const SqliteError& error) {
         db_.reset();
         if (error.code() == -1) {
-            notice_ = "No history is kept: " + name + " was written by a newer version of the program.";
+            notice_ = Text(Message::ProgressNewerVersion, {name});
         } else if (const Trouble trouble = TroubleOf(error.code()); trouble != Trouble::Damage) {
             told_ |= Bit(trouble);
-            notice_ = "No history is kept this run: " + TroubleText(trouble, error.what()) + ". The file is left as it is.";
+            notice_ = Text(Message::ProgressNoHistoryThisRun, {TroubleText(trouble, error.what())});
         }
         problem = error.what();
     }
@@ -517,8 +516,7 @@ void ProgressStore::Open(int busyWaitMs)
     std::filesystem::rename(path_, aside, ec);
     if (ec) {
         std::filesystem::remove(walKept, ec);
-        notice_ = "No history is kept: " + name + " is damaged (" + problem + ") and cannot be set aside (" +
-                  ec.message() + ").";
+        notice_ = Text(Message::ProgressDamagedNotSetAside, {name, problem, ec.message()});
         return;
     }
     if (std::filesystem::exists(walKept, ec)) {
@@ -530,26 +528,23 @@ void ProgressStore::Open(int busyWaitMs)
     if (std::filesystem::exists(path_.string() + "-shm", ec)) {
         std::filesystem::rename(path_.string() + "-shm", aside.string() + "-shm", ec);
     }
-    const std::string setAside = "The progress history " + name + " is damaged (" + problem +
-                                 "); it was set aside as " + aside.filename().string();
     try {
         db_ = OpenAndMigrate(path_, busyWaitMs);
-        notice_ = setAside + " and a new history begun.";
+        notice_ = Text(Message::ProgressSetAside, {name, problem, aside.filename().string()});
     } catch (const SqliteError& error) {
         db_.reset();
-        notice_ = setAside + ", but a new one cannot be made (" + error.what() + "): no history is kept this run.";
+        notice_ = Text(Message::ProgressSetAsideNoNew, {name, problem, aside.filename().string(), std::string(error.what())});
     }
 }
 
-std::optional<std::string> ProgressStore::NoticeOfLostRecord(const std::exception& error)
+std::optional<Text> ProgressStore::NoticeOfLostRecord(const std::exception& error)
 {
     const Trouble trouble = TroubleOf(error);
     if ((told_ & Bit(trouble)) != 0) {
         return std::nullopt;
     }
     told_ |= Bit(trouble);
-    return "Not recorded in the progress history: " + TroubleText(trouble, error.what()) +
-           ". What is played meanwhile is lost; this is told once.";
+    return Text(Message::ProgressNotRecorded, {TroubleText(trouble, error.what())});
 }
 
 void ProgressStore::SetBusyWait(int ms)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "progress/ProgressRecords.h"
+#include "text/Messages.h"
 
 namespace kelvane {
 
@@ -46,13 +47,13 @@ public:
     // The one thing to tell the user about the opening, or empty: the
     // damaged file set aside and under what name, why there is no history,
     // or that the file can be read but not written.
-    [[nodiscard]] const std::string& notice() const { return notice_; }
+    [[nodiscard]] const Text& notice() const { return notice_; }
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
     // What to tell the user about a record that failed with this error (it
     // is lost): a text the first time for each kind of trouble (a lock, a
     // read-only file or journal, a full disk, anything else), then nothing.
-    [[nodiscard]] std::optional<std::string> NoticeOfLostRecord(const std::exception& error);
+    [[nodiscard]] std::optional<Text> NoticeOfLostRecord(const std::exception& error);
     void SetBusyWait(int ms);
 
     // Begins a session (ending none: call EndSession first); answers its
@@ -116,7 +117,7 @@ private:
 
     std::filesystem::path path_;
     std::unique_ptr<SqliteDatabase> db_;
-    std::string notice_;
+    Text notice_;
     int64_t session_ = 0;
     bool sessionOpen_ = false;
     // A session begun while the file could not be written.

@@ -21,13 +21,13 @@ ProgressWriter::~ProgressWriter()
     thread_.join();
 }
 
-std::string ProgressWriter::notice() const
+Text ProgressWriter::notice() const
 {
     const std::lock_guard lock(mutex_);
     return notice_;
 }
 
-void ProgressWriter::Tell(const std::string& text) const
+void ProgressWriter::Tell(const Text& text) const
 {
     if (onNotice_ && !text.empty()) {
         onNotice_(text);

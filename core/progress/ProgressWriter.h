@@ -30,7 +30,7 @@ public:
     // Told on the writer's thread: what to tell the user about the opening
     // (once, when there is something) and about records lost (once for each
     // kind of trouble).
-    using NoticeHandler = std::function<void(const std::string&)>;
+    using NoticeHandler = std::function<void(const Text&)>;
     // How long a record waits for another program's lock on the file before
     // it is lost.
     static constexpr int kBusyWaitMs = 250;
@@ -45,7 +45,7 @@ public:
     // False until the store is open, and when it cannot be used.
     [[nodiscard]] bool available() const { return available_; }
     // What the opening had to tell, once it is open.
-    [[nodiscard]] std::string notice() const;
+    [[nodiscard]] Text notice() const;
 
     // Ends the session open, if any, and begins a new one.
     void BeginSession(const SessionRecord& session);
@@ -71,7 +71,7 @@ private:
     void Enqueue(Job job);
     void Run();
 
-    void Tell(const std::string& text) const;
+    void Tell(const Text& text) const;
 
     std::filesystem::path folder_;
     NoticeHandler onNotice_;
@@ -79,7 +79,7 @@ private:
     std::unique_ptr<ProgressStore> store_; // made on the writer's thread
     std::atomic<bool> available_ = false;
     std::atomic<bool> unusable_ = false; // opened, and no history can be kept
-    std::string notice_;                 // under mutex_
+    Text notice_;                        // under mutex_
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;

@@ -305,29 +305,31 @@ RampParse ParseRamp(const std::string& text)
         if (!(words >> tcText)) {
             continue;
         }
-        const auto where = "line " + std::to_string(number) + ": ";
+        const auto where = [number](Text problem) {
+            return Text(Message::RampLine, {std::to_string(number), std::move(problem)});
+        };
         words >> betText;
         if (words >> extra || betText.empty()) {
-            out.error = where + "give a true count and a bet in units, e.g. \"3 4\"";
+            out.error = where(Message::RampTrueCountAndBet);
             return out;
         }
         const auto tc = ParseWhole(tcText);
         const auto bet = ParseNumber(betText);
         if (!tc) {
-            out.error = where + "the true count must be a whole number, not \"" + tcText + "\"";
+            out.error = where(Text(Message::RampWholeTrueCount, {tcText}));
             return out;
         }
         if (!bet || *bet < 0) {
-            out.error = where + "the bet must be a number of units of 0 or more, not \"" + betText + "\"";
+            out.error = where(Text(Message::RampBetInUnits, {betText}));
             return out;
         }
         if (!steps.emplace(*tc, *bet).second) {
-            out.error = where + "true count " + tcText + " is given twice";
+            out.error = where(Text(Message::RampTrueCountTwice, {tcText}));
             return out;
         }
     }
     if (steps.empty()) {
-        out.error = "the ramp gives no bet";
+        out.error = Message::RampNoBet;
         return out;
     }
     for (int r = 0; r < kTrueCountRows; ++r) {
@@ -346,11 +348,11 @@ SpreadParse ParseSpread(const std::string& text)
     const auto low = dash == std::string::npos ? std::nullopt : ParseNumber(text.substr(0, dash));
     const auto high = dash == std::string::npos ? std::nullopt : ParseNumber(text.substr(dash + 1));
     if (!low || !high) {
-        out.error = "--spread takes the table's minimum and maximum bet in units, e.g. 1-12, not \"" + text + "\"";
+        out.error = Text(Message::SpreadMinMax, {text});
     } else if (*low <= 0) {
-        out.error = "--spread: the minimum bet must be above 0 units";
+        out.error = Message::SpreadMinimumAboveZero;
     } else if (*high < *low) {
-        out.error = "--spread: the maximum bet must not be below the minimum";
+        out.error = Message::SpreadMaximumBelowMinimum;
     } else {
         out.minBet = *low;
         out.maxBet = *high;
@@ -362,36 +364,36 @@ SpreadParse ParseSpread(const std::string& text)
 
 namespace kelvane {
 
-std::string CheckRiskInputs(const RiskInputs& in)
+std::optional<RiskInputProblem> CheckRiskInputs(const RiskInputs& in)
 {
     if (!(in.roundsPerHour > 0 && in.roundsPerHour <= 10'000)) {
-        return "--rounds-per-hour must be above 0 and at most 10000";
+        return RiskInputProblem{"--rounds-per-hour", Message::RiskRoundsPerHour};
     }
     if (in.bankroll && !(*in.bankroll > 0 && *in.bankroll <= 1e12)) {
-        return "--bankroll must be an amount of dollars above 0 (and at most 10^12)";
+        return RiskInputProblem{"--bankroll", Message::RiskBankroll};
     }
     if (in.tripRounds < 0) {
-        return "--trip-rounds must be a number of rounds above 0";
+        return RiskInputProblem{"--trip-rounds", Message::RiskTripRounds};
     }
     if (in.tripRounds > 0 && !in.bankroll) {
-        return "--trip-rounds needs --bankroll: the trips start with it";
+        return RiskInputProblem{"--trip-rounds", Message::RiskTripNeedsBankroll};
     }
     if (in.targetRorPct && !(*in.targetRorPct > 0 && *in.targetRorPct < 100)) {
-        return "--target-ror must be a percentage above 0 and below 100";
+        return RiskInputProblem{"--target-ror", Message::RiskTargetRor};
     }
     if (in.minBet.has_value() != in.maxBet.has_value()) {
-        return "--spread needs a minimum and a maximum bet";
+        return RiskInputProblem{"--spread", Message::RiskSpreadBoth};
     }
     if (in.minBet && !(*in.minBet > 0 && *in.maxBet >= *in.minBet && *in.maxBet <= 1e6)) {
-        return "--spread: the minimum bet must be above 0 units and the maximum not below it (at most 10^6)";
+        return RiskInputProblem{"--spread", Message::RiskSpreadRange};
     }
     if (!(in.kelly > 0 && in.kelly <= 10)) {
-        return "--kelly must be a fraction of the Kelly bet above 0 and at most 10";
+        return RiskInputProblem{"--kelly", Message::RiskKelly};
     }
     if (in.wongOut && !in.minBet) {
-        return "--wong-out needs --spread: it shapes the best ramp";
+        return RiskInputProblem{"--wong-out", Message::RiskWongOutNeedsSpread};
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace kelvane

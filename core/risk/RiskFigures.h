@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "text/Messages.h"
+
 namespace kelvane {
 
 // True counts are filed in whole counts from "<=-10" to ">=10".
@@ -211,7 +213,7 @@ RampResult EvaluateRamp(const std::vector<TrueCountFigures>& rows, const std::ve
 // line's bet below it). Returns the bet for every row or a message.
 struct RampParse {
     std::vector<RampStep> ramp;
-    std::string error;
+    Text error;
 };
 RampParse ParseRamp(const std::string& text);
 
@@ -219,7 +221,7 @@ RampParse ParseRamp(const std::string& text);
 struct SpreadParse {
     double minBet = 0;
     double maxBet = 0;
-    std::string error;
+    Text error;
 };
 SpreadParse ParseSpread(const std::string& text);
 
@@ -239,7 +241,13 @@ struct RiskInputs {
     std::optional<int> wongOut;
 };
 
-// Empty when the inputs make sense, else a message saying what is wrong.
-std::string CheckRiskInputs(const RiskInputs& inputs);
+// What is wrong with the inputs: the simulator's option that sets the one
+// at fault ("--bankroll") and a message for a person.
+struct RiskInputProblem {
+    std::string option;
+    Text message;
+};
+// Nothing when the inputs make sense.
+std::optional<RiskInputProblem> CheckRiskInputs(const RiskInputs& inputs);
 
 } // namespace kelvane

@@ -409,6 +409,88 @@ constexpr std::array<Source, static_cast<std::size_t>(Message::kCount)> kSources
     // %1 what is wrong with the deviations file, %2 the strategy file's name.
     {Message::LoadedDeviationsTableAlone,
      QT_TRANSLATE_NOOP("Core", "%1. The play table of %2 is used alone, without deviations.")},
+
+    // %1 the history's file name.
+    {Message::ProgressInUse, QT_TRANSLATE_NOOP("Core", "%1 is in use by another program")},
+    // %1 the history's file name, %2 its journal's.
+    {Message::ProgressReadOnly, QT_TRANSLATE_NOOP("Core", "%1 (or its journal %2) is read-only")},
+    {Message::ProgressDiskFull, QT_TRANSLATE_NOOP("Core", "%1 cannot be written: the disk is full")},
+    // %1 the file's name, %2 the database's own words (in English).
+    {Message::ProgressCannotBeUsed, QT_TRANSLATE_NOOP("Core", "%1 cannot be used (%2)")},
+    {Message::ProgressIsAFolder, QT_TRANSLATE_NOOP("Core", "%1 cannot be opened (it is a folder)")},
+    {Message::ProgressNotRegular,
+     QT_TRANSLATE_NOOP("Core", "%1 is not a regular file (a device, a pipe or a socket); it is not opened")},
+    // %1 the data folder's path.
+    {Message::ProgressFolderReadOnly, QT_TRANSLATE_NOOP("Core", "No history is kept: the data folder %1 is read-only.")},
+    // %1 what is wrong with the file.
+    {Message::ProgressNoHistory, QT_TRANSLATE_NOOP("Core", "No history is kept: %1.")},
+    {Message::ProgressShownNotRecorded,
+     QT_TRANSLATE_NOOP("Core", "The progress history is shown but nothing new is recorded: %1.")},
+    {Message::ProgressNewerVersion,
+     QT_TRANSLATE_NOOP("Core", "No history is kept: %1 was written by a newer version of the program.")},
+    {Message::ProgressNoHistoryThisRun,
+     QT_TRANSLATE_NOOP("Core", "No history is kept this run: %1. The file is left as it is.")},
+    // %1 the file's name, %2 what is damaged, %3 why it cannot be renamed.
+    {Message::ProgressDamagedNotSetAside,
+     QT_TRANSLATE_NOOP("Core", "No history is kept: %1 is damaged (%2) and cannot be set aside (%3).")},
+    // %1 the file's name, %2 what is damaged, %3 the name it was given.
+    {Message::ProgressSetAside,
+     QT_TRANSLATE_NOOP("Core", "The progress history %1 is damaged (%2); it was set aside as %3 and a new history begun.")},
+    // %4 why no new file can be made.
+    {Message::ProgressSetAsideNoNew,
+     QT_TRANSLATE_NOOP("Core", "The progress history %1 is damaged (%2); it was set aside as %3, but a new one cannot be "
+                               "made (%4): no history is kept this run.")},
+    {Message::ProgressNotRecorded,
+     QT_TRANSLATE_NOOP("Core", "Not recorded in the progress history: %1. What is played meanwhile is lost; this is "
+                               "told once.")},
+
+    {Message::AnalysisShoeEmpty, QT_TRANSLATE_NOOP("Core", "the shoe holds no cards")},
+    // %1 the number of cards.
+    {Message::AnalysisShoeTooFewForRound, QT_TRANSLATE_NOOP("Core", "the shoe's %1 cards are too few to deal a round")},
+    {Message::AnalysisShoeTooFewForHand,
+     QT_TRANSLATE_NOOP("Core", "the shoe's %1 cards are too few: a hand can run out of cards before the round is finished")},
+    {Message::AnalysisShoeTooFewForDealer,
+     QT_TRANSLATE_NOOP("Core",
+                       "the shoe's %1 cards are too few: the dealer can run out of cards before the round is finished")},
+    {Message::AnalysisShoeTooFewForSplit,
+     QT_TRANSLATE_NOOP("Core",
+                       "the shoe's %1 cards are too few: the split hands can run out of cards before the round is finished")},
+    {Message::AnalysisHandCards, QT_TRANSLATE_NOOP("Core", "a hand at a decision holds 1 to 21 cards")},
+    {Message::AnalysisCardValue, QT_TRANSLATE_NOOP("Core", "card values run from 2 to 11, not %1")},
+    {Message::AnalysisSeatHands, QT_TRANSLATE_NOOP("Core", "a seat holds 1 to 3 hands")},
+    {Message::AnalysisHandOver21, QT_TRANSLATE_NOOP("Core", "the hand is already over 21")},
+    {Message::AnalysisAllBlackjack, QT_TRANSLATE_NOOP("Core", "every card left would give the dealer a blackjack")},
+    {Message::AnalysisUpCard, QT_TRANSLATE_NOOP("Core", "the dealer's up card must be a value from 2 to 11, not %1")},
+    {Message::AnalysisNoCardToTake, QT_TRANSLATE_NOOP("Core", "the shoe holds no card of value %1 to take out")},
+
+    // %1 the line's number, %2 what is wrong on it.
+    {Message::RampLine, QT_TRANSLATE_NOOP("Core", "line %1: %2")},
+    {Message::RampTrueCountAndBet, QT_TRANSLATE_NOOP("Core", "give a true count and a bet in units, e.g. \"3 4\"")},
+    // %1 the text found.
+    {Message::RampWholeTrueCount, QT_TRANSLATE_NOOP("Core", "the true count must be a whole number, not \"%1\"")},
+    {Message::RampBetInUnits, QT_TRANSLATE_NOOP("Core", "the bet must be a number of units of 0 or more, not \"%1\"")},
+    {Message::RampTrueCountTwice, QT_TRANSLATE_NOOP("Core", "true count %1 is given twice")},
+    {Message::RampNoBet, QT_TRANSLATE_NOOP("Core", "the ramp gives no bet")},
+    // %1 the text found.
+    {Message::SpreadMinMax,
+     QT_TRANSLATE_NOOP("Core", "the spread is the table's minimum and maximum bet in units, e.g. 1-12, not \"%1\"")},
+    {Message::SpreadMinimumAboveZero, QT_TRANSLATE_NOOP("Core", "the minimum bet of the spread must be above 0 units")},
+    {Message::SpreadMaximumBelowMinimum,
+     QT_TRANSLATE_NOOP("Core", "the maximum bet of the spread must not be below the minimum")},
+    {Message::RiskRoundsPerHour, QT_TRANSLATE_NOOP("Core", "the rounds an hour must be above 0 and at most 10000")},
+    {Message::RiskBankroll,
+     QT_TRANSLATE_NOOP("Core", "the bankroll must be an amount of dollars above 0 (and at most 10^12)")},
+    {Message::RiskTripRounds, QT_TRANSLATE_NOOP("Core", "a trip must be a number of rounds above 0")},
+    {Message::RiskTripNeedsBankroll, QT_TRANSLATE_NOOP("Core", "trips need a bankroll: they start with it")},
+    {Message::RiskTargetRor,
+     QT_TRANSLATE_NOOP("Core", "the target risk of ruin must be a percentage above 0 and below 100")},
+    {Message::RiskSpreadBoth, QT_TRANSLATE_NOOP("Core", "the spread needs a minimum and a maximum bet")},
+    {Message::RiskSpreadRange,
+     QT_TRANSLATE_NOOP("Core",
+                       "the minimum bet must be above 0 units and the maximum not below it (at most 10^6)")},
+    {Message::RiskKelly, QT_TRANSLATE_NOOP("Core", "the bet must be a fraction of the Kelly bet above 0 and at most 10")},
+    {Message::RiskWongOutNeedsSpread,
+     QT_TRANSLATE_NOOP("Core", "leaving the table at a low count needs a spread: it shapes the best ramp")},
 }};
 
 constexpr bool InIdOrder()

@@ -301,6 +301,58 @@ enum class Message : uint16_t {
     DeviationsExpectedLadder,
     LoadedDeviationsTableAlone,
 
+    // The progress history: what is wrong with its file (a clause) and the
+    // sentences that tell the user.
+    ProgressInUse,
+    ProgressReadOnly,
+    ProgressDiskFull,
+    ProgressCannotBeUsed,
+    ProgressIsAFolder,
+    ProgressNotRegular,
+    ProgressFolderReadOnly,
+    ProgressNoHistory,
+    ProgressShownNotRecorded,
+    ProgressNewerVersion,
+    ProgressNoHistoryThisRun,
+    ProgressDamagedNotSetAside,
+    ProgressSetAside,
+    ProgressSetAsideNoNew,
+    ProgressNotRecorded,
+
+    // Why an analysis cannot be made.
+    AnalysisShoeEmpty,
+    AnalysisShoeTooFewForRound,
+    AnalysisShoeTooFewForHand,
+    AnalysisShoeTooFewForDealer,
+    AnalysisShoeTooFewForSplit,
+    AnalysisHandCards,
+    AnalysisCardValue,
+    AnalysisSeatHands,
+    AnalysisHandOver21,
+    AnalysisAllBlackjack,
+    AnalysisUpCard,
+    AnalysisNoCardToTake,
+
+    // The bet ramp and the spread of the money figures.
+    RampLine,
+    RampTrueCountAndBet,
+    RampWholeTrueCount,
+    RampBetInUnits,
+    RampTrueCountTwice,
+    RampNoBet,
+    SpreadMinMax,
+    SpreadMinimumAboveZero,
+    SpreadMaximumBelowMinimum,
+    RiskRoundsPerHour,
+    RiskBankroll,
+    RiskTripRounds,
+    RiskTripNeedsBankroll,
+    RiskTargetRor,
+    RiskSpreadBoth,
+    RiskSpreadRange,
+    RiskKelly,
+    RiskWongOutNeedsSpread,
+
     kCount
 };
 

@@ -698,7 +698,7 @@ void TableWindowTest::windowsReadWithADarkPalette()
     QStringList unreadable;
     int charts = 0;
     LookAtWindows({"mnuRules", "mnuOptions", "mnuPlayers", "mnuStrategy", "mnuError", "mnuCount", "mnuHand",
-                   "mnuProgress", "mnuAbout", "mnuSimulation", "mnuDeviations"},
+                   "mnuProgress", "mnuAbout", "mnuSimulation", "mnuDeviations", "mnuDrill", "mnuPdrill"},
                   [&](const QString& name, QWidget* w) {
                       for (QLabel* label : w->findChildren<QLabel*>()) {
                           if (!label->isVisibleTo(w) || label->text().isEmpty() || !label->pixmap().isNull()) {
@@ -836,9 +836,9 @@ void TableWindowTest::windowsFollowALargeDesktopFont()
 {
     // The windows laid out with the desktop's font; each opened at the usual
     // font and again at 16 points.
-    const QStringList windows = {"mnuRules", "mnuOptions",    "mnuPlayers",   "mnuError",    "mnuHand",
-                                 "mnuCount", "mnuEstimation", "mnuTrueCount", "mnuProgress", "mnuStrategy",
-                                 "mnuDeviations"};
+    const QStringList windows = {"mnuRules",      "mnuOptions",   "mnuPlayers",  "mnuError",    "mnuHand",
+                                 "mnuCount",      "mnuEstimation", "mnuTrueCount", "mnuProgress", "mnuStrategy",
+                                 "mnuDeviations", "mnuDrill",      "mnuPdrill"};
     const auto otherWindows = [this](const std::function<void(const QString&, QWidget*)>& look) {
         BetDialog bet(gs(), window());
         bet.Open(1);

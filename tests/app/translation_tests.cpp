@@ -14,13 +14,18 @@
 
 #include <memory>
 
+#include <filesystem>
+
 #include "App.h"
+#include "analysis/DealerOdds.h"
 #include "AppTestMain.h"
 #include "PortableApp.h"
 #include "stats/HandStatsWindow.h"
 #include "drills/QuestionDrill.h"
 #include "files/FileError.h"
 #include "settings/DataFiles.h"
+#include "progress/ProgressStore.h"
+#include "risk/RiskFigures.h"
 #include "settings/SettingsFile.h"
 #include "strategy/DeviationsFile.h"
 #include "state/Settings.h"
@@ -153,6 +158,25 @@ void TranslationTest::fileMessagesAndTheTableForAScreenReaderInGerman()
              qPrintable(Translated(notes[0])));
     QCOMPARE(Translated(TrueCountWorking(5, 3, TrueCountRounding::Nearest, 3)), QString("5 / 1,5 = 3,33, gerundet: 3"));
     QCOMPARE(Translated(SecondsText(2345)), QString("2,3 s"));
+
+    // The progress history's notices, the analysis's refusals and the bet
+    // ramp's and the money figures' messages come through the catalogue too.
+    const std::filesystem::path missing = std::filesystem::path(folder.path().toStdString()) / "missing";
+    QCOMPARE(Translated(ProgressStore(missing).notice()),
+             QString("Es wird kein Verlauf geführt: Der Datenordner %1 ist schreibgeschützt.")
+                 .arg(QString::fromStdString(missing.string())));
+    try {
+        ComputeDealerOdds(ShoeComposition{}, 12, false, false);
+        QFAIL("dealer odds of an up card of 12");
+    } catch (const AnalysisError& error) {
+        QCOMPARE(Translated(error.text()), QString("die offene Karte des Gebers muss einen Wert von 2 bis 11 haben, nicht 12"));
+    }
+    QCOMPARE(Translated(ParseRamp("1 2\nx 3\n").error), QString("Zeile 2: der True Count muss eine ganze Zahl sein, nicht \"x\""));
+    RiskInputs noRounds;
+    noRounds.roundsPerHour = 0;
+    const auto problem = CheckRiskInputs(noRounds);
+    QVERIFY(problem.has_value());
+    QCOMPARE(Translated(problem->message), QString("die Runden pro Stunde müssen über 0 und höchstens 10000 sein"));
 
     std::unique_ptr<QTemporaryDir> data;
     std::unique_ptr<App> app;

@@ -317,7 +317,7 @@ TEST(ProgressStore, AnUnreadableFileIsSetAsideAndAFreshOneMade)
         EXPECT_TRUE(ReadBytes(aside[0]) == c.bytes) << "the file set aside differs from the one there";
         EXPECT_EQ(aside[1].filename().string(), name + "-wal");
         EXPECT_EQ(ReadBytes(aside[1]), "old journal");
-        EXPECT_NE(store.notice().find(name), std::string::npos) << store.notice();
+        EXPECT_NE(English(store.notice()).find(name), std::string::npos) << store.notice();
         // The fresh history works.
         store.BeginSession(SessionRecord{kDay1, "r", "s"});
         store.RecordRound(Round({Decision(12, 3, 'H', 'H')}, {}, kDay1));
@@ -354,7 +354,7 @@ TEST(ProgressStore, AFileOfANewerVersionIsLeftAloneAndNoHistoryKept)
     const std::string before = ReadBytes(folder.Path() / "progress.sqlite");
     ProgressStore store(folder.Path());
     EXPECT_FALSE(store.available());
-    EXPECT_NE(store.notice().find("newer version"), std::string::npos) << store.notice();
+    EXPECT_NE(English(store.notice()).find("newer version"), std::string::npos) << store.notice();
     EXPECT_TRUE(SetAsideFiles(folder.Path()).empty());
     EXPECT_TRUE(ReadBytes(folder.Path() / "progress.sqlite") == before) << "the newer file was changed";
 }
@@ -367,7 +367,7 @@ TEST(ProgressStore, AReadOnlyFolderMeansNoHistoryAndOneNotice)
         {
             ProgressStore store(folder.Path());
             EXPECT_FALSE(store.available());
-            EXPECT_NE(store.notice().find("read-only"), std::string::npos) << store.notice();
+            EXPECT_NE(English(store.notice()).find("read-only"), std::string::npos) << store.notice();
             store.BeginSession(SessionRecord{kDay1, "r", "s"});
             store.RecordRound(Round({Decision(12, 3, 'H', 'S')}, {}, kDay1));
             EXPECT_TRUE(store.Rounds().empty());
@@ -666,8 +666,8 @@ TEST(ProgressStore, APipeADeviceOrAFolderInPlaceOfTheHistoryIsLeftAlone)
             [&] {
                 ProgressStore store(folder.Path());
                 EXPECT_FALSE(store.available());
-                EXPECT_NE(store.notice().find(c.told), std::string::npos) << store.notice();
-                EXPECT_NE(store.notice().find(c.name), std::string::npos) << store.notice();
+                EXPECT_NE(English(store.notice()).find(c.told), std::string::npos) << store.notice();
+                EXPECT_NE(English(store.notice()).find(c.name), std::string::npos) << store.notice();
             },
             20);
         EXPECT_TRUE(SetAsideFiles(folder.Path()).empty());
@@ -698,7 +698,7 @@ TEST(ProgressStore, ALockOfAnotherProgramLosesOnlyWhatIsRecordedMeanwhile)
             ADD_FAILURE() << "a round was recorded through the lock";
         } catch (const SqliteError& error) {
             if (auto text = store.NoticeOfLostRecord(error)) {
-                told.push_back(*text);
+                told.push_back(English(*text));
             }
         }
     }
@@ -782,10 +782,10 @@ TEST(ProgressStore, AFullDiskSetsNothingAsideAndIsToldOnce)
             {
                 ProgressStore store(disk / "old");
                 EXPECT_FALSE(store.available());
-                EXPECT_NE(store.notice().find("left as it is"), std::string::npos) << store.notice();
-                EXPECT_EQ(store.notice().find("set aside"), std::string::npos) << store.notice();
+                EXPECT_NE(English(store.notice()).find("left as it is"), std::string::npos) << store.notice();
+                EXPECT_EQ(English(store.notice()).find("set aside"), std::string::npos) << store.notice();
                 if (root) {
-                    EXPECT_NE(store.notice().find("the disk is full"), std::string::npos) << store.notice();
+                    EXPECT_NE(English(store.notice()).find("the disk is full"), std::string::npos) << store.notice();
                 }
             }
             EXPECT_TRUE(SetAsideFiles(disk / "old").empty());
@@ -793,7 +793,7 @@ TEST(ProgressStore, AFullDiskSetsNothingAsideAndIsToldOnce)
 
             std::vector<std::string> told; // by the writer's thread, read after it is joined
             {
-                ProgressWriter writer(disk / "new", [&told](const std::string& text) { told.push_back(text); });
+                ProgressWriter writer(disk / "new", [&told](const Text& text) { told.push_back(English(text)); });
                 writer.BeginSession(SessionRecord{kDay1 + kDay, "r", "s"});
                 for (int n = 0; n < 3; ++n) {
                     writer.Post(Round({Decision(12, 2, 'H', 'S')}, {BetRecord{0, 1, 1}}, kDay1 + kDay + n));
@@ -863,7 +863,7 @@ TEST(ProgressStore, AReadOnlyHistoryOrJournalIsLeftAsItIsAndToldOnce)
             const std::string before = ReadBytes(folder.Path() / "progress.sqlite");
             {
                 ProgressStore store(folder.Path());
-                std::string all = store.notice();
+                std::string all = English(store.notice());
                 int told = all.empty() ? 0 : 1;
                 for (int n = 0; n < 3; ++n) {
                     try {
@@ -871,7 +871,7 @@ TEST(ProgressStore, AReadOnlyHistoryOrJournalIsLeftAsItIsAndToldOnce)
                     } catch (const SqliteError& error) {
                         if (auto text = store.NoticeOfLostRecord(error)) {
                             ++told;
-                            all += "\n" + *text;
+                            all += "\n" + English(*text);
                         }
                     }
                 }
@@ -896,17 +896,17 @@ TEST(ProgressWriter, OpensTheHistoryOnItsOwnThread)
     std::mutex mutex;
     std::thread::id toldOn;
     std::string told;
-    ProgressWriter writer(folder.Path(), [&](const std::string& text) {
+    ProgressWriter writer(folder.Path(), [&](const Text& text) {
         const std::lock_guard lock(mutex);
         toldOn = std::this_thread::get_id();
-        told = text;
+        told = English(text);
     });
     writer.Flush();
     EXPECT_TRUE(writer.available());
     const std::lock_guard lock(mutex);
     EXPECT_NE(toldOn, std::thread::id{});
     EXPECT_NE(toldOn, std::this_thread::get_id());
-    EXPECT_EQ(told, writer.notice());
+    EXPECT_EQ(told, English(writer.notice()));
     EXPECT_NE(told.find("set aside"), std::string::npos) << told;
 }
 
@@ -937,9 +937,9 @@ TEST(ProgressWriter, ALockOfAnotherProcessIsToldOnce)
 
     std::mutex mutex;
     std::vector<std::string> told;
-    ProgressWriter writer(folder.Path(), [&](const std::string& text) {
+    ProgressWriter writer(folder.Path(), [&](const Text& text) {
         const std::lock_guard lock(mutex);
-        told.push_back(text);
+        told.push_back(English(text));
     });
     writer.BeginSession(SessionRecord{kDay1 + kDay, "second", "s"});
     for (int n = 0; n < 3; ++n) {

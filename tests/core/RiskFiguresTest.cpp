@@ -301,11 +301,13 @@ TEST(RiskInputs, BadInputsAreRefusedWithAMessage)
         cases.push_back({name, in, change.second});
     }
     for (const Case& c : cases) {
-        const std::string message = CheckRiskInputs(c.inputs);
+        const auto problem = CheckRiskInputs(c.inputs);
         if (*c.says == '\0') {
-            EXPECT_EQ(message, "") << c.name;
+            EXPECT_FALSE(problem) << c.name << ": " << problem->message;
         } else {
-            EXPECT_NE(message.find(c.says), std::string::npos) << c.name << ": " << message;
+            ASSERT_TRUE(problem) << c.name;
+            EXPECT_EQ(problem->option, c.says) << c.name;
+            EXPECT_FALSE(problem->message.empty()) << c.name;
         }
     }
 }
