@@ -188,7 +188,7 @@ void AdvisorPane::Update()
     } else if (byIndex) {
         advice_->setText(tr("Index play: %1, as %2")
                              .arg(ActionName(chart),
-                                  Translated(DeviationRuleText(gs.deviations.plays[counted->entry],
+                                  Translated(IndexRuleText(gs.deviations.plays[counted->entry],
                                                                ComparesRunningCount(gs)))));
     } else {
         advice_->setText(tr("Play table: %1").arg(ActionName(chart)));

@@ -71,7 +71,7 @@ InsuranceVerdict JudgeInsuranceAt(const GameState& gs, bool taken)
     return verdict;
 }
 
-Text DeviationRuleText(const Deviation& deviation, bool runningCount)
+Text IndexRuleText(const Deviation& deviation, bool runningCount)
 {
     const bool above = deviation.direction == CountDirection::AtOrAbove;
     const Message rule = runningCount ? (above ? Message::IndexRuleRunningAtOrAbove : Message::IndexRuleRunningBelow)

@@ -45,7 +45,7 @@ InsuranceVerdict JudgeInsuranceAt(const GameState& gs, bool taken);
 // The rule of an index play in a sentence: "16 against 10 stands at a true
 // count of 0 or more" (a running count when the strategy's count is
 // unbalanced).
-Text DeviationRuleText(const Deviation& deviation, bool runningCount);
+Text IndexRuleText(const Deviation& deviation, bool runningCount);
 // The insurance index in a sentence.
 Text InsuranceRuleText(int index, bool runningCount);
 // Whether the table compares the running count (an unbalanced count).

@@ -111,7 +111,7 @@ std::optional<Text> Tutor::JudgePlay(Action action)
     Text said(advice);
     if (verdict.error == TutorError::Index) {
         ++gs_.indexErrors;
-        const Text rule = DeviationRuleText(gs_.deviations.plays[verdict.deviation], ComparesRunningCount(gs_));
+        const Text rule = IndexRuleText(gs_.deviations.plays[verdict.deviation], ComparesRunningCount(gs_));
         said = verdict.misapplied
                    ? Text(Message::AdviceWithRuleNotHeld, {advice, rule, std::to_string(PlayCountOf(gs_))})
                    : Text(Message::AdviceWithRule, {advice, rule});
@@ -169,7 +169,7 @@ Text Tutor::Recommendation(bool betDialogShown, Phase phase) const
         const Message advice = RecommendationText(play.action);
         if (play.source == PlaySource::Deviation) {
             return Text(Message::AdviceWithRule,
-                        {advice, DeviationRuleText(gs_.deviations.plays[play.entry], ComparesRunningCount(gs_))});
+                        {advice, IndexRuleText(gs_.deviations.plays[play.entry], ComparesRunningCount(gs_))});
         }
         return advice;
     }
