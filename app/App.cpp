@@ -127,6 +127,10 @@ void App::LoadFiles()
         for (const Text& message : files_->Load(gs.settings, gs.strategy, gs.trainerOptions)) {
             problems << Translated(message);
         }
+        // The strategy's deviations beside it; none: its play table alone.
+        for (const Text& message : files_->LoadDeviations(gs.settings.strategyFileName, gs.deviations)) {
+            problems << Translated(message);
+        }
     } else {
         problems << tr("No data folder could be found or made: the program goes on with its built-in settings "
                        "and strategy, and cannot save them.");

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "analysis/DecisionAnalyst.h"
+#include "state/GameState.h"
+#include "text/CoreText.h"
+#include "tutor/PlayJudgement.h"
 #include "rules/HandTotal.h"
 #include "text/CoreText.h"
 
@@ -16,7 +19,7 @@ namespace kelvane {
 
 namespace {
 
-constexpr std::array<char, 4> kLetters = {'H', 'S', 'D', 'P'};
+constexpr std::array<char, 5> kLetters = {'H', 'S', 'D', 'P', 'R'};
 
 int IndexOf(char letter)
 {
@@ -68,6 +71,8 @@ QString ActionName(char letter)
         return QObject::tr("Double");
     case 'P':
         return QObject::tr("Split");
+    case 'R':
+        return QObject::tr("Surrender");
     default:
         return QObject::tr("none");
     }
@@ -115,6 +120,7 @@ AdvisorPane::AdvisorPane(const DecisionAnalyst& analyst, QWidget* parent)
 
     advice_ = new QLabel(body);
     advice_->setObjectName(QStringLiteral("lblAdvChart"));
+    advice_->setWordWrap(true);
     best_ = new QLabel(body);
     best_->setObjectName(QStringLiteral("lblAdvBest"));
     best_->setWordWrap(true);
@@ -171,8 +177,23 @@ void AdvisorPane::Update()
         values_[i]->setText(value ? FormatBets(*value) : tr("not allowed"));
     }
 
+    // The counted play: an index play's, named with its rule, or the play
+    // table's (a basic surrender entry's included).
     const char chart = analyst_.chartAdvice();
-    advice_->setText(d && chart != 0 ? tr("Play table: %1").arg(ActionName(chart)) : QString());
+    const std::optional<CountedPlay>& counted = analyst_.countedPlay();
+    const GameState& gs = analyst_.state();
+    const bool byIndex = counted && counted->source == PlaySource::Deviation && counted->entry >= 0 &&
+                         counted->entry < static_cast<int>(gs.deviations.plays.size());
+    if (!d || chart == 0) {
+        advice_->clear();
+    } else if (byIndex) {
+        advice_->setText(tr("Index play: %1, as %2")
+                             .arg(ActionName(chart),
+                                  Translated(IndexRuleText(gs.deviations.plays[counted->entry],
+                                                               ComparesRunningCount(gs)))));
+    } else {
+        advice_->setText(tr("Play table: %1").arg(ActionName(chart)));
+    }
     if (!d) {
         best_->clear();
     } else if (!analyst_.error().empty()) {
@@ -180,7 +201,8 @@ void AdvisorPane::Update()
     } else if (!values) {
         best_->setText(tr("Working it out..."));
     } else if (values->best != chart) {
-        best_->setText(tr("Best for this shoe: %1 (differs from the play table)").arg(ActionName(values->best)));
+        best_->setText(byIndex ? tr("Best for this shoe: %1 (differs from the index play)").arg(ActionName(values->best))
+                               : tr("Best for this shoe: %1 (differs from the play table)").arg(ActionName(values->best)));
     } else {
         best_->setText(tr("Best for this shoe: %1").arg(ActionName(values->best)));
     }

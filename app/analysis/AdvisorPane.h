@@ -35,8 +35,8 @@ class AdvisorPane : public QDockWidget {
     const DecisionAnalyst& analyst_;
     QLabel* hand_;
     QLabel* shoe_;
-    std::array<QLabel*, 4> names_{};
-    std::array<QLabel*, 4> values_{};
+    std::array<QLabel*, 5> names_{};
+    std::array<QLabel*, 5> values_{};
     QLabel* advice_;
     QLabel* best_;
     QLabel* lastError_;

@@ -3,6 +3,7 @@
 #include <QMetaObject>
 
 #include "analysis/DealerHands.h"
+#include "round/Turn.h"
 #include "state/GameState.h"
 
 namespace kelvane {
@@ -27,8 +28,8 @@ AnalystAnswer Analyze(const TableDecision& d)
 
 } // namespace
 
-DecisionAnalyst::DecisionAnalyst(const GameState& state, std::function<char()> chartAdvice, QObject* parent)
-    : QObject(parent), gs_(state), chartAdvice_(std::move(chartAdvice)), worker_(new QObject)
+DecisionAnalyst::DecisionAnalyst(const GameState& state, QObject* parent)
+    : QObject(parent), gs_(state), worker_(new QObject)
 {
     thread_.setObjectName(QStringLiteral("decision analyst"));
     worker_->moveToThread(&thread_);
@@ -63,7 +64,10 @@ void DecisionAnalyst::Refresh(bool awaitingHumanAction)
     decision_ = now;
     values_.reset();
     error_ = Text();
-    chartLetter_ = now ? chartAdvice_() : 0;
+    counted_.reset();
+    if (now) {
+        counted_ = CountedPlayOf(gs_);
+    }
     if (now) {
         Compute(*now);
     }

@@ -11,6 +11,7 @@
 
 #include "analysis/Analyzer.h"
 #include "analysis/TableDecision.h"
+#include "rules/CountPlay.h"
 
 namespace kelvane {
 
@@ -25,8 +26,7 @@ class DecisionAnalyst : public QObject {
     Q_OBJECT
 
   public:
-    // chartAdvice answers the play table's letter for the current hand.
-    DecisionAnalyst(const GameState& state, std::function<char()> chartAdvice, QObject* parent = nullptr);
+    explicit DecisionAnalyst(const GameState& state, QObject* parent = nullptr);
     ~DecisionAnalyst() override;
 
     // The table has shown everything the engine did: a human seat's decision
@@ -41,10 +41,15 @@ class DecisionAnalyst : public QObject {
     // What the advisor shows.
     const std::optional<TableDecision>& decision() const { return decision_; }
     const std::optional<ActionValues>& values() const { return values_; }
-    char chartAdvice() const { return chartLetter_; }
+    // The right play at the count the table shows (CountedPlayOf): an index
+    // play's, a basic surrender entry's or the play table's; 0 without a
+    // decision.
+    char chartAdvice() const { return counted_ ? counted_->action : 0; }
+    const std::optional<CountedPlay>& countedPlay() const { return counted_; }
     bool computing() const { return decision_.has_value() && !values_ && error_.empty(); }
     const Text& error() const { return error_; }
     const ErrorCosts& costs() const { return costs_; }
+    const GameState& state() const { return gs_; }
 
   signals:
     // The decision, its values or the costs changed.
@@ -54,10 +59,9 @@ class DecisionAnalyst : public QObject {
     void Compute(const TableDecision& decision);
 
     const GameState& gs_;
-    std::function<char()> chartAdvice_;
     std::optional<TableDecision> decision_;
     std::optional<ActionValues> values_;
-    char chartLetter_ = 0;
+    std::optional<CountedPlay> counted_;
     Text error_;
     ErrorCosts costs_;
     // Only the newest request's answer is taken.

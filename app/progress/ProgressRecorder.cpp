@@ -57,7 +57,7 @@ void ProgressRecorder::BeginSession()
         return;
     }
     const GameState& gs = engine_.state();
-    writer_->BeginSession(SessionRecord{NowMs(), RulesSummary(gs.settings), gs.settings.strategyFileName});
+    writer_->BeginSession(SessionRecord{NowMs(), RulesSummary(gs.settings, gs.trainerOptions.surrender, gs.trainerOptions.blackjackPays), gs.settings.strategyFileName});
     sessionOpen_ = true;
 }
 
@@ -95,6 +95,8 @@ void ProgressRecorder::BeforeAction(char letter)
     if (!decision) {
         return;
     }
+    // Judged as the tutor judges it: by the count.
+    JudgeDecision(engine_.state(), letter, *decision);
     // The analyst's values of this very decision, when it has them; else
     // the price it may work out as the action is handed over.
     const std::optional<TableDecision> now = CurrentTableDecision(engine_.state());

@@ -135,7 +135,7 @@ TableSettings TableSession::settingsToEdit() const
     if (pending_) {
         return *pending_;
     }
-    return {state_->settings, state_->strategy, state_->trainerOptions};
+    return {state_->settings, state_->strategy, state_->trainerOptions, state_->deviations};
 }
 
 void TableSession::ApplySettings(const TableSettings& edited)
@@ -144,7 +144,7 @@ void TableSession::ApplySettings(const TableSettings& edited)
         // Nothing the round plays or judges by changes under a round that
         // waits for a decision; what the table only shows changes at once.
         pending_ = edited;
-        const TableSettings before = {state_->settings, state_->strategy, state_->trainerOptions};
+        const TableSettings before = {state_->settings, state_->strategy, state_->trainerOptions, state_->deviations};
         TakeDisplayOptions(edited.trainerOptions, state_->trainerOptions);
         if (state_->trainerOptions != before.trainerOptions) {
             emit settingsApplied(before);
@@ -176,10 +176,11 @@ bool TableSession::ApplyPending()
 void TableSession::ApplyNow(const TableSettings& edited)
 {
     pending_.reset();
-    const TableSettings before = {state_->settings, state_->strategy, state_->trainerOptions};
+    const TableSettings before = {state_->settings, state_->strategy, state_->trainerOptions, state_->deviations};
     state_->settings = edited.settings;
     state_->strategy = edited.strategy;
     state_->trainerOptions = edited.trainerOptions;
+    state_->deviations = edited.deviations;
     if (before.settings.decks != edited.settings.decks) {
         engine_->UpdateCaption(); // the caption shows the new number of decks
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/Deviations.h"
 #include "state/Settings.h"
 #include "state/StrategyTables.h"
 #include "state/TrainerOptions.h"
@@ -7,12 +8,14 @@
 namespace kelvane {
 
 // What the settings dialogs and the strategy editor change: the house rules
-// and players, the strategy tables and the trainer's options. A dialog edits
-// a copy and hands it back whole; the table takes it between rounds.
+// and players, the strategy tables, the trainer's options and the
+// strategy's deviations. A dialog edits a copy and hands it back whole; the
+// table takes it between rounds.
 struct TableSettings {
     Settings settings;
     StrategyTables strategy;
     TrainerOptions trainerOptions;
+    Deviations deviations;
 
     bool operator==(const TableSettings&) const = default;
 };

@@ -609,6 +609,7 @@ bool StrategyEditor::TakeBoxes()
         insurance = *index;
     }
     deviations_.insuranceIndex = insurance;
+    edit_.deviations = deviations_;
     // The play table in the tables is the grid's own, written as it changed.
     edit_.strategy.countValues = taken.countValues;
     edit_.strategy.initialRunningCount = taken.initialRunningCount;
@@ -952,6 +953,8 @@ void StrategyEditor::ShowDeviations()
     }
     ShowLadderHeading();
     model_->DeviationsChanged();
+    // The table takes the list with the play table, between rounds.
+    edit_.deviations = deviations_;
 }
 
 bool StrategyEditor::RefuseBox(QWidget* box, const QString& text)

@@ -166,7 +166,7 @@ void MainWindow::BuildMenus()
             &MainWindow::ShowRecommendation);
     // The advisor beside the table, off until asked for; the window widens by
     // the pane, as far as the screen lets it, so the table keeps its size.
-    analyst_ = new DecisionAnalyst(engine_.state(), [this] { return engine_.PlayAdvice(); }, this);
+    analyst_ = new DecisionAnalyst(engine_.state(), this);
     advisor_ = new AdvisorPane(*analyst_, this);
     recorder_ = new ProgressRecorder(engine_, *analyst_, this);
     connect(recorder_, &ProgressRecorder::notice, this, &MainWindow::ShowProgressNotice);

@@ -28,7 +28,7 @@ void ErrorRateChart::paintEvent(QPaintEvent* /*event*/)
         chart::PaintNote(painter, area, tr("No hand of a human player yet"), s, colours);
         return;
     }
-    const ChartAxis axis = ChartAxis::Covering(0, std::max({rates_.betting, rates_.playing, 10.0}), 5);
+    const ChartAxis axis = ChartAxis::Covering(0, std::max({rates_.betting, rates_.playing, rates_.index, 10.0}), 5);
     const QRectF plot = area.adjusted(40 * s, 18 * s, -14 * s, -44 * s);
     auto y = [&](double value) { return axis.Map(value, plot.bottom(), plot.top()); };
 
@@ -45,9 +45,12 @@ void ErrorRateChart::paintEvent(QPaintEvent* /*event*/)
         QString name;
         double value;
         QColor colour;
-    } bars[] = {{tr("Betting"), rates_.betting, colours.Readable(QColor(214, 120, 0))}, {tr("Playing"), rates_.playing, colours.loss}};
-    const double slot = plot.width() / 2;
-    for (int i = 0; i < 2; ++i) {
+    } bars[] = {{tr("Betting"), rates_.betting, colours.Readable(QColor(214, 120, 0))},
+                {tr("Playing"), rates_.playing, colours.loss},
+                {tr("Index"), rates_.index, colours.Readable(QColor(150, 60, 170))}};
+    constexpr int kBars = 3;
+    const double slot = plot.width() / kBars;
+    for (int i = 0; i < kBars; ++i) {
         const double centre = plot.left() + slot * (i + 0.5);
         const double top = y(bars[i].value);
         const QRectF shape(centre - slot * 0.3, top, slot * 0.6, std::max(plot.bottom() - top, 1.5 * s));

@@ -6,8 +6,8 @@
 
 namespace kelvane {
 
-// Betting and playing errors per 100 hands of the human seats so far, as
-// two bars.
+// Betting, basic-strategy and index errors per 100 hands of the human seats
+// so far, as three bars.
 class ErrorRateChart : public QWidget {
     Q_OBJECT
 

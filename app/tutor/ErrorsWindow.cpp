@@ -1,5 +1,6 @@
 #include "tutor/ErrorsWindow.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include "stats/StatsText.h"
 #include "table/NeverMinimised.h"
 #include "tutor/ErrorRateChart.h"
+#include "tutor/PlayJudgement.h"
 #include "text/CoreText.h"
 
 namespace kelvane {
@@ -74,14 +76,22 @@ ErrorsWindow::ErrorsWindow(const GameState& state, const ErrorCosts* costs, QWid
     totals->addWidget(heading(tr("% of Hands"), frame), 0, 2, Qt::AlignHCenter);
     totals->addWidget(heading(tr("Betting Errors"), frame), 1, 0);
     totals->addWidget(heading(tr("Playing Errors"), frame), 2, 0);
+    totals->addWidget(heading(tr("Index Errors"), frame), 3, 0);
     bettingTotal_ = figure(frame);
     playingTotal_ = figure(frame);
     bettingPercent_ = figure(frame);
     playingPercent_ = figure(frame);
+    indexTotal_ = figure(frame);
+    indexPercent_ = figure(frame);
     totals->addWidget(bettingTotal_, 1, 1);
     totals->addWidget(playingTotal_, 2, 1);
+    totals->addWidget(indexTotal_, 3, 1);
     totals->addWidget(bettingPercent_, 1, 2);
     totals->addWidget(playingPercent_, 2, 2);
+    totals->addWidget(indexPercent_, 3, 2);
+    playingTotal_->setToolTip(tr("Decisions and insurance answers against the play table (basic strategy)"));
+    indexTotal_->setToolTip(tr("Decisions and insurance answers an index play decided: the index missed, or "
+                               "its play taken where its count does not hold"));
     form->addWidget(frame, 0, Qt::AlignHCenter);
 
     // Under the frame: what the playing errors cost, priced against the best
@@ -100,6 +110,20 @@ ErrorsWindow::ErrorsWindow(const GameState& state, const ErrorCosts* costs, QWid
 
     QLabel* description = heading(tr("Description of Betting and Playing Errors"), this);
     form->addWidget(description, 0, Qt::AlignHCenter);
+    // Which errors the log shows.
+    kindFilter_ = new QComboBox(this);
+    kindFilter_->setObjectName(QStringLiteral("cboErrorKinds"));
+    kindFilter_->addItem(tr("All errors"), static_cast<int>(TutorError::None));
+    kindFilter_->addItem(tr("Betting errors"), static_cast<int>(TutorError::Bet));
+    kindFilter_->addItem(tr("Basic-strategy errors"), static_cast<int>(TutorError::BasicStrategy));
+    kindFilter_->addItem(tr("Index errors"), static_cast<int>(TutorError::Index));
+    kindFilter_->setAccessibleName(tr("Errors shown"));
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addStretch();
+    filterRow->addWidget(DialogText(tr("Show"), this));
+    filterRow->addWidget(kindFilter_);
+    filterRow->addStretch();
+    form->addLayout(filterRow);
 
     log_ = new QPlainTextEdit(this);
     log_->setAccessibleName(description->text());
@@ -143,16 +167,30 @@ ErrorsWindow::ErrorsWindow(const GameState& state, const ErrorCosts* costs, QWid
     playingTotal_->setText(QString::fromStdString(texts.playingTotal));
     bettingPercent_->setText(QString::fromStdString(texts.bettingPercent));
     playingPercent_->setText(QString::fromStdString(texts.playingPercent));
-    // Every entry starts with a line break, so the first line is empty and
-    // the newest entry is the last.
-    QString log;
+    indexTotal_->setText(QString::fromStdString(texts.indexTotal));
+    indexPercent_->setText(QString::fromStdString(texts.indexPercent));
     for (const Text& line : state.errorLog) {
-        log += QLatin1Char('\n') + Translated(line);
+        lines_.append({static_cast<int>(ErrorKindOfLine(line)), Translated(line)});
     }
-    log_->setPlainText(log);
+    ShowLines();
+    connect(kindFilter_, &QComboBox::currentIndexChanged, this, &ErrorsWindow::ShowLines);
     chart_->Show(ErrorRatesFor(state));
     // The window opens with the focus on OK, not in the log.
     ok_->setFocus(Qt::OtherFocusReason);
+}
+
+void ErrorsWindow::ShowLines()
+{
+    // Every entry starts with a line break, so the first line is empty and
+    // the newest entry is the last.
+    const int kind = kindFilter_->currentData().toInt();
+    QString log;
+    for (const auto& [lineKind, text] : lines_) {
+        if (kind == static_cast<int>(TutorError::None) || lineKind == kind) {
+            log += QLatin1Char('\n') + text;
+        }
+    }
+    log_->setPlainText(log);
 }
 
 void ErrorsWindow::SetChartShown(bool shown)

@@ -49,7 +49,7 @@ std::optional<TableDecision> CurrentTableDecision(const GameState& gs)
     const Seat& seat = gs.seats[gs.curSeat];
     const Hand& hand = seat.hands[gs.curHand];
     TableDecision decision;
-    decision.rules = AnalysisRules::FromSettings(gs.settings);
+    decision.rules = AnalysisRules::FromSettings(gs.settings, gs.trainerOptions.surrender, gs.trainerOptions.blackjackPays);
     decision.seat = gs.curSeat;
     decision.handNo = gs.curHand;
     decision.upCard = gs.dealerUpCard;

@@ -43,7 +43,7 @@ Text SituationText(Situation situation)
 
 std::optional<double> PeriodSummary::playingAccuracy() const
 {
-    return Percent(decisions - playingErrors, decisions);
+    return Percent(decisions - playingErrors - indexErrors, decisions);
 }
 
 std::optional<double> PeriodSummary::bettingAccuracy() const
@@ -54,6 +54,11 @@ std::optional<double> PeriodSummary::bettingAccuracy() const
 std::optional<double> PeriodSummary::errorsPer100Hands() const
 {
     return Percent(playingErrors, hands);
+}
+
+std::optional<double> PeriodSummary::indexErrorsPer100Hands() const
+{
+    return Percent(indexErrors, hands);
 }
 
 std::optional<double> DrillSummary::shareRight() const

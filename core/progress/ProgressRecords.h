@@ -27,10 +27,14 @@ struct DecisionRecord {
     int runningCount = 0;
     int cardsLeft = 0; // cards left in the shoe
     int row = 0;       // the play-table row of the hand
-    char advice = 0;   // the play table's action for the hand
+    char advice = 0;   // the right action for the hand at the count (CountedPlayOf)
     char taken = 0;    // the action the player took
     // What an error cost, in bets of the hand, when the analyzer priced it.
     std::optional<double> costInBets;
+    // The count decided the judgement: the advice came from an index play,
+    // or the action taken was an index play's where its count did not hold.
+    // A wrong decision is then an index error, else a basic-strategy one.
+    bool indexPlay = false;
 
     bool operator==(const DecisionRecord&) const = default;
 };
@@ -173,7 +177,8 @@ struct PeriodSummary {
     int rounds = 0;
     int hands = 0;
     int decisions = 0;
-    int playingErrors = 0;
+    int playingErrors = 0; // basic-strategy errors
+    int indexErrors = 0;   // errors of decisions an index play decided
     int bets = 0;
     int bettingErrors = 0; // bets more than half a unit away from the advised units, as the tutor judges
     int pricedErrors = 0;  // playing errors with a price
@@ -182,7 +187,10 @@ struct PeriodSummary {
     // Percentages 0..100; nothing when there was nothing to judge.
     [[nodiscard]] std::optional<double> playingAccuracy() const;
     [[nodiscard]] std::optional<double> bettingAccuracy() const;
+    // Accuracy counts both kinds of playing error; the rates are apart:
+    // basic-strategy errors, and index errors.
     [[nodiscard]] std::optional<double> errorsPer100Hands() const;
+    [[nodiscard]] std::optional<double> indexErrorsPer100Hands() const;
 };
 
 // Counting drill runs of one deck count on one UTC day.

@@ -29,8 +29,10 @@ constexpr int64_t kMsPerDay = 86'400'000;
 // sessions, rounds, decisions without their price, bets, the counting and
 // playing drills and the Leitner boxes; version 2 adds the price of a
 // decision and the estimation and true-count drills; version 3 adds the
-// Simulation window's runs; version 4 the deviations drill.
-constexpr int kSchemaVersion = 4;
+// Simulation window's runs; version 4 the deviations drill; version 5 marks
+// the decisions an index play decided (their errors are index errors;
+// older decisions were all judged by the play table).
+constexpr int kSchemaVersion = 5;
 
 constexpr std::string_view kSchemaVersion1 = R"sql(
 CREATE TABLE sessions(
@@ -157,6 +159,11 @@ CREATE TABLE deviation_drill(
     given TEXT NOT NULL,
     ms INTEGER NOT NULL);
 PRAGMA user_version = 4;
+)sql";
+
+constexpr std::string_view kVersion4To5 = R"sql(
+ALTER TABLE decisions ADD COLUMN index_play INTEGER NOT NULL DEFAULT 0;
+PRAGMA user_version = 5;
 )sql";
 
 int64_t NowMs()
@@ -388,6 +395,11 @@ std::unique_ptr<SqliteDatabase> OpenAndMigrate(const std::filesystem::path& path
         db->Exec(kVersion3To4);
         transaction.Commit();
     }
+    if (db->QueryInt("PRAGMA user_version") < 5) {
+        SqliteDatabase::Transaction transaction(*db);
+        db->Exec(kVersion4To5);
+        transaction.Commit();
+    }
     return db;
 }
 
@@ -397,6 +409,7 @@ struct RoundFigures {
     int hands = 0;
     int decisions = 0;
     int playingErrors = 0;
+    int indexErrors = 0;
     int pricedErrors = 0;
     double cost = 0;
     int bets = 0;
@@ -409,6 +422,7 @@ void Add(PeriodSummary& period, const RoundFigures& round)
     period.hands += round.hands;
     period.decisions += round.decisions;
     period.playingErrors += round.playingErrors;
+    period.indexErrors += round.indexErrors;
     period.pricedErrors += round.pricedErrors;
     period.costInBets += round.cost;
     period.bets += round.bets;
@@ -420,9 +434,10 @@ std::vector<RoundFigures> ReadRoundFigures(SqliteDatabase& db)
     auto query = db.Prepare(R"sql(
 SELECT r.session_id, r.ended_at, r.hands,
     coalesce(d.decisions, 0), coalesce(d.wrong, 0), coalesce(d.priced, 0), coalesce(d.cost, 0),
-    coalesce(b.bets, 0), coalesce(b.wrong, 0)
+    coalesce(b.bets, 0), coalesce(b.wrong, 0), coalesce(d.index_wrong, 0)
 FROM rounds r
-LEFT JOIN (SELECT round_id, count(*) AS decisions, sum(taken <> advice) AS wrong,
+LEFT JOIN (SELECT round_id, count(*) AS decisions, sum(taken <> advice AND index_play = 0) AS wrong,
+               sum(taken <> advice AND index_play <> 0) AS index_wrong,
                count(CASE WHEN cost_in_bets > 0 THEN 1 END) AS priced, total(cost_in_bets) AS cost
            FROM decisions GROUP BY round_id) d ON d.round_id = r.id
 LEFT JOIN (SELECT round_id, count(*) AS bets, sum(bet_is_wrong(units_bet, advised_units)) AS wrong
@@ -440,6 +455,7 @@ ORDER BY r.id)sql");
         figures.cost = query.Double(6);
         figures.bets = static_cast<int>(query.Int(7));
         figures.bettingErrors = static_cast<int>(query.Int(8));
+        figures.indexErrors = static_cast<int>(query.Int(9));
         rounds.push_back(figures);
     }
     return rounds;
@@ -646,7 +662,7 @@ void ProgressStore::RecordRound(const RoundRecord& round)
     const int64_t roundId = db_->LastInsertId();
     auto insertDecision = db_->Prepare(
         "INSERT INTO decisions(round_id, player_cards, dealer_up, running_count, cards_left, play_row, advice, "
-        "taken, cost_in_bets) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "taken, cost_in_bets, index_play) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const DecisionRecord& decision : round.decisions) {
         insertDecision.Bind(1, roundId)
             .Bind(2, CardsText(decision.playerCards))
@@ -657,8 +673,13 @@ void ProgressStore::RecordRound(const RoundRecord& round)
             .Bind(7, Letter(decision.advice))
             .Bind(8, Letter(decision.taken))
             .Bind(9, decision.costInBets)
+            .Bind(10, decision.indexPlay ? 1 : 0)
             .Run();
-        MoveLeitnerBox(Situation{decision.row, decision.dealerUp}, decision.taken == decision.advice, session);
+        // The boxes hold the play table's situations: a decision an index
+        // play decided is no test of the play table's cell.
+        if (!decision.indexPlay) {
+            MoveLeitnerBox(Situation{decision.row, decision.dealerUp}, decision.taken == decision.advice, session);
+        }
     }
     auto insertBet = db_->Prepare(
         "INSERT INTO bets(round_id, running_count, advised_units, units_bet) VALUES(?, ?, ?, ?)");
@@ -1033,7 +1054,7 @@ std::vector<MistakeSummary> ProgressStore::TopMistakes(int n) const
     }
     auto query = db_->Prepare(R"sql(
 SELECT play_row, dealer_up, sum(wrong) AS wrong, count(*) AS total FROM (
-    SELECT play_row, dealer_up, taken <> advice AS wrong FROM decisions
+    SELECT play_row, dealer_up, taken <> advice AS wrong FROM decisions WHERE index_play = 0
     UNION ALL
     SELECT play_row, dealer_up, given <> answer AS wrong FROM playing_drill)
 GROUP BY play_row, dealer_up HAVING sum(wrong) > 0
@@ -1090,7 +1111,7 @@ std::vector<RoundRecord> ProgressStore::Rounds() const
         rounds.push_back(std::move(round));
     }
     auto decisionQuery = db_->Prepare("SELECT round_id, player_cards, dealer_up, running_count, cards_left, "
-                                      "play_row, advice, taken, cost_in_bets FROM decisions ORDER BY id");
+                                      "play_row, advice, taken, cost_in_bets, index_play FROM decisions ORDER BY id");
     while (decisionQuery.Step()) {
         DecisionRecord decision;
         decision.playerCards = CardsOf(decisionQuery.Text(1));
@@ -1103,6 +1124,7 @@ std::vector<RoundRecord> ProgressStore::Rounds() const
         if (!decisionQuery.IsNull(8)) {
             decision.costInBets = decisionQuery.Double(8);
         }
+        decision.indexPlay = decisionQuery.Int(9) != 0;
         rounds[byId.at(decisionQuery.Int(0))].decisions.push_back(std::move(decision));
     }
     auto betQuery =

@@ -99,6 +99,7 @@ Text ProgressHeadline(const std::vector<PeriodSummary>& sessions)
         all.hands += session.hands;
         all.decisions += session.decisions;
         all.playingErrors += session.playingErrors;
+        all.indexErrors += session.indexErrors;
         all.bets += session.bets;
         all.bettingErrors += session.bettingErrors;
         played += session.hands > 0 ? 1 : 0;
@@ -107,11 +108,12 @@ Text ProgressHeadline(const std::vector<PeriodSummary>& sessions)
         return Message::NoHandsRecorded;
     }
     char rate[32];
-    std::snprintf(rate, sizeof rate, "%.1f", all.playingErrors * 100.0 / all.hands);
+    const int playErrors = all.playingErrors + all.indexErrors;
+    std::snprintf(rate, sizeof rate, "%.1f", playErrors * 100.0 / all.hands);
     return Text(Message::Headline,
                 {Text(Message::HeadlineHands, {}, static_cast<int>(all.hands)),
                  Text(Message::HeadlineSessions, {}, played),
-                 PercentText(int64_t{all.decisions - all.playingErrors}, int64_t{all.decisions}),
+                 PercentText(int64_t{all.decisions - playErrors}, int64_t{all.decisions}),
                  PercentText(int64_t{all.bets - all.bettingErrors}, int64_t{all.bets}), std::string(rate)});
 }
 
@@ -135,11 +137,12 @@ ProgressPlot AccuracyPlot(const std::vector<PeriodSummary>& periods, ProgressPer
 
 ProgressPlot ErrorRatePlot(const std::vector<PeriodSummary>& periods, ProgressPeriod by)
 {
-    ProgressPlot plot{{}, {{Message::LinePlaying, {}}, {Message::LineBetting, {}}}};
+    ProgressPlot plot{{}, {{Message::LinePlaying, {}}, {Message::LineBetting, {}}, {Message::LineIndexPlays, {}}}};
     for (const PeriodSummary& period : Latest(periods)) {
         plot.labels.push_back(PeriodLabel(period, by));
         plot.lines[0].values.push_back(period.errorsPer100Hands());
         plot.lines[1].values.push_back(PerHundredHands(period.bettingErrors, period.hands));
+        plot.lines[2].values.push_back(period.indexErrorsPer100Hands());
     }
     return plot;
 }

@@ -4,10 +4,11 @@
 #include "rules/BetJudgement.h"
 
 #include "rules/TrueCount.h"
+#include "tutor/PlayJudgement.h"
 
 namespace kelvane {
 
-std::string RulesSummary(const Settings& settings)
+std::string RulesSummary(const Settings& settings, SurrenderRule surrender, BlackjackPayout blackjackPays)
 {
     std::string text = std::to_string(settings.decks) + (settings.decks == 1 ? " deck" : " decks");
     text += settings.dealerHitsSoft17 != 0 ? ", H17" : ", S17";
@@ -27,6 +28,14 @@ std::string RulesSummary(const Settings& settings)
         text += ", no split";
     } else if (settings.splitMultiple != 0) {
         text += ", resplit";
+    }
+    if (surrender == SurrenderRule::Late) {
+        text += ", late surrender";
+    } else if (surrender == SurrenderRule::Early) {
+        text += ", early surrender";
+    }
+    if (blackjackPays == BlackjackPayout::SixToFive) {
+        text += ", blackjack pays 6:5";
     }
     int seats = 0;
     for (int s = 1; s <= kSeats; ++s) {
@@ -55,6 +64,13 @@ std::optional<DecisionRecord> DecisionAt(const GameState& gs, int row, char advi
     record.advice = advice;
     record.taken = taken;
     return record;
+}
+
+void JudgeDecision(const GameState& gs, char taken, DecisionRecord& record)
+{
+    const PlayVerdict verdict = JudgePlayAt(gs, taken);
+    record.advice = verdict.right.action;
+    record.indexPlay = verdict.right.source == PlaySource::Deviation || verdict.error == TutorError::Index;
 }
 
 BetRecord BetAt(const GameState& gs, int seat, int64_t wager)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drills/PlayingDrill.h"
+#include "rules/TableRules.h"
 #include "state/GameState.h"
 #include "progress/ProgressRecords.h"
 
@@ -13,8 +14,16 @@ namespace kelvane {
 // What the progress history records of the table, read from the game state
 // at the moment of the decision or bet.
 
-// The house rules in a few words: "6 decks, S17, double any 2, DAS, 2 seats".
-std::string RulesSummary(const Settings& settings);
+// The house rules in a few words: "6 decks, S17, double any 2, DAS, 2 seats";
+// surrender and a 6 to 5 blackjack named when the table has them ("late
+// surrender, blackjack pays 6:5").
+std::string RulesSummary(const Settings& settings, SurrenderRule surrender = SurrenderRule::None,
+                         BlackjackPayout blackjackPays = BlackjackPayout::ThreeToTwo);
+
+// The judgement of the hand in turn taking `taken` as the history files it:
+// the counted play's action as the advice, and whether the count decided
+// it (an index play, PlayJudgement.h).
+void JudgeDecision(const GameState& gs, char taken, DecisionRecord& record);
 
 // The current seat's current hand (curSeat, curHand) about to take `taken`:
 // its cards, the up card, the count and the cards left in the shoe. The play

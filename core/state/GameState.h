@@ -130,10 +130,15 @@ struct GameState {
     Deviations deviations;
     Statistics statistics;
 
-    // The tutors' log of errors, oldest first.
+    // The tutors' log of errors, oldest first (tutor/PlayJudgement.h tells
+    // the kind of each line). playingErrors counts the basic-strategy errors
+    // of decisions and insurance answers, indexErrors the index errors: a
+    // decision or answer an index play decided, or one that took an index
+    // play's action where its count does not hold.
     std::vector<Text> errorLog;
     int64_t bettingErrors = 0;
     int64_t playingErrors = 0;
+    int64_t indexErrors = 0;
 
     Random random;
     bool fixedSeed = false; // tests and the simulator keep the seed they set

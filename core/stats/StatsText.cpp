@@ -132,7 +132,8 @@ ErrorStatsTexts ErrorStatsFor(const GameState& gs)
     const int64_t hands = ValidSeat(gs.curSeat) ? gs.seats[gs.curSeat].handsPlayed : 0;
     return {std::to_string(gs.bettingErrors), std::to_string(gs.playingErrors),
             PercentText(static_cast<int64_t>(gs.bettingErrors), hands),
-            PercentText(static_cast<int64_t>(gs.playingErrors), hands)};
+            PercentText(static_cast<int64_t>(gs.playingErrors), hands), std::to_string(gs.indexErrors),
+            PercentText(static_cast<int64_t>(gs.indexErrors), hands)};
 }
 
 std::array<CountBar, kCountBuckets> CountBarsFor(const GameState& gs, int player)
@@ -163,6 +164,7 @@ ErrorRates ErrorRatesFor(const GameState& gs)
     const auto hands = static_cast<double>(rates.hands);
     rates.betting = Percent(static_cast<double>(gs.bettingErrors), hands);
     rates.playing = Percent(static_cast<double>(gs.playingErrors), hands);
+    rates.index = Percent(static_cast<double>(gs.indexErrors), hands);
     return rates;
 }
 

@@ -53,12 +53,15 @@ struct CountStatsTexts {
 CountStatsTexts CountStatsFor(const GameState& gs, int player);
 
 // The errors window: counts of all seats together, percentages of the hands
-// of the seat the round is on ("0%" when no seat is).
+// of the seat the round is on ("0%" when no seat is). Playing errors are the
+// basic-strategy ones; index errors are kept apart.
 struct ErrorStatsTexts {
     std::string bettingTotal;
     std::string playingTotal;
     std::string bettingPercent;
     std::string playingPercent;
+    std::string indexTotal;
+    std::string indexPercent;
 };
 ErrorStatsTexts ErrorStatsFor(const GameState& gs);
 
@@ -75,7 +78,8 @@ std::array<CountBar, kCountBuckets> CountBarsFor(const GameState& gs, int player
 struct ErrorRates {
     int64_t hands = 0;
     double betting = 0;
-    double playing = 0;
+    double playing = 0; // basic-strategy errors
+    double index = 0;   // index errors
 };
 ErrorRates ErrorRatesFor(const GameState& gs);
 

@@ -108,6 +108,42 @@ constexpr std::array<Source, static_cast<std::size_t>(Message::kCount)> kSources
     // %3 the units bet, %4 the running count.
     {Message::BetErrorLine, QT_TRANSLATE_NOOP("Core", "Hand %1: %2 not %3, on count of %4")},
     {Message::DealerAce, QT_TRANSLATE_NOOP("Core", "Ace")},
+    {Message::ShouldHaveSurrendered, QT_TRANSLATE_NOOP("Core", "Should have SURRENDERED")},
+    {Message::YouShouldSurrender, QT_TRANSLATE_NOOP("Core", "You should SURRENDER")},
+    {Message::NotSurrender, QT_TRANSLATE_NOOP("Core", "SURRENDER")},
+    // What an index play does with the hand, filling %3 of the index rules.
+    {Message::VerbHits, QT_TRANSLATE_NOOP("Core", "hits")},
+    {Message::VerbStands, QT_TRANSLATE_NOOP("Core", "stands")},
+    {Message::VerbDoubles, QT_TRANSLATE_NOOP("Core", "doubles")},
+    {Message::VerbSplits, QT_TRANSLATE_NOOP("Core", "splits")},
+    {Message::VerbSurrenders, QT_TRANSLATE_NOOP("Core", "surrenders")},
+    // An index play: %1 the hand ("16", "A7", "8-8"), %2 the dealer's up
+    // card, %3 what the hand does ("stands"), %4 the index.
+    {Message::IndexRuleTrueAtOrAbove, QT_TRANSLATE_NOOP("Core", "%1 against %2 %3 at a true count of %4 or more")},
+    {Message::IndexRuleTrueBelow, QT_TRANSLATE_NOOP("Core", "%1 against %2 %3 at a true count below %4")},
+    {Message::IndexRuleRunningAtOrAbove,
+     QT_TRANSLATE_NOOP("Core", "%1 against %2 %3 at a running count of %4 or more")},
+    {Message::IndexRuleRunningBelow, QT_TRANSLATE_NOOP("Core", "%1 against %2 %3 at a running count below %4")},
+    // The insurance index: %1 the index.
+    {Message::InsuranceRuleTrue, QT_TRANSLATE_NOOP("Core", "insurance is taken at a true count of %1 or more")},
+    {Message::InsuranceRuleRunning, QT_TRANSLATE_NOOP("Core", "insurance is taken at a running count of %1 or more")},
+    // %1 the advice ("Should have STOOD"), %2 the index rule that gives it.
+    {Message::AdviceWithRule, QT_TRANSLATE_NOOP("Core", "%1: %2")},
+    // %1 the advice ("Should have HIT"), %2 the index rule whose play was
+    // taken, %3 the count, which does not meet it.
+    {Message::AdviceWithRuleNotHeld, QT_TRANSLATE_NOOP("Core", "%1: %2, but the count is %3")},
+    {Message::ShouldHaveInsured, QT_TRANSLATE_NOOP("Core", "Should have taken INSURANCE")},
+    {Message::ShouldNotHaveInsured, QT_TRANSLATE_NOOP("Core", "Should not have taken INSURANCE")},
+    {Message::YouShouldInsure, QT_TRANSLATE_NOOP("Core", "You should take INSURANCE")},
+    {Message::YouShouldNotInsure, QT_TRANSLATE_NOOP("Core", "You should not take insurance")},
+    {Message::NotInsured, QT_TRANSLATE_NOOP("Core", "INSURANCE")},
+    {Message::NotDeclined, QT_TRANSLATE_NOOP("Core", "NO INSURANCE")},
+    // An index error: %1 the hand's number, %2 the advice with its rule,
+    // %3 what was played ("HIT").
+    {Message::IndexErrorLine, QT_TRANSLATE_NOOP("Core", "Hand %1 (index play): %2, not %3")},
+    // Insurance taken where the strategy never takes it: %1 the hand's
+    // number, %2 the advice.
+    {Message::InsuranceErrorLine, QT_TRANSLATE_NOOP("Core", "Hand %1: %2")},
 
     // %1 the total, %2 the dealer's up card.
     {Message::SituationHard, QT_TRANSLATE_NOOP("Core", "hard %1 against %2")},
@@ -149,6 +185,7 @@ constexpr std::array<Source, static_cast<std::size_t>(Message::kCount)> kSources
     {Message::LineDeviationsDrill, QT_TRANSLATE_NOOP("Core", "Deviations drill")},
     // The insurance question of the deviations drill, as a situation.
     {Message::SituationInsurance, QT_TRANSLATE_NOOP("Core", "insurance against Ace")},
+    {Message::LineIndexPlays, QT_TRANSLATE_NOOP("Core", "Index plays")},
 
     // A time: %1 the seconds ("2.3").
     {Message::Seconds, QT_TRANSLATE_NOOP("Core", "%1 s")},

@@ -9,10 +9,13 @@
 namespace kelvane {
 
 // The playing and betting tutors: while errors are recorded, judges every
-// human bet and decision (by the ladder and the play table) and keeps the
-// error log; a wrong one is said aloud when its tutor is switched on. It
-// listens to the round (RoundEvents.h) and speaks through it
-// (event::TutorSpeaks), so whoever shows the table shows what it says.
+// human bet (by the ladder), decision (by CountedPlayOf: the index plays at
+// the count the table shows, else the play table) and insurance answer (by
+// the insurance index) and keeps the error log, basic-strategy errors and
+// index errors apart (PlayJudgement.h); a wrong one is said aloud when its
+// tutor is switched on. It listens to the round (RoundEvents.h) and speaks
+// through it (event::TutorSpeaks), so whoever shows the table shows what it
+// says.
 class Tutor {
 public:
     explicit Tutor(GameState& gs) : gs_(gs) {}
@@ -25,10 +28,15 @@ public:
         }
     }
     template <class R> void On(const event::DecisionTaken& e, R& round) { Speak(JudgePlay(e.action), 4, round); }
+    template <class R> void On(const event::InsuranceAnswered& e, R& round)
+    {
+        Speak(JudgeInsurance(e.taken), 4, round);
+    }
 
     // The Recommendation command's answer: the ladder's bet while the bet
-    // dialog is shown, else the play table's advice for a hand waiting for
-    // its action.
+    // dialog is shown, else the counted play (CountedPlayOf) for a hand
+    // waiting for its action, naming the index when one decided it, or the
+    // insurance answer while insurance is offered.
     Text Recommendation(bool betDialogShown, Phase phase) const;
 
 private:
@@ -36,6 +44,7 @@ private:
     // wrong; returns what the tutor says about it, if it is switched on.
     std::optional<Text> JudgeBet();
     std::optional<Text> JudgePlay(Action action);
+    std::optional<Text> JudgeInsurance(bool taken);
     void LogError(Text line) { gs_.errorLog.push_back(std::move(line)); }
 
     template <class R> static void Speak(const std::optional<Text>& text, double tenths, R& round)

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,6 +25,7 @@
 #include "engine/Engine.h"
 #include "settings/SettingsFile.h"
 #include "strategy/StrategyEditor.h"
+#include "strategy/DeviationsFile.h"
 #include "strategy/StrategyFile.h"
 #include "table/MainWindow.h"
 #include "table/ScriptPlayer.h"
@@ -52,6 +55,7 @@ class DataFilesWindowTest : public QObject {
 
 private slots:
     void brokenStrategyKeepsTheSettingsAndIsCopiedOnSave();
+    void theTableTakesTheStrategysDeviations();
     void everySavePathKeepsAnUnreadableFile_data();
     void everySavePathKeepsAnUnreadableFile();
     void drillRunKeepsAnUnreadableRecordsFile();
@@ -164,6 +168,57 @@ void WithStrategyEditor(MainWindow* window, const std::function<void(StrategyEdi
 // is kept as "<name>.broken" before it is replaced, the message says so, and
 // the next save (the exit question's Yes) neither copies the new file nor
 // claims a copy. The editor's Save writes the trainer's options as well.
+void DataFilesWindowTest::theTableTakesTheStrategysDeviations()
+{
+    // A deviations file that does not read: one message naming it and its
+    // line, and the play table alone; a good one is taken whole.
+    const Deviations preset = DefaultDeviations(false);
+    const std::string good = FormatDeviations(preset);
+    const std::string bad = good + "\"play\",\"hard\",16,10,\"at or above\",zero,\"S\"\r\n";
+    for (const bool broken : {true, false}) {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QDir dir(folder.path());
+        QVERIFY(dir.mkpath("data"));
+        Write(dir.filePath("portable"), "");
+        Write(dir.filePath("data/bj.rul"), FormatSettings(DefaultSettings()));
+        Write(dir.filePath("data/basic.stg"), FormatStrategy(DefaultStrategy()));
+        Write(dir.filePath("data/basic.dev"), broken ? bad : good);
+
+        AnswerMessageBoxes();
+        App app(folder.path().toStdString());
+        QSignalSpy ready(&app, &App::tableReady);
+        app.Start();
+        QTRY_VERIFY(app.splash() != nullptr && app.splash()->isVisible());
+        QTest::mouseClick(app.splash(), Qt::LeftButton);
+        QTRY_COMPARE(ready.count(), 1);
+        if (broken) {
+            QCOMPARE(seen_.size(), 1);
+            QVERIFY2(seen_[0].startsWith("Kelvane BlackJack|basic.dev, line ") &&
+                         seen_[0].contains("The play table of basic.stg is used alone, without deviations."),
+                     qPrintable(seen_[0]));
+            QVERIFY(app.state().deviations.Empty());
+            answerer_.reset();
+            continue;
+        }
+        QCOMPARE(seen_.size(), 0);
+        QVERIFY(app.state().deviations == preset);
+
+        // The editor's changes reach the table with its play table: a
+        // deviation removed and the insurance index cleared.
+        WithStrategyEditor(app.mainWindow(), [](StrategyEditor* editor) {
+            editor->deviationList()->setCurrentRow(0);
+            editor->RemoveDeviation();
+            editor->insuranceBox()->clear();
+        });
+        std::vector<Deviation> plays = preset.plays;
+        plays.erase(plays.begin());
+        QTRY_VERIFY(app.state().deviations.plays == plays);
+        QVERIFY(!app.state().deviations.insuranceIndex);
+        answerer_.reset();
+    }
+}
+
 void DataFilesWindowTest::everySavePathKeepsAnUnreadableFile_data()
 {
     QTest::addColumn<QString>("file");

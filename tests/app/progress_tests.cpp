@@ -127,6 +127,9 @@ void ProgressTest::roundsAreRecordedWithTheirBetsDecisionsAndPrices()
     gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
     gs().settings.betUnit[1] = 10;
     gs().settings.recordErrors = 1;
+    // Judged by the play table alone (the shipped index plays stand on 16
+    // against a 9 from a true count of +5).
+    gs().deviations = {};
     // 10 and 6 to the player, a 9 up, a King in the hole.
     gs().preparedShoe = {10, 26 + 9, 6, 26 + 13};
     window()->action("mnuStart")->trigger();

@@ -29,6 +29,7 @@
 #include "table/MainWindow.h"
 #include "table/ScriptPlayer.h"
 #include "table/SplashWindow.h"
+#include "text/CoreText.h"
 #include "tutor/BetDialog.h"
 
 using namespace kelvane;
@@ -55,6 +56,7 @@ class ProgressWindowTest : public QObject {
     void cleanup();
     void emptyHistory();
     void mistakesAtTheTableAreListedDrilledAndComeDue();
+    void indexErrorsAreChartedApart();
 
   private:
     MainWindow* window() const { return app_->mainWindow(); }
@@ -112,6 +114,38 @@ bool ProgressWindowTest::PlayRound(std::initializer_list<Action> actions)
     return QTest::qWaitFor([this] { return window()->betDialog()->isVisible(); }, 30000);
 }
 
+void ProgressWindowTest::indexErrorsAreChartedApart()
+{
+    gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
+    gs().settings.playingTutor = 0;
+    gs().strategy.playStrategy[3][12] = "H";
+    gs().strategy.playStrategy[3][17] = "S";
+    // 12 against 3 stands from a true count of -5: at the count of a fresh
+    // shoe the index holds. The first round hits it (the index missed), the
+    // second stands (right).
+    gs().deviations = {};
+    gs().deviations.plays = {Deviation{HandKind::Hard, 12, 3, CountDirection::AtOrAbove, -5, 'S'}};
+    gs().preparedShoe = {kTen, kThree, kTwo, kTenOfDiamonds, kFive, kKing, //
+                         kTen, kThree, kTwo, kTenOfDiamonds, kKing};
+    window()->action("mnuStart")->trigger();
+    QVERIFY(PlayRound({Action::Hit, Action::Stand}));
+    QVERIFY(PlayRound({Action::Stand}));
+    QCOMPARE(gs().indexErrors, 1);
+    QCOMPARE(gs().playingErrors, 0);
+
+    ProgressWindow* progress = OpenProgress();
+    QVERIFY(progress != nullptr);
+    QVERIFY(progress->headline()->text().startsWith("2 hands in 1 session: playing 66% right"));
+    // The errors chart: no basic-strategy error, one index error in two hands.
+    const ProgressPlot& errors = progress->errorChart()->plot();
+    QCOMPARE(errors.lines.size(), std::size_t{3});
+    QCOMPARE(errors.lines[0].values[0], std::optional<double>(0.0));
+    QCOMPARE(errors.lines[2].values[0], std::optional<double>(50.0));
+    QCOMPARE(Translated(errors.lines[2].name), QString("Index plays"));
+    // A missed index is no mistake of the play table's cell.
+    QCOMPARE(progress->mistakes()->rowCount(), 0);
+}
+
 template <class T> T ProgressWindowTest::Read(T (ProgressStore::*read)() const)
 {
     T result{};
@@ -157,6 +191,9 @@ void ProgressWindowTest::mistakesAtTheTableAreListedDrilledAndComeDue()
 {
     gs().settings.seatType = {SeatKind::None, SeatKind::Human, SeatKind::None, SeatKind::None};
     gs().settings.playingTutor = 0;
+    // Judged by the play table alone (the shipped index plays stand on 12
+    // against a 3 from a true count of +2).
+    gs().deviations = {};
     gs().strategy.playStrategy[3][12] = "H";
     gs().strategy.playStrategy[3][17] = "S";
     // Three rounds of 10 and 2 against a 3 (the dealer has 13 and busts with

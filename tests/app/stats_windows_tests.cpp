@@ -1,6 +1,7 @@
 // The errors window and the two statistics windows in the real program, and
 // the tutors as the table shows them: the balloon, its sound and the log.
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -59,6 +60,7 @@ class StatsWindowsTest : public QObject {
     void init();
     void cleanup();
     void errorsWindowBeforeAnyGame();
+    void errorsWindowKeepsTheKindsOfErrorApart();
     void tutorsOnTheTableAndTheErrorsWindow();
     void figuresOfAPlayerAndThenAnIdleOne();
     void figuresReadOnTheirBandsWithADarkPalette();
@@ -166,6 +168,9 @@ void StatsWindowsTest::tutorsOnTheTableAndTheErrorsWindow()
     gs().strategy.betCountThreshold[1] = 0;
     gs().strategy.betUnits[1] = 1;
     gs().strategy.playStrategy[10][16] = "H";
+    // Judged by the play table alone (the shipped index plays stand on 16
+    // against a 10 from a true count of 0).
+    gs().deviations = {};
     // Seat 1 gets 10 and 6, the dealer a Jack up and a 7 in the hole.
     gs().preparedShoe = {kTenOfClubs, kJackOfClubs, 6, 7};
     ScriptPlayer* player = window()->scriptPlayer();
@@ -249,6 +254,46 @@ void StatsWindowsTest::tutorsOnTheTableAndTheErrorsWindow()
     });
     QCOMPARE(QString::fromStdString(EnglishLines(gs().errorLog)), QString::fromStdString(log));
     WithErrorsWindow([](ErrorsWindow& errors) { QVERIFY(!errors.log()->toPlainText().contains("typed")); });
+}
+
+void StatsWindowsTest::errorsWindowKeepsTheKindsOfErrorApart()
+{
+    // A log as the tutors write it: a bet, a basic-strategy error, an index
+    // error and an insurance taken where the strategy never takes it.
+    GameState& state = gs();
+    state.bettingErrors = 1;
+    state.playingErrors = 2;
+    state.indexErrors = 1;
+    const Text index(Message::IndexErrorLine,
+                     {"3", Text(Message::AdviceWithRule, {Message::ShouldHaveStood, "16 against 10 stands"}),
+                      Message::NotHit});
+    state.errorLog = {Text(Message::BetErrorLine, {"1", Text(Message::ShouldHaveBetUnits, {}, 1), "2", "0"}),
+                      Text(Message::PlayErrorLine, {"1", Message::ShouldHaveHit, "16", "10", Message::NotStand}),
+                      index, Text(Message::InsuranceErrorLine, {"4", Message::ShouldNotHaveInsured})};
+    const QString indexLine = "Hand 3 (index play): Should have STOOD: 16 against 10 stands, not HIT";
+    WithErrorsWindow([&](ErrorsWindow& errors) {
+        QCOMPARE(errors.playingTotal()->text(), QString("2"));
+        QCOMPARE(errors.indexTotal()->text(), QString("1"));
+        QCOMPARE(errors.log()->toPlainText().split('\n').size(), 5);
+        struct Shown {
+            const char* kind;
+            QStringList lines;
+        };
+        const Shown shown[] = {
+            {"Index errors", {"", indexLine}},
+            {"Basic-strategy errors",
+             {"", kPlayingLine, "Hand 4: Should not have taken INSURANCE"}},
+            {"Betting errors", {"", kBettingLine}},
+        };
+        for (const Shown& s : shown) {
+            const int at = errors.kindFilter()->findText(s.kind);
+            QVERIFY2(at >= 0, s.kind);
+            errors.kindFilter()->setCurrentIndex(at);
+            QCOMPARE(errors.log()->toPlainText().split('\n'), s.lines);
+        }
+        errors.kindFilter()->setCurrentIndex(0);
+        QCOMPARE(errors.log()->toPlainText().split('\n').size(), 5);
+    });
 }
 
 void StatsWindowsTest::figuresOfAPlayerAndThenAnIdleOne()

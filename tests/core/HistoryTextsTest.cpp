@@ -62,6 +62,11 @@ TEST(HistoryTexts, Headline)
               "1 hand in 1 session: playing 0% right, betting 100% right, 100.0 playing errors per 100 hands");
     EXPECT_EQ(ProgressHeadline({Period(1, 0, 30, 40, 3, 30, 6), Period(2, 0, 10, 12, 1, 10, 4)}),
               "40 hands in 2 sessions: playing 92% right, betting 75% right, 10.0 playing errors per 100 hands");
+    // Index errors are playing errors too.
+    PeriodSummary indexed = Period(1, 0, 30, 40, 3, 30, 6);
+    indexed.indexErrors = 2;
+    EXPECT_EQ(ProgressHeadline({indexed, Period(2, 0, 10, 12, 1, 10, 4)}),
+              "40 hands in 2 sessions: playing 88% right, betting 75% right, 15.0 playing errors per 100 hands");
 }
 
 TEST(HistoryTexts, TablePlotsBySessionAndByDay)
@@ -77,7 +82,19 @@ TEST(HistoryTexts, TablePlotsBySessionAndByDay)
               (std::vector<Text>{"Dec 13", "Dec 14", "Dec 15"}));
     EXPECT_EQ(
         ErrorRatePlot(periods, ProgressPeriod::Session).lines,
-        (std::vector<PlotLine>{{"Playing", {25.0, std::nullopt, 0.0}}, {"Betting", {10.0, std::nullopt, 100.0}}}));
+        (std::vector<PlotLine>{{"Playing", {25.0, std::nullopt, 0.0}},
+                               {"Betting", {10.0, std::nullopt, 100.0}},
+                               {"Index plays", {0.0, std::nullopt, 0.0}}}));
+    // Index errors: a line of their own, and wrong plays in the accuracy.
+    std::vector<PeriodSummary> indexed = periods;
+    indexed[0].indexErrors = 3;
+    indexed[2].indexErrors = 2;
+    EXPECT_EQ(ErrorRatePlot(indexed, ProgressPeriod::Session).lines[2],
+              (PlotLine{"Index plays", {15.0, std::nullopt, 25.0}}));
+    EXPECT_EQ(ErrorRatePlot(indexed, ProgressPeriod::Session).lines[0].values,
+              (std::vector<std::optional<double>>{25.0, std::nullopt, 0.0}));
+    EXPECT_EQ(AccuracyPlot(indexed, ProgressPeriod::Session).lines[0].values,
+              (std::vector<std::optional<double>>{68.0, std::nullopt, 80.0}));
     EXPECT_FALSE(bySession.empty());
     EXPECT_TRUE(AccuracyPlot({periods[1]}, ProgressPeriod::Day).empty());
     EXPECT_TRUE(AccuracyPlot({}, ProgressPeriod::Day).empty());

@@ -103,6 +103,42 @@ TEST(ProgressRecording, RulesSummary)
     s.double10to11 = 0;
     s.splitOnce = 0;
     EXPECT_EQ(RulesSummary(s), "1 deck, H17, no double, no split, 3 seats");
+    EXPECT_EQ(RulesSummary(s, SurrenderRule::Late), "1 deck, H17, no double, no split, late surrender, 3 seats");
+    EXPECT_EQ(RulesSummary(s, SurrenderRule::Early, BlackjackPayout::SixToFive),
+              "1 deck, H17, no double, no split, early surrender, blackjack pays 6:5, 3 seats");
+    EXPECT_EQ(RulesSummary(s, SurrenderRule::None, BlackjackPayout::SixToFive),
+              "1 deck, H17, no double, no split, blackjack pays 6:5, 3 seats");
+}
+
+TEST(ProgressRecording, DecisionsAreJudgedByTheCount)
+{
+    // 16 against 10 stands at a true count of 0 or more; 308 cards left.
+    struct Case {
+        int runningCount;
+        char taken;
+        char advice;
+        bool indexPlay;
+    };
+    const Case cases[] = {
+        {-12, 'H', 'H', false}, // below the index, the play table's hit
+        {-12, 'D', 'H', false}, // a basic error
+        {-12, 'S', 'H', true},  // the index taken out of its count
+        {0, 'S', 'S', true},    // the index
+        {0, 'H', 'S', true},    // the index missed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.runningCount << " " << c.taken);
+        Table t;
+        t.gs.deviations.plays = {Deviation{HandKind::Hard, 16, 10, CountDirection::AtOrAbove, 0, 'S'}};
+        t.Start({kTen, kTen, 6, 7, 5});
+        ASSERT_TRUE(t.engine.ConfirmBet(10));
+        t.gs.runningCount = static_cast<int16_t>(c.runningCount);
+        auto decision = DecisionAt(t.gs, t.engine.PlayRow(), t.engine.PlayAdvice(), c.taken);
+        ASSERT_TRUE(decision);
+        JudgeDecision(t.gs, c.taken, *decision);
+        EXPECT_EQ(decision->advice, c.advice);
+        EXPECT_EQ(decision->indexPlay, c.indexPlay);
+    }
 }
 
 TEST(ProgressRecording, PlayingDrillAnswers)

@@ -160,7 +160,7 @@ TEST(ProgressStore, ARoundIsStoredAndReadBackAfterReopening)
 
     // The file is kept in WAL mode with the current schema.
     SqliteDatabase db(folder.Path() / "progress.sqlite", SqliteDatabase::Mode::ReadOnly);
-    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 4);
+    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 5);
     auto mode = db.Prepare("PRAGMA journal_mode");
     ASSERT_TRUE(mode.Step());
     EXPECT_EQ(mode.Text(0), "wal");
@@ -430,7 +430,50 @@ TEST(ProgressStore, TheFirstSchemaVersionIsBroughtUpToDate)
     store.RecordDeviationDrill(DeviationDrillAnswer{16, 10, 0, std::nullopt, 0, 'S', 'H', 1200, 3800});
     EXPECT_EQ(store.DeviationDrillByDay().size(), 1u);
     SqliteDatabase db(folder.Path() / "progress.sqlite", SqliteDatabase::Mode::ReadOnly);
-    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 4);
+    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), 5);
+}
+
+// Decisions an index play decided are index errors when wrong, kept apart
+// from the play table's errors; an old history's decisions (before the
+// mark) all read as the play table's. Index plays leave the play table's
+// Leitner boxes and mistakes alone.
+TEST(ProgressStore, IndexErrorsAreCountedApartAndOldDecisionsReadAsBasic)
+{
+    TempFolder folder;
+    {
+        SqliteDatabase db(folder.Path() / "progress.sqlite", SqliteDatabase::Mode::ReadWriteCreate);
+        db.Exec(kFirstSchemaHistory); // one wrong decision, 16 against 10
+    }
+    ProgressStore store(folder.Path());
+    ASSERT_TRUE(store.available());
+    store.BeginSession(SessionRecord{3000, "6 decks, S17", "basic.stg"});
+    auto index = [](char advice, char taken) {
+        DecisionRecord d = Decision(16, 10, advice, taken);
+        d.indexPlay = true;
+        return d;
+    };
+    // A missed index, a right one and a basic error, on 12 against 2.
+    store.RecordRound(Round({index('S', 'H'), index('S', 'S'), Decision(12, 2, 'H', 'S')}, {}, 3500));
+    const auto sessions = store.Sessions();
+    ASSERT_EQ(sessions.size(), 2u);
+    EXPECT_EQ(sessions[0].playingErrors, 1);
+    EXPECT_EQ(sessions[0].indexErrors, 0);
+    EXPECT_EQ(sessions[1].decisions, 3);
+    EXPECT_EQ(sessions[1].playingErrors, 1);
+    EXPECT_EQ(sessions[1].indexErrors, 1);
+    ASSERT_TRUE(sessions[1].playingAccuracy());
+    EXPECT_NEAR(*sessions[1].playingAccuracy(), 100.0 / 3, 1e-9);
+    const auto rounds = store.Rounds();
+    ASSERT_EQ(rounds.size(), 2u);
+    EXPECT_FALSE(rounds[0].decisions[0].indexPlay);
+    EXPECT_TRUE(rounds[1].decisions[0].indexPlay);
+    // 16 against 10 keeps the old box (due) and its one old mistake.
+    const auto mistakes = store.TopMistakes(5);
+    ASSERT_EQ(mistakes.size(), 2u);
+    for (const MistakeSummary& m : mistakes) {
+        EXPECT_EQ(m.wrong, 1);
+        EXPECT_EQ(m.total, 1);
+    }
 }
 
 // A run of the Simulation window reads back as it was written, every field,

@@ -159,13 +159,14 @@ TEST(StatsText, ErrorCountsAndTheirShareOfTheCurrentSeatsHands)
         int32_t hands;
         int32_t betting;
         int32_t playing;
+        int32_t index;
         ErrorStatsTexts texts;
     };
     const Case cases[] = {
-        {1, 7, 0, 2, {"0", "2", "0%", "28%"}},
-        {1, 0, 0, 0, {"0", "0", "0%", "0%"}}, // right after Start Game
-        {0, 0, 3, 4, {"3", "4", "0%", "0%"}}, // no seat is current
-        {2, 80000, 40000, 33000, {"40000", "33000", "50%", "41%"}},
+        {1, 7, 0, 2, 1, {"0", "2", "0%", "28%", "1", "14%"}},
+        {1, 0, 0, 0, 0, {"0", "0", "0%", "0%", "0", "0%"}}, // right after Start Game
+        {0, 0, 3, 4, 5, {"3", "4", "0%", "0%", "5", "0%"}}, // no seat is current
+        {2, 80000, 40000, 33000, 12000, {"40000", "33000", "50%", "41%", "12000", "15%"}},
     };
     for (const Case& c : cases) {
         GameState gs;
@@ -173,11 +174,14 @@ TEST(StatsText, ErrorCountsAndTheirShareOfTheCurrentSeatsHands)
         gs.seats[c.curSeat].handsPlayed = c.hands;
         gs.bettingErrors = c.betting;
         gs.playingErrors = c.playing;
+        gs.indexErrors = c.index;
         const ErrorStatsTexts texts = ErrorStatsFor(gs);
         EXPECT_EQ(texts.bettingTotal, c.texts.bettingTotal);
         EXPECT_EQ(texts.playingTotal, c.texts.playingTotal);
         EXPECT_EQ(texts.bettingPercent, c.texts.bettingPercent) << c.curSeat << " " << c.hands;
         EXPECT_EQ(texts.playingPercent, c.texts.playingPercent) << c.curSeat << " " << c.hands;
+        EXPECT_EQ(texts.indexTotal, c.texts.indexTotal);
+        EXPECT_EQ(texts.indexPercent, c.texts.indexPercent) << c.curSeat << " " << c.hands;
     }
 }
 
@@ -190,10 +194,12 @@ TEST(StatsText, ErrorRatesCountTheHandsOfHumanSeats)
     gs.seats[3].handsPlayed = 10;
     gs.bettingErrors = 2;
     gs.playingErrors = 5;
+    gs.indexErrors = 4;
     const ErrorRates rates = ErrorRatesFor(gs);
     EXPECT_EQ(rates.hands, 40);
     EXPECT_DOUBLE_EQ(rates.betting, 5);
     EXPECT_DOUBLE_EQ(rates.playing, 12.5);
+    EXPECT_DOUBLE_EQ(rates.index, 10);
     gs.settings.seatType = {SeatKind::None, SeatKind::Computer, SeatKind::Computer, SeatKind::None};
     EXPECT_EQ(ErrorRatesFor(gs).hands, 0);
     EXPECT_EQ(ErrorRatesFor(gs).playing, 0);
