@@ -1258,7 +1258,95 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Surrender</source>
+        <source>Should have SURRENDERED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should SURRENDER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SURRENDER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>doubles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>splits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surrenders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2 %3 at a true count of %4 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2 %3 at a true count below %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2 %3 at a running count of %4 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2 %3 at a running count below %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>insurance is taken at a true count of %1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>insurance is taken at a running count of %1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, but the count is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should have taken INSURANCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should not have taken INSURANCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should take INSURANCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should not take insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSURANCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO INSURANCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand %1 (index play): %2, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index plays</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1320,6 +1408,10 @@
     </message>
     <message>
         <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrender</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1429,6 +1521,14 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Index play: %1, as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best for this shoe: %1 (differs from the index play)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1948,6 +2048,10 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ErrorsWindow</name>
@@ -1993,6 +2097,42 @@
     </message>
     <message>
         <source>&lt;&lt; Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decisions and insurance answers against the play table (basic strategy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decisions and insurance answers an index play decided: the index missed, or its play taken where its count does not hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betting errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic-strategy errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2182,10 +2322,6 @@
     </message>
     <message>
         <source>De&amp;viations Drill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surrender early?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

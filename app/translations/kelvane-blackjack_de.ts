@@ -1075,19 +1075,6 @@
         <translation>Falsch: %1</translation>
     </message>
     <message>
-        <source>%1 Surrender</source>
-        <translation type="unfinished"></translation>
-        <translation>%1 Aufgegeben</translation>
-        <source>BLACKJACK PAYS 6 TO 5</source>
-        <translation>BLACKJACK ZAHLT 6 ZU 5</translation>
-    </message>
-    <message>
-        <source>%1. The play table of %2 is used alone, without deviations.</source>
-        <translation>%1. Die Spieltabelle von %2 wird allein verwendet, ohne Abweichungen.</translation>
-        <source>Deviations drill</source>
-        <translation>Abweichungs-Drill</translation>
-    </message>
-    <message>
         <source>%1 is in use by another program</source>
         <translation>%1 wird von einem anderen Programm benutzt</translation>
     </message>
@@ -1267,6 +1254,106 @@
         <source>leaving the table at a low count needs a spread: it shapes the best ramp</source>
         <translation>das Verlassen des Tisches bei niedriger Zählung braucht eine Spanne: Sie formt die beste Einsatzrampe</translation>
     </message>
+    <message>
+        <source>%1 Surrender</source>
+        <translation>%1 Aufgegeben</translation>
+    </message>
+    <message>
+        <source>Should have SURRENDERED</source>
+        <translation>Hätte AUFGEBEN sollen</translation>
+    </message>
+    <message>
+        <source>You should SURRENDER</source>
+        <translation>Sie sollten AUFGEBEN</translation>
+    </message>
+    <message>
+        <source>SURRENDER</source>
+        <translation>AUFGEBEN</translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <translation>nimmt eine Karte</translation>
+    </message>
+    <message>
+        <source>stands</source>
+        <translation>steht</translation>
+    </message>
+    <message>
+        <source>doubles</source>
+        <translation>verdoppelt</translation>
+    </message>
+    <message>
+        <source>splits</source>
+        <translation>teilt</translation>
+    </message>
+    <message>
+        <source>surrenders</source>
+        <translation>gibt auf</translation>
+    </message>
+    <message>
+        <source>%1 against %2 %3 at a true count of %4 or more</source>
+        <translation>%1 gegen %2 %3 bei einem True Count von %4 oder mehr</translation>
+    </message>
+    <message>
+        <source>%1 against %2 %3 at a true count below %4</source>
+        <translation>%1 gegen %2 %3 bei einem True Count unter %4</translation>
+    </message>
+    <message>
+        <source>%1 against %2 %3 at a running count of %4 or more</source>
+        <translation>%1 gegen %2 %3 bei einer laufenden Zählung von %4 oder mehr</translation>
+    </message>
+    <message>
+        <source>%1 against %2 %3 at a running count below %4</source>
+        <translation>%1 gegen %2 %3 bei einer laufenden Zählung unter %4</translation>
+    </message>
+    <message>
+        <source>insurance is taken at a true count of %1 or more</source>
+        <translation>Versicherung wird bei einem True Count von %1 oder mehr genommen</translation>
+    </message>
+    <message>
+        <source>insurance is taken at a running count of %1 or more</source>
+        <translation>Versicherung wird bei einer laufenden Zählung von %1 oder mehr genommen</translation>
+    </message>
+    <message>
+        <source>%1: %2, but the count is %3</source>
+        <translation>%1: %2, aber die Zählung ist %3</translation>
+    </message>
+    <message>
+        <source>Should have taken INSURANCE</source>
+        <translation>Hätte VERSICHERUNG nehmen sollen</translation>
+    </message>
+    <message>
+        <source>Should not have taken INSURANCE</source>
+        <translation>Hätte keine VERSICHERUNG nehmen sollen</translation>
+    </message>
+    <message>
+        <source>You should take INSURANCE</source>
+        <translation>Sie sollten VERSICHERUNG nehmen</translation>
+    </message>
+    <message>
+        <source>You should not take insurance</source>
+        <translation>Sie sollten keine Versicherung nehmen</translation>
+    </message>
+    <message>
+        <source>INSURANCE</source>
+        <translation>VERSICHERUNG</translation>
+    </message>
+    <message>
+        <source>NO INSURANCE</source>
+        <translation>KEINE VERSICHERUNG</translation>
+    </message>
+    <message>
+        <source>Hand %1 (index play): %2, not %3</source>
+        <translation>Hand %1 (Indexspiel): %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>Index plays</source>
+        <translation>Indexspiele</translation>
+    </message>
+    <message>
+        <source>%1. The play table of %2 is used alone, without deviations.</source>
+        <translation>%1. Die Spieltabelle von %2 wird allein verwendet, ohne Abweichungen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1328,6 +1415,10 @@
     <message>
         <source>A</source>
         <translation>A</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation>Aufgeben</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1529,14 @@
             <numerusform>Kosten der Fehler: %1 Einsätze in %n Fehler</numerusform>
             <numerusform>Kosten der Fehler: %1 Einsätze in %n Fehlern</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Index play: %1, as %2</source>
+        <translation>Indexspiel: %1, da %2</translation>
+    </message>
+    <message>
+        <source>Best for this shoe: %1 (differs from the index play)</source>
+        <translation>Am besten für diesen Schlitten: %1 (weicht vom Indexspiel ab)</translation>
     </message>
 </context>
 <context>
@@ -1959,6 +2058,10 @@
             <numerusform>über %n Hände der menschlichen Spieler</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ErrorsWindow</name>
@@ -2005,6 +2108,42 @@
     <message>
         <source>&lt;&lt; Chart</source>
         <translation>&lt;&lt; Diagramm</translation>
+    </message>
+    <message>
+        <source>Index Errors</source>
+        <translation>Indexfehler</translation>
+    </message>
+    <message>
+        <source>Decisions and insurance answers against the play table (basic strategy)</source>
+        <translation>Entscheidungen und Versicherungsantworten gegen die Spieltabelle (Grundstrategie)</translation>
+    </message>
+    <message>
+        <source>Decisions and insurance answers an index play decided: the index missed, or its play taken where its count does not hold</source>
+        <translation>Entscheidungen und Versicherungsantworten, die ein Indexspiel entschied: der Index verpasst oder sein Spiel gewählt, wo seine Zählung nicht gilt</translation>
+    </message>
+    <message>
+        <source>All errors</source>
+        <translation>Alle Fehler</translation>
+    </message>
+    <message>
+        <source>Betting errors</source>
+        <translation>Einsatzfehler</translation>
+    </message>
+    <message>
+        <source>Basic-strategy errors</source>
+        <translation>Grundstrategie-Fehler</translation>
+    </message>
+    <message>
+        <source>Index errors</source>
+        <translation>Indexfehler</translation>
+    </message>
+    <message>
+        <source>Errors shown</source>
+        <translation>Angezeigte Fehler</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
     </message>
 </context>
 <context>
@@ -2199,16 +2338,6 @@
     <message>
         <source>Re&amp;commendation</source>
         <translation>&amp;Empfehlung</translation>
-        <source>De&amp;viations Drill</source>
-        <translation>A&amp;bweichungs-Drill</translation>
-    </message>
-    <message>
-        <source>Surrender early?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Re&amp;commendation</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3565,9 +3694,7 @@ Soll sie durch die gewählte ersetzt werden?</translation>
     </message>
     <message>
         <source>Fill the play table with the basic strategy for the current house rules, and the hands to surrender when the rules allow surrender</source>
-        <translation>Die Spieltabelle mit der Grundstrategie für die aktuellen Hausregeln füllen und, wenn die Regeln Aufgeben erlauben, die Hände, die aufzugeben sind</translation>
-        <source>&amp;Rows are:</source>
-        <translation>&amp;Zeilen sind:</translation>
+        <translation>Die Spieltabelle mit der Grundstrategie für die aktuellen Hausregeln füllen, und die Hände zum Aufgeben, wenn die Regeln Aufgeben erlauben</translation>
     </message>
 </context>
 <context>

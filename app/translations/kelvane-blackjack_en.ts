@@ -1263,7 +1263,95 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Surrender</source>
+        <source>Should have SURRENDERED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should SURRENDER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SURRENDER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>doubles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>splits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>surrenders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2 %3 at a true count of %4 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2 %3 at a true count below %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2 %3 at a running count of %4 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 against %2 %3 at a running count below %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>insurance is taken at a true count of %1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>insurance is taken at a running count of %1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, but the count is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should have taken INSURANCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Should not have taken INSURANCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should take INSURANCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should not take insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSURANCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO INSURANCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand %1 (index play): %2, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index plays</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1326,6 +1414,10 @@
     </message>
     <message>
         <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surrender</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1436,6 +1528,14 @@
             <numerusform>Cost of errors: %1 bets in %n error</numerusform>
             <numerusform>Cost of errors: %1 bets in %n errors</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Index play: %1, as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best for this shoe: %1 (differs from the index play)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1957,6 +2057,10 @@
             <numerusform>over %n hands of the human players</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kelvane::ErrorsWindow</name>
@@ -2002,6 +2106,42 @@
     </message>
     <message>
         <source>&lt;&lt; Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decisions and insurance answers against the play table (basic strategy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decisions and insurance answers an index play decided: the index missed, or its play taken where its count does not hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Betting errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic-strategy errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2191,10 +2331,6 @@
     </message>
     <message>
         <source>De&amp;viations Drill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surrender early?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
