@@ -1270,42 +1270,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>hits</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stands</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>doubles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>splits</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>surrenders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 against %2 %3 at a true count of %4 or more</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 against %2 %3 at a true count below %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 against %2 %3 at a running count of %4 or more</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 against %2 %3 at a running count below %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>insurance is taken at a true count of %1 or more</source>
         <translation type="unfinished"></translation>
     </message>

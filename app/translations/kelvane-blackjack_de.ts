@@ -1271,42 +1271,6 @@
         <translation>AUFGEBEN</translation>
     </message>
     <message>
-        <source>hits</source>
-        <translation>nimmt eine Karte</translation>
-    </message>
-    <message>
-        <source>stands</source>
-        <translation>steht</translation>
-    </message>
-    <message>
-        <source>doubles</source>
-        <translation>verdoppelt</translation>
-    </message>
-    <message>
-        <source>splits</source>
-        <translation>teilt</translation>
-    </message>
-    <message>
-        <source>surrenders</source>
-        <translation>gibt auf</translation>
-    </message>
-    <message>
-        <source>%1 against %2 %3 at a true count of %4 or more</source>
-        <translation>%1 gegen %2 %3 bei einem True Count von %4 oder mehr</translation>
-    </message>
-    <message>
-        <source>%1 against %2 %3 at a true count below %4</source>
-        <translation>%1 gegen %2 %3 bei einem True Count unter %4</translation>
-    </message>
-    <message>
-        <source>%1 against %2 %3 at a running count of %4 or more</source>
-        <translation>%1 gegen %2 %3 bei einer laufenden Zählung von %4 oder mehr</translation>
-    </message>
-    <message>
-        <source>%1 against %2 %3 at a running count below %4</source>
-        <translation>%1 gegen %2 %3 bei einer laufenden Zählung unter %4</translation>
-    </message>
-    <message>
         <source>insurance is taken at a true count of %1 or more</source>
         <translation>Versicherung wird bei einem True Count von %1 oder mehr genommen</translation>
     </message>

@@ -4,6 +4,7 @@
 
 #include "rules/CountSystem.h"
 #include "state/GameState.h"
+#include "tutor/PlayJudgement.h"
 
 namespace kelvane {
 
@@ -69,52 +70,6 @@ TurnHand HandOfCards(int card1, int card2)
     return hand;
 }
 
-Text HandText(HandKind kind, int hand)
-{
-    switch (kind) {
-    case HandKind::Soft:
-        return Text(Message::DeviationSoftHand, {std::to_string(hand)});
-    case HandKind::Pair:
-        return Text(Message::DeviationPairHand, {hand == 11 ? std::string("A") : std::to_string(hand)});
-    case HandKind::Hard:
-        break;
-    }
-    return Text(std::to_string(hand));
-}
-
-Text UpCardText(int upCard)
-{
-    return upCard == 11 ? Text(Message::DealerAce) : Text(std::to_string(upCard));
-}
-
-Text ConditionText(CountDirection direction, int index, bool balanced)
-{
-    Message message = Message::DeviationTrueAtOrAbove;
-    if (balanced) {
-        message = direction == CountDirection::AtOrAbove ? Message::DeviationTrueAtOrAbove : Message::DeviationTrueBelow;
-    } else {
-        message = direction == CountDirection::AtOrAbove ? Message::DeviationRunningAtOrAbove
-                                                         : Message::DeviationRunningBelow;
-    }
-    return Text(message, {SignedCountText(index)});
-}
-
-Message PlaysMessage(char action)
-{
-    switch (action) {
-    case 'S':
-        return Message::DeviationStands;
-    case 'D':
-        return Message::DeviationDoubles;
-    case 'P':
-        return Message::DeviationSplits;
-    case 'R':
-        return Message::DeviationSurrenders;
-    default:
-        return Message::DeviationHits;
-    }
-}
-
 Text ActionWordText(char action)
 {
     switch (action) {
@@ -129,11 +84,6 @@ Text ActionWordText(char action)
     default:
         return Message::WordHit;
     }
-}
-
-Text PlayText(HandKind kind, int hand, int upCard, char action, Text condition)
-{
-    return Text(PlaysMessage(action), {HandText(kind, hand), UpCardText(upCard), std::move(condition)});
 }
 
 // The count the question compares: the shown running count turned as the
@@ -212,8 +162,7 @@ MissedCell CellOf(const DeviationTarget& target)
 
 Text DeviationRuleText(const Deviation& deviation, bool balanced)
 {
-    return PlayText(deviation.kind, deviation.hand, deviation.upCard, deviation.action,
-                    ConditionText(deviation.direction, deviation.index, balanced));
+    return IndexRuleText(deviation, !balanced);
 }
 
 DeviationJudgement JudgeDeviationQuestion(const DeviationDrillRules& rules, const DeviationQuestion& question)
@@ -231,9 +180,9 @@ DeviationJudgement JudgeDeviationQuestion(const DeviationDrillRules& rules, cons
         } else {
             judgement.rule =
                 take ? Text(Message::InsuranceTake,
-                            {ConditionText(CountDirection::AtOrAbove, *insuranceIndex, rules.balanced)})
+                            {IndexConditionText(CountDirection::AtOrAbove, *insuranceIndex, !rules.balanced)})
                      : Text(Message::InsuranceDecline,
-                            {ConditionText(CountDirection::Below, *insuranceIndex, rules.balanced)});
+                            {IndexConditionText(CountDirection::Below, *insuranceIndex, !rules.balanced)});
         }
         return judgement;
     }
@@ -252,7 +201,7 @@ DeviationJudgement JudgeDeviationQuestion(const DeviationDrillRules& rules, cons
         judgement.rule = DeviationRuleText(plays[static_cast<std::size_t>(judgement.play.entry)], rules.balanced);
         return judgement;
     case PlaySource::SurrenderEntry:
-        judgement.rule = PlayText(named.kind, named.hand, up, 'R', Text(Message::DeviationAnyCount));
+        judgement.rule = HandPlayText(named.kind, named.hand, up, 'R', Text(Message::DeviationAnyCount));
         return judgement;
     case PlaySource::PlayTable:
         break;
@@ -278,8 +227,8 @@ DeviationJudgement JudgeDeviationQuestion(const DeviationDrillRules& rules, cons
     } else {
         const CountDirection other =
             deviation->direction == CountDirection::AtOrAbove ? CountDirection::Below : CountDirection::AtOrAbove;
-        judgement.rule = PlayText(deviation->kind, deviation->hand, up, judgement.answer,
-                                  ConditionText(other, deviation->index, rules.balanced));
+        judgement.rule = HandPlayText(deviation->kind, deviation->hand, up, judgement.answer,
+                                      IndexConditionText(other, deviation->index, !rules.balanced));
     }
     return judgement;
 }

@@ -111,19 +111,6 @@ constexpr std::array<Source, static_cast<std::size_t>(Message::kCount)> kSources
     {Message::ShouldHaveSurrendered, QT_TRANSLATE_NOOP("Core", "Should have SURRENDERED")},
     {Message::YouShouldSurrender, QT_TRANSLATE_NOOP("Core", "You should SURRENDER")},
     {Message::NotSurrender, QT_TRANSLATE_NOOP("Core", "SURRENDER")},
-    // What an index play does with the hand, filling %3 of the index rules.
-    {Message::VerbHits, QT_TRANSLATE_NOOP("Core", "hits")},
-    {Message::VerbStands, QT_TRANSLATE_NOOP("Core", "stands")},
-    {Message::VerbDoubles, QT_TRANSLATE_NOOP("Core", "doubles")},
-    {Message::VerbSplits, QT_TRANSLATE_NOOP("Core", "splits")},
-    {Message::VerbSurrenders, QT_TRANSLATE_NOOP("Core", "surrenders")},
-    // An index play: %1 the hand ("16", "A7", "8-8"), %2 the dealer's up
-    // card, %3 what the hand does ("stands"), %4 the index.
-    {Message::IndexRuleTrueAtOrAbove, QT_TRANSLATE_NOOP("Core", "%1 against %2 %3 at a true count of %4 or more")},
-    {Message::IndexRuleTrueBelow, QT_TRANSLATE_NOOP("Core", "%1 against %2 %3 at a true count below %4")},
-    {Message::IndexRuleRunningAtOrAbove,
-     QT_TRANSLATE_NOOP("Core", "%1 against %2 %3 at a running count of %4 or more")},
-    {Message::IndexRuleRunningBelow, QT_TRANSLATE_NOOP("Core", "%1 against %2 %3 at a running count below %4")},
     // The insurance index: %1 the index.
     {Message::InsuranceRuleTrue, QT_TRANSLATE_NOOP("Core", "insurance is taken at a true count of %1 or more")},
     {Message::InsuranceRuleRunning, QT_TRANSLATE_NOOP("Core", "insurance is taken at a running count of %1 or more")},

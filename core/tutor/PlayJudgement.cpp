@@ -9,23 +9,21 @@ namespace kelvane {
 
 namespace {
 
-Message VerbOf(char action)
+Message PlaysMessage(char action)
 {
     switch (action) {
-    case 'H':
-        return Message::VerbHits;
     case 'S':
-        return Message::VerbStands;
+        return Message::DeviationStands;
     case 'D':
-        return Message::VerbDoubles;
+        return Message::DeviationDoubles;
     case 'P':
-        return Message::VerbSplits;
+        return Message::DeviationSplits;
+    case 'R':
+        return Message::DeviationSurrenders;
     default:
-        return Message::VerbSurrenders;
+        return Message::DeviationHits;
     }
 }
-
-Text UpCardText(int up) { return up == 11 ? Text(Message::DealerAce) : Text(std::to_string(up)); }
 
 } // namespace
 
@@ -71,18 +69,43 @@ InsuranceVerdict JudgeInsuranceAt(const GameState& gs, bool taken)
     return verdict;
 }
 
+Text HandText(HandKind kind, int hand)
+{
+    switch (kind) {
+    case HandKind::Soft:
+        return Text(Message::DeviationSoftHand, {std::to_string(hand)});
+    case HandKind::Pair:
+        return Text(Message::DeviationPairHand, {hand == 11 ? std::string("A") : std::to_string(hand)});
+    case HandKind::Hard:
+        break;
+    }
+    return Text(std::to_string(hand));
+}
+
+Text UpCardText(int upCard) { return upCard == 11 ? Text(Message::DealerAce) : Text(std::to_string(upCard)); }
+
+Text IndexConditionText(CountDirection direction, int index, bool runningCount)
+{
+    const bool above = direction == CountDirection::AtOrAbove;
+    const Message message = runningCount ? (above ? Message::DeviationRunningAtOrAbove : Message::DeviationRunningBelow)
+                                         : (above ? Message::DeviationTrueAtOrAbove : Message::DeviationTrueBelow);
+    return Text(message, {SignedCountText(index)});
+}
+
+Text HandPlayText(HandKind kind, int hand, int upCard, char action, Text condition)
+{
+    return Text(PlaysMessage(action), {HandText(kind, hand), UpCardText(upCard), std::move(condition)});
+}
+
 Text IndexRuleText(const Deviation& deviation, bool runningCount)
 {
-    const bool above = deviation.direction == CountDirection::AtOrAbove;
-    const Message rule = runningCount ? (above ? Message::IndexRuleRunningAtOrAbove : Message::IndexRuleRunningBelow)
-                                      : (above ? Message::IndexRuleTrueAtOrAbove : Message::IndexRuleTrueBelow);
-    return Text(rule, {PlayRowLabel(DeviationRow(deviation.kind, deviation.hand)), UpCardText(deviation.upCard),
-                       VerbOf(deviation.action), std::to_string(deviation.index)});
+    return HandPlayText(deviation.kind, deviation.hand, deviation.upCard, deviation.action,
+                        IndexConditionText(deviation.direction, deviation.index, runningCount));
 }
 
 Text InsuranceRuleText(int index, bool runningCount)
 {
-    return Text(runningCount ? Message::InsuranceRuleRunning : Message::InsuranceRuleTrue, {std::to_string(index)});
+    return Text(runningCount ? Message::InsuranceRuleRunning : Message::InsuranceRuleTrue, {SignedCountText(index)});
 }
 
 bool ComparesRunningCount(const GameState& gs) { return !IsBalanced(gs.strategy.countValues); }

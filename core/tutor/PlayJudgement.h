@@ -46,6 +46,14 @@ InsuranceVerdict JudgeInsuranceAt(const GameState& gs, bool taken);
 // count of 0 or more" (a running count when the strategy's count is
 // unbalanced).
 Text IndexRuleText(const Deviation& deviation, bool runningCount);
+// The pieces of that sentence, for the other rules said the same way: a
+// hand ("16", "soft 18", "8-8"), an up card ("10", "Ace"), a count
+// condition ("at a true count of +1 or more", "below a running count of -2")
+// and a hand's play under a condition.
+Text HandText(HandKind kind, int hand);
+Text UpCardText(int upCard);
+Text IndexConditionText(CountDirection direction, int index, bool runningCount);
+Text HandPlayText(HandKind kind, int hand, int upCard, char action, Text condition);
 // The insurance index in a sentence.
 Text InsuranceRuleText(int index, bool runningCount);
 // Whether the table compares the running count (an unbalanced count).

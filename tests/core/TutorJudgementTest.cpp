@@ -94,8 +94,8 @@ TEST(TutorJudgement, UnbalancedCountComparesTheRunningCount)
         t.engine.Act(c.right == 'S' ? Action::Hit : Action::Stand);
         EXPECT_EQ(t.gs.indexErrors, 1);
         EXPECT_EQ(t.Balloon(),
-                  c.right == 'S' ? std::string("Should have STOOD: 16 against 10 stands at a running count of 4 or more")
-                                 : "Should have HIT: 16 against 10 stands at a running count of 4 or more, but the "
+                  c.right == 'S' ? std::string("Should have STOOD: 16 against 10 stands at a running count of +4 or more")
+                                 : "Should have HIT: 16 against 10 stands at a running count of +4 or more, but the "
                                    "count is 3");
     }
 }
@@ -189,7 +189,7 @@ TEST(TutorJudgement, DeviationTheRulesForbidFallsBackToThePlayTable)
         t.gs.runningCount = 30; // +5
         const Tutor tutor(t.gs);
         EXPECT_EQ(English(tutor.Recommendation(false, Phase::AwaitAction)),
-                  anyTwo ? "You should DOUBLE: 9 against 7 doubles at a true count of 3 or more" : "You should HIT");
+                  anyTwo ? "You should DOUBLE: 9 against 7 doubles at a true count of +3 or more" : "You should HIT");
         EXPECT_EQ(JudgePlayAt(t.gs, 'H').error, anyTwo ? TutorError::Index : TutorError::None);
     }
 }
@@ -207,21 +207,21 @@ TEST(TutorJudgement, InsuranceFollowsTheIndexWithSoftHandsAndBlackjacks)
     };
     const Case cases[] = {
         {"hard 17", {kTen, kAce, 7, 9}, 12, true,
-         "Hand 1 (index play): Should not have taken INSURANCE: insurance is taken at a true count of 3 or more, but "
+         "Hand 1 (index play): Should not have taken INSURANCE: insurance is taken at a true count of +3 or more, but "
          "the count is 2, not INSURANCE"},
         {"hard 17", {kTen, kAce, 7, 9}, 18, false,
-         "Hand 1 (index play): Should have taken INSURANCE: insurance is taken at a true count of 3 or more, not NO "
+         "Hand 1 (index play): Should have taken INSURANCE: insurance is taken at a true count of +3 or more, not NO "
          "INSURANCE"},
         {"soft 18", {kAce, kAce, 7, 9}, 12, false, nullptr},
         {"soft 18", {kAce, kAce, 7, 9}, 18, true, nullptr},
         {"soft 18", {kAce, kAce, 7, 9}, 24, false,
-         "Hand 1 (index play): Should have taken INSURANCE: insurance is taken at a true count of 3 or more, not NO "
+         "Hand 1 (index play): Should have taken INSURANCE: insurance is taken at a true count of +3 or more, not NO "
          "INSURANCE"},
         {"blackjack", {kAce, kAce, kKing, 9}, 12, true,
-         "Hand 1 (index play): Should not have taken INSURANCE: insurance is taken at a true count of 3 or more, but "
+         "Hand 1 (index play): Should not have taken INSURANCE: insurance is taken at a true count of +3 or more, but "
          "the count is 2, not INSURANCE"},
         {"blackjack", {kAce, kAce, kKing, 9}, 18, false,
-         "Hand 1 (index play): Should have taken INSURANCE: insurance is taken at a true count of 3 or more, not NO "
+         "Hand 1 (index play): Should have taken INSURANCE: insurance is taken at a true count of +3 or more, not NO "
          "INSURANCE"},
         {"blackjack", {kAce, kAce, kKing, 9}, 18, true, nullptr},
     };
@@ -275,7 +275,7 @@ TEST(TutorJudgement, RecommendationNamesTheIndexThatDecides)
     SixteenAgainstTen insured(24);
     insured.gs.deviations.insuranceIndex = 3;
     EXPECT_EQ(English(Tutor(insured.gs).Recommendation(false, Phase::AwaitInsurance)),
-              "You should take INSURANCE: insurance is taken at a true count of 3 or more");
+              "You should take INSURANCE: insurance is taken at a true count of +3 or more");
 }
 
 } // namespace
