@@ -6,4 +6,4 @@ if bet=$(wait_for_window '^Player 1 Bet$' 50); then
     xdotool windowactivate --sync "$bet" 2>/dev/null || true
     xdotool key 2 Return
 fi
-sleep 4
+sleep 10
