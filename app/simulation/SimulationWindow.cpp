@@ -376,6 +376,12 @@ bool SimulationWindow::Run()
     config.seatPlay = gs_.trainerOptions.computerSeatsKeepHouseRules ? SeatPlay::KeepHouseRules : SeatPlay::FollowTable;
     config.trueCountResolution = gs_.trainerOptions.trueCountResolution;
     config.trueCountRounding = gs_.trainerOptions.trueCountRounding;
+    // The table's house rules beyond the settings file, and its strategy's
+    // surrender entries and ladder; the seats play no index plays, as the
+    // table's computer seats do not.
+    config.surrender = gs_.trainerOptions.surrender;
+    config.blackjackPays = gs_.trainerOptions.blackjackPays;
+    config.deviations = gs_.deviations;
     config.tripBankroll = *in->risk.bankroll;
     config.tripRounds = in->risk.tripRounds;
     config.fanPoints = kFanPoints;

@@ -96,6 +96,7 @@ class SimulationWindowTest : public QObject {
     void cancelKeepsTheRoundsPlayed();
     void finishedRunsAreReadBackFromTheHistory();
     void useThisRampGoesThroughTheEditorsChecks();
+    void runsUnderTheTablesSurrenderRule();
 
   private:
     MainWindow* window() const { return app_->mainWindow(); }
@@ -352,6 +353,24 @@ void SimulationWindowTest::useThisRampGoesThroughTheEditorsChecks()
     QCOMPARE(sim->lastReport()->given->ramp.size(), written.size());
     for (std::size_t row = 0; row < written.size(); ++row) {
         QCOMPARE(sim->lastReport()->given->ramp[row].betUnits, written[row].betUnits);
+    }
+}
+
+// The rounds are played under the table's surrender rule and its strategy's
+// surrender entries: with late surrender the seat gives hands up, without it
+// none.
+void SimulationWindowTest::runsUnderTheTablesSurrenderRule()
+{
+    SimulationWindow* sim = OpenSimulation();
+    QVERIFY(sim != nullptr);
+    gs().deviations.surrenders = {SurrenderEntry{HandKind::Hard, 16, 10}, SurrenderEntry{HandKind::Hard, 15, 10}};
+    for (const SurrenderRule rule : {SurrenderRule::None, SurrenderRule::Late}) {
+        gs().trainerOptions.surrender = rule;
+        QVERIFY(RunToTheEnd(sim, 20'000));
+        QVERIFY(sim->lastResult() != nullptr);
+        const int64_t surrendered = sim->lastResult()->surrendered;
+        QVERIFY2(rule == SurrenderRule::Late ? surrendered > 0 : surrendered == 0,
+                 qPrintable(QString::number(surrendered)));
     }
 }
 
