@@ -81,7 +81,8 @@ std::optional<Text> Tutor::JudgeBet()
     }
     const Seat& s = gs_.seats[gs_.curSeat];
     const int unit = gs_.settings.betUnit[gs_.curSeat];
-    const int advised = ComputerBetUnits(gs_.strategy, LadderCountOf(gs_));
+    const int ladderCount = LadderCountOf(gs_);
+    const int advised = ComputerBetUnits(gs_.strategy, ladderCount);
     const double units = UnitsOfWager(s.bet, unit);
     if (!BetIsWrong(units, advised)) {
         return std::nullopt;
@@ -89,7 +90,7 @@ std::optional<Text> Tutor::JudgeBet()
     ++gs_.bettingErrors;
     const Text message(Message::ShouldHaveBetUnits, {}, advised);
     LogError(Text(Message::BetErrorLine, {std::to_string(s.handsPlayed + 1), message, FormatReal(units),
-                                          std::to_string(gs_.runningCount)}));
+                                          std::to_string(ladderCount)}));
     if (gs_.settings.bettingTutor == 0) {
         return std::nullopt;
     }

@@ -65,13 +65,17 @@ TEST(LadderCount, SeatsTutorAndRecordingReadTheLadderAtItsCount)
             // The round recording's advised bet.
             EXPECT_EQ(BetAt(t.gs, 1, 10).advisedUnits, want);
 
-            // The human bets one unit: wrong unless the ladder says one.
+            // The human bets one unit: wrong unless the ladder says one; the
+            // log line gives the count the ladder was read at.
+            const int ladderCount = LadderCountOf(t.gs);
             ASSERT_TRUE(t.engine.ConfirmBet(10));
             EXPECT_EQ(t.gs.bettingErrors, want == 1 ? 0 : 1);
             if (want != 1) {
                 ASSERT_EQ(t.gs.errorLog.size(), 1U);
                 EXPECT_NE(English(t.gs.errorLog[0]).find("Should have bet " + std::to_string(want) + " units"),
                           std::string::npos)
+                    << t.gs.errorLog[0];
+                EXPECT_TRUE(English(t.gs.errorLog[0]).ends_with(", on count of " + std::to_string(ladderCount)))
                     << t.gs.errorLog[0];
             }
             // The counting seat bets the ladder's units.
