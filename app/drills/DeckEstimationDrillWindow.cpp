@@ -192,12 +192,9 @@ void DeckEstimationDrillWindow::Answer()
 
 void DeckEstimationDrillWindow::Next()
 {
-    if (drill_.state() == QuestionDrillState::Finished) {
-        drill_.Restart();
-    } else if (!drill_.Next()) {
-        return;
+    if (GoOn(drill_)) {
+        ShowQuestion();
     }
-    ShowQuestion();
 }
 
 void DeckEstimationDrillWindow::ChooseDecks(int decks)

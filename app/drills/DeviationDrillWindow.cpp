@@ -349,12 +349,9 @@ void DeviationDrillWindow::Answer(char letter)
 
 void DeviationDrillWindow::Next()
 {
-    if (drill_.state() == QuestionDrillState::Finished) {
-        drill_.Restart();
-    } else if (!drill_.Next()) {
-        return;
+    if (GoOn(drill_)) {
+        ShowQuestion();
     }
-    ShowQuestion();
 }
 
 bool DeviationDrillWindow::SetQuestion(const DeviationQuestion& question)

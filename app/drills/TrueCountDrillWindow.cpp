@@ -206,12 +206,9 @@ void TrueCountDrillWindow::Answer()
 
 void TrueCountDrillWindow::Next()
 {
-    if (drill_.state() == QuestionDrillState::Finished) {
-        drill_.Restart();
-    } else if (!drill_.Next()) {
-        return;
+    if (GoOn(drill_)) {
+        ShowQuestion();
     }
-    ShowQuestion();
 }
 
 bool TrueCountDrillWindow::SetQuestion(int runningCount, int halfDecksLeft)

@@ -79,6 +79,18 @@ private:
     QuestionScore score_;
 };
 
+// What a question drill's Next button does: after the last verdict a new
+// session begins, after any other the next question is asked. False when
+// neither (a question is still waiting for its answer).
+template <class Drill> bool GoOn(Drill& drill)
+{
+    if (drill.state() == QuestionDrillState::Finished) {
+        drill.Restart();
+        return true;
+    }
+    return drill.Next();
+}
+
 // "2.3 s": a time in seconds to the tenth, rounded down.
 Text SecondsText(int64_t ms);
 // "Score: 3 of 4 right (75%), 2.1 s an answer"; "Score: none yet" before the first.
